@@ -20,7 +20,7 @@ Point mark(const KeyDef& key) {
     const Box f = face(key);
     if (key.id == "SPCE")
         return {f.x + (f.width - MarkSize) / 2, f.y + 4};
-    return {f.x + f.width - 4 - MarkSize, f.y + 4};
+    return {f.x + f.width - 3 - MarkSize, f.y + 4};
 }
 
 } // namespace key_geometry

@@ -4,6 +4,7 @@
 #include "keycap_palette.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -79,10 +80,26 @@ bool isCasePair(const QString& lower, const QString& upper) {
     return lower.size() == 1 && lower[0].isLetter() && upper == lower.toUpper();
 }
 
+// Dead accents are small marks high in their glyph box; they are drawn
+// larger and placed by their ink so they read like the other labels.
+void drawDeadKey(QPainter& p, const QRect& r, const QString& text, Qt::Alignment align) {
+    const QFont f = font(20, true);
+    const QRect ink = QFontMetrics(f).tightBoundingRect(text);
+    const int x = align & Qt::AlignRight ? r.right() - ink.right() - 1 : r.left() + 1 - ink.left();
+    const int y = r.center().y() - ink.center().y();
+    p.setFont(f);
+    p.setPen(colour(keycap_palette::DeadKeyText));
+    p.drawText(QPoint(x, y), text);
+}
+
 void drawLabel(QPainter& p, const QRect& r, const std::string& text, const QFont& f, keycap_palette::Colour c,
                Qt::Alignment align) {
     if (text.empty() || text == " ")
         return;
+    if (isDeadKey(text) && text != "^") {
+        drawDeadKey(p, r, QString::fromStdString(text), align);
+        return;
+    }
     p.setFont(f);
     p.setPen(colour(isDeadKey(text) ? keycap_palette::DeadKeyText : c));
     p.drawText(r, align | Qt::AlignVCenter, QString::fromStdString(text));
@@ -95,12 +112,11 @@ void drawSymbols(QPainter& p, const KeyDef& key, const QRect& f) {
     const QString lower = QString::fromStdString(key.lower);
     const QString upper = QString::fromStdString(key.upper);
     if (isCasePair(lower, upper)) {
-        drawLabel(p, top.adjusted(1, 2, 0, 2), key.upper, font(16, true), keycap_palette::Text,
+        drawLabel(p, top.adjusted(0, 2, 0, 2), key.upper, font(15, true), keycap_palette::Text,
                   Qt::AlignLeft);
     } else {
-        const bool dead = isDeadKey(key.lower);
-        drawLabel(p, top, key.upper, font(dead ? 22 : 13, dead), keycap_palette::Text, Qt::AlignLeft);
-        drawLabel(p, bottom, key.lower, font(dead ? 22 : 14, dead), keycap_palette::Text, Qt::AlignLeft);
+        drawLabel(p, top, key.upper, font(13), keycap_palette::Text, Qt::AlignLeft);
+        drawLabel(p, bottom, key.lower, font(14), keycap_palette::Text, Qt::AlignLeft);
     }
     drawLabel(p, corner, key.altGr, font(11, true), keycap_palette::AltGrText, Qt::AlignRight);
 }
