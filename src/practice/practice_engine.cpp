@@ -44,7 +44,9 @@ void PracticeEngine::Edit1Change() {
     // the end of the text is found by the change handling.
     while (m.PracticeLine.empty()) {
         m.LineIndex += 1;
-        if (m.LineIndex == lineCount())
+        // A text replaced under a running exercise may be shorter than the
+        // place reached in it.
+        if (m.LineIndex >= lineCount())
             return;
         m.PracticeLine.assign(lineAt(m.LineIndex));
     }

@@ -25,10 +25,10 @@ inline constexpr int ShownMarkCount = LineMarkCount + 2;
 // the one ExerciseModel. What the window shows of it (gauges, labels, caret,
 // marks) is kept here as data that the window paints.
 //
-// The handlers are not reentrant guards of their own: the window calls them
-// one at a time, as its events arrive, and only while the typing field is
-// enabled for the typing handlers. An exception (UserError) leaves a handler
-// where it happened; the window shows it and the engine goes on from there.
+// The window calls the handlers one at a time as its events arrive, the typing
+// handlers only while the typing field is enabled (TypingEnabled). A UserError
+// leaves a handler where it happened; the window shows it and the engine goes
+// on in the state the handler left.
 class PracticeEngine {
 public:
     PracticeEngine(ExerciseModel& model, Clock& timer1, Clock& timer2, Clock& timer3, Sounds& sounds,
@@ -68,6 +68,9 @@ public:
     void Znova1Click();
     void Pauza1Click();
     void Otvorisbor1Click();
+    // Stops the one-second, metronome and keystroke clocks, in that order, as
+    // the settings command does.
+    void stopClocks();
 
     // The clocks: one second, metronome (interval BeatInterval, set by the
     // exercise start) and 10 ms.
@@ -110,7 +113,6 @@ private:
     void repaint();
     void setMark(std::int32_t index, std::int32_t mark);
     bool lastKeystrokeSlow() const;
-    void stopClocks();
     void setRemainingChars(std::int32_t value);
     void setRemainingSeconds(std::int32_t value);
     void colourRemainingTime();

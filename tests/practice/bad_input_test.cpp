@@ -62,6 +62,7 @@ TEST_F(BadInput, OddFilesCanBeTypedToTheEnd) {
             key(wrong ? static_cast<char>('0' + rng() % 10) : expected);
             wait(rng() % 20 == 0 ? 900 : 30);
             ASSERT_LT(++keystrokes, 1000000) << c.name;
+            log.clear();
         }
         EXPECT_EQ(window.evaluations, 1) << c.name;
         EXPECT_EQ(model.KeystrokeCount, model.ExerciseChars) << c.name;

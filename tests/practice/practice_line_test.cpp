@@ -28,6 +28,18 @@ TEST_F(PracticeLineRefresh, PastTheLastLineNothingIsShown) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(PracticeLineRefresh, ShorterNewTextWithAnEmptyFirstLineDoesNotRunAway) {
+    arm(lines({"a", "b", "c", "d", "e", "f"}));
+    type("abcd");
+    ASSERT_EQ(model.LineIndex, 4);
+    model.ExerciseText = lines({"", "x"});
+    engine.setPracticeLine("");
+    EXPECT_TRUE(model.PracticeLine.empty());
+    engine.Znova1Click();
+    EXPECT_EQ(model.LineIndex, 1);
+    EXPECT_EQ(model.PracticeLine, "x");
+}
+
 TEST_F(PracticeLineRefresh, KeyDownWithSoundRefreshesTheGuideInRed) {
     settings.keySound = true;
     arm(lines({"ab"}));
