@@ -34,9 +34,10 @@ void PracticeEngine::Edit2KeyDown(std::uint16_t& key) {
     }
 }
 
-// A keystroke on an empty practice line (a text without characters) is
-// refused with a range error once the word list has been begun; it counts
-// nothing and its character does not land.
+// A keystroke past the end of the practice line (only an empty line, of a
+// text without characters) is refused with a range error. By then its
+// key-down has run and the word list has been begun with an empty record when
+// it was empty; nothing is counted and the character does not land.
 void PracticeEngine::Edit2KeyPress(char& ch) {
     ExerciseModel& m = model_;
     if (ch == ChBackspace) {
