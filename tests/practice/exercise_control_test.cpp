@@ -105,6 +105,21 @@ TEST_F(ExerciseControl, RestartInTheMiddleOfALineFindsNothingToDo) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "repaint"), 1);
 }
 
+TEST_F(ExerciseControl, RestartAfterTheLimitOnAFullLineFinishesNothing) {
+    settings.errorLimit = true;
+    arm(lines({"ab", "cd"}), 600, 1);
+    type("ax");
+    ASSERT_EQ(model.TypedLine, "ax");
+    ASSERT_EQ(window.evaluations, 1);
+    log.clear();
+    engine.Znova1Click();
+    EXPECT_EQ(window.evaluations, 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "repaint"), 1);
+    EXPECT_EQ(model.LineIndex, 0);
+    EXPECT_EQ(model.PracticeLine, "ab");
+    EXPECT_TRUE(model.TypingEnabled);
+}
+
 TEST_F(ExerciseControl, WithoutTimeLimitNoPauseLabel) {
     settings.timeLimit = false;
     arm(lines({"abc"}), 75);
