@@ -24,6 +24,11 @@ LINE = 62
 POK_WIDTH = 40
 
 
+# Letters that fill the drill groups beside the new keys: the frequent ones,
+# without the rare q w x and without the letters typed through a dead key.
+COMMON_LETTERS = set("abcdefghijklmnoprstuvyzô")
+
+
 def wrap_groups(groups, width=LINE):
     lines, line = [], ""
     for g in groups:
@@ -54,7 +59,7 @@ def mixed_groups(rng, new, known, count):
     """Groups of three to five letters, each with at least one new letter.
     Punctuation keys stay out of the groups; they get lines of their own."""
     new = [c for c in new if c.isalpha()]
-    pool = new * 3 + [c for c in known if c.isalpha()]
+    pool = new * 3 + [c for c in dict.fromkeys(known) if c in COMMON_LETTERS]
     groups = []
     for _ in range(count):
         size = rng.randint(3, 5)
@@ -66,7 +71,8 @@ def mixed_groups(rng, new, known, count):
 
 
 def word_lines(rng, words, new, count):
-    fresh = [w for w in words if any(ch in w for ch in new)] or list(words)
+    words = list(dict.fromkeys(words))
+    fresh = [w for w in words if any(ch in w for ch in new)] or words
     picked = []
     while len(picked) < count:
         batch = fresh[:]
