@@ -21,8 +21,8 @@ TEXTS = [
     ], _pok("ranné mesto", 140, "Dlhé slová s diakritikou píšte pomalšie, krátke slová rýchlejšie.")),
     ("Jeseň v horách", [
         "Jeseň je v horách najkrajšia. Bukové lesy sa sfarbia do žltej, oranžovej a medenej farby, smreky zostávajú tmavozelené a medzi nimi svietia biele kmene briez. Ráno leží v dolinách hmla, ktorá sa dvíha až okolo desiatej, keď slnko prehreje vzduch. Chodník je mäkký od opadaného lístia a pod nohami príjemne šuchoce.",
-        "Turistov je na jeseň menej ako v lete, a preto počuť každý zvuk. Vysoko nad hrebeňom zakváka krkavec, v kosodrevine zapíska svišť a niekde ďaleko šumí potok. Na lúkach sa ešte pasú ovce a bača ich večer zaženie do košiara. Kto má šťastie, uvidí na skalách kamzíka, ktorý sa pokojne pozerá na ľudí pod sebou.",
-        "Večer sa rýchlo ochladí. V horskej chate sa zakúri v peciach, na stoloch sa objaví horúci čaj a polievka a unavení pocestní si rozprávajú, kde všade dnes boli. Za oknom zhasína posledné svetlo a na oblohe sa rozsvietia hviezdy, ktoré v meste nikdy nevidno tak jasne.",
+        "Turistov je na jeseň menej ako v lete, a preto počuť každý zvuk. Vysoko nad hrebeňom sa ozve krkavec, v kosodrevine zapíska svišť a niekde ďaleko šumí potok. Na lúkach sa ešte pasú ovce a bača ich večer zaženie do košiara. Kto má šťastie, uvidí na skalách kamzíka, ktorý sa pokojne pozerá na ľudí pod sebou.",
+        "Večer sa rýchlo ochladí. V horskej chate sa zakúri v peci, na stoloch sa objaví horúci čaj a polievka a unavení pocestní si rozprávajú, kde všade dnes boli. Za oknom zhasína posledné svetlo a na oblohe sa rozsvietia hviezdy, ktoré v meste nikdy nevidno tak jasne.",
     ], _pok("jeseň v horách", 140, "Pozor na písmená s mäkčeňom a dĺžňom: ď, ľ, ä, ô.")),
     ("Písací stroj", [
         "Prvé písacie stroje sa objavili v devätnástom storočí. Boli ťažké, hlučné a písalo sa na nich pomaly, no aj tak zmenili prácu v kanceláriách. Dovtedy sa listy a úradné spisy písali ručne perom a atramentom, a kto mal škaredé písmo, mal problém. Stroj písal každé písmeno rovnako čitateľne.",
@@ -31,13 +31,13 @@ TEXTS = [
     ], _pok("písací stroj", 150, "Veľké písmená Q, W, Y a Z píšte so Shiftom opačnej ruky.")),
     ("Dunaj", [
         "Dunaj je druhá najdlhšia rieka Európy. Pramení v Nemecku, v pohorí Schwarzwald, a po takmer tritisíc kilometroch sa vlieva do Čierneho mora. Cestou pretečie cez desať krajín a štyri hlavné mestá: Viedeň, Bratislavu, Budapešť a Belehrad. Na Slovensku tvorí hranicu s Rakúskom a s Maďarskom.",
-        "Dunaj bol odjakživa dôležitou cestou. Po jeho vode plávali rímske lode, neskôr plte s drevom a obilím a dnes veľké nákladné člny a výletné lode. Pri rieke vznikali hrady, mestá a prístavy. V Bratislave nad ním stojí hrad, ktorý vidno už z diaľky, a pod ním sa rieka široko rozlieva.",
+        "Dunaj bol odjakživa dôležitou cestou. Po jeho vode plávali rímske lode, neskôr plte s drevom a obilím a dnes veľké nákladné člny a výletné lode. Pri rieke vznikali hrady, mestá a prístavy. V Bratislave sa nad ním týči hrad, ktorý vidno už z diaľky.",
         "Medzi ramenami Dunaja leží Žitný ostrov, najväčší riečny ostrov v Európe. Pod ním sa skrýva veľká zásoba pitnej vody. V lužných lesoch okolo ramien žijú bobry, volavky a mnoho druhov rýb. Kto sa tam vydá na kanoe, spozná krajinu, ktorá sa od čias našich prastarých rodičov zmenila len málo.",
     ], _pok("Dunaj", 150, "Vlastné mená sa začínajú veľkým písmenom; Č a Ž píšte mŕtvym klávesom ˇ.")),
     ("Domáci chlieb", [
         "Upiecť dobrý chlieb nie je ťažké, no treba mať trpezlivosť. Základom je kvások, ktorý si pripravíte z múky a vody. Zmiešate ich v pohári, prikryjete utierkou a necháte stáť v teple. Každý deň časť odoberiete a pridáte čerstvú múku a vodu. Asi po týždni začne kvások bublinkovať a kyslo voňať, ako má.",
         "Večer zmiešajte kvások s múkou, vodou a soľou a cesto nechajte odpočívať. Netreba ho dlho miesiť; stačí ho niekoľkokrát preložiť mokrými rukami. Cez noc cesto pomaly kysne a ráno je nadýchané a plné bubliniek. Opatrne ho vyklopte na pomúčenú dosku, vytvarujte bochník a vložte ho do ošatky.",
-        "Rúru rozohrejte čo najviac, najlepšie aj s liatinovým hrncom vnútri. Bochník vložte do horúceho hrnca, prikryte pokrievkou a pečte asi dvadsať minút. Potom pokrievku zložte a pečte ešte dvadsať až tridsať minút, kým kôrka nezhnedne. Chlieb nechajte vychladnúť na mriežke. Ak ho nakrojíte teplý, bude vnútri lepkavý, hoci vôňa vás bude lákať.",
+        "Rúru rozohrejte čo najviac, najlepšie aj s liatinovým hrncom vnútri. Bochník vložte do horúceho hrnca, prikryte pokrievkou a pečte asi dvadsať minút. Potom pokrievku zložte a pečte ešte dvadsať až tridsať minút, kým kôrka nezhnedne. Chlieb nechajte vychladnúť na mriežke a nakrojte ho až potom, hoci vás vôňa bude lákať skôr. Teplý chlieb je vnútri ešte lepkavý.",
     ], _pok("domáci chlieb", 160, "Bodkočiarka je vľavo od klávesu 1; píše ju ľavý malíček.")),
     ("Vysoké Tatry", [
         "Vysoké Tatry sú najvyššie pohorie Slovenska a celých Karpát. Na malom území sa tu dvíha vyše dvadsať štítov vysokých viac ako dvetisícpäťsto metrov. Najvyšší z nich, Gerlachovský štít, meria 2 655 metrov. Najznámejší je však Kriváň, ktorý mnohí považujú za symbol Slovenska.",
@@ -47,7 +47,7 @@ TEXTS = [
     ("Včely", [
         "Včela medonosná žije v spoločenstve, ktorému hovoríme včelstvo. V lete ho tvorí aj päťdesiattisíc včiel, no iba jedna z nich je matka. Matka kladie vajíčka, robotnice sa starajú o všetko ostatné a trúdy sú samce, ktoré v úli žijú len v teplej časti roka.",
         "Robotnica počas svojho krátkeho života vystrieda niekoľko úloh. Najprv čistí bunky plástov, potom kŕmi larvy, stavia plásty z vosku a stráži vchod do úľa. Až v poslednej časti života vylieta von a zbiera nektár a peľ. Keď nájde bohatý zdroj potravy, vráti sa a oznámi ho ostatným zvláštnym tancom, z ktorého vyčítajú smer aj vzdialenosť.",
-        "Z nektáru včely vyrábajú med. Pridajú doň látky zo svojich žliaz, ukladajú ho do buniek a vetrajú krídlami, kým sa z neho neodparí voda. Včely sú však dôležité nielen pre med. Pri zbere opeľujú kvety ovocných stromov aj poľných plodín, a bez nich by sme mali oveľa menej jabĺk, čerešní či slnečníc.",
+        "Z nektáru včely vyrábajú med. Pridajú doň látky zo svojich žliaz, ukladajú ho do buniek a vetrajú krídlami, kým sa z neho neodparí väčšina vody. Včely sú však dôležité nielen pre med. Pri zbere opeľujú kvety ovocných stromov aj poľných plodín, a bez nich by sme mali oveľa menej jabĺk, čerešní či slnečníc.",
     ], _pok("včely", 160, "Dvojhlásky ia, ie, iu a ô píšte ako jeden plynulý pohyb.")),
     ("Knižnica", [
         "V knižnici je ticho, ale nie je to prázdne ticho. Ozýva sa šuchot stránok, tiché kroky medzi regálmi a občas pípnutie čítačky pri výpožičnom pulte. Knihovníčka vie, kde nájde atlas, kuchársku knihu aj detektívku, a keď to nevie, nájde to v katalógu.",
