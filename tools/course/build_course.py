@@ -11,6 +11,7 @@ far; a word the dictionary does not know stops the build.
 """
 import os
 import random
+import re
 import sys
 import textwrap
 
@@ -119,7 +120,10 @@ def write_pair(name, lines, instructions):
         f.write(encode(lines))
     pok = []
     for para in instructions.strip().split("\n"):
-        pok += textwrap.wrap(para, POK_WIDTH) if para.strip() else [""]
+        # a number stays on the line of its per cent sign
+        para = re.sub(r"(\d) %", "\\1\u00a0%", para)
+        lines = textwrap.wrap(para, POK_WIDTH) if para.strip() else [""]
+        pok += [line.replace("\u00a0", " ") for line in lines]
     with open(base + ".pok", "wb") as f:
         f.write(encode(pok))
 

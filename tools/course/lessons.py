@@ -397,7 +397,7 @@ Cieľ: 90 úderov za minútu.""",
                   "pôjdem", "pôda", "môže", "kôň", "hôrka", "lôžko", "dôležitý", "vôbec"],
         "word_count": 26,
         "extra": ["Môj kôň má päť rokov. Mäso je mäkké.",
-                  "Pôjdem vôbec? Na stole je mäta a jej vôňa je všade."],
+                  "V záhrade rastie mäta a jej vôňa je všade."],
         "pok": """Písmená ä a ô.
 Ä má vlastný kláves vpravo od ú (na klávesnici ´ň vľavo od Backspace), ô vpravo od l. Obe píše pravý malíček.
 Ä sa v slovenčine píše len po perných spoluhláskach: mäso, päť, väčší, pamäť. Ô je dvojhláska, ako v slovách môj, kôň, stôl.
