@@ -458,7 +458,7 @@ Cieľ: 80 úderov za minútu.""",
             "Platí 3 < 5 a 9 > 7; súčin je 4 * 6 = 24.",
         ],
         "pok": """Symboly s pravým Altom (AltGr).
-Pravý Alt držte palcom pravej ruky a kláves stlačte ako obvykle: @ je AltGr+v, € AltGr+e, # AltGr+x, & AltGr+c, [ a ] AltGr+f a g, { a } AltGr+b a n, \\ AltGr+q, | AltGr+w, < a > AltGr+čiarka a bodka, * AltGr+spojovník.
+Pravý Alt držte palcom pravej ruky a kláves stlačte ako obvykle: @ je AltGr+v, € AltGr+e, # AltGr+x, & AltGr+c, [ a ] AltGr+f a g, { a } AltGr+b a n, \\ AltGr+q, | AltGr+w (oba aj na klávese vľavo od Y), < a > AltGr+čiarka a bodka, * AltGr+spojovník.
 Cieľ: 60 až 80 úderov za minútu.""",
     },
 ]
