@@ -26,8 +26,9 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     form.ExerciseDir = list.directory();               // 2
     if (s.FileIndex < 0 || s.FileIndex >= list.size()) // 3
         s.FileIndex = list.empty() ? -1 : 0;
-    if (!(s.OwnFileOn && !form.ownFileExists())) { // 4: a missing own file skips to 8
-        SettingsFile file(form.settingsFile());    // 5
+    const bool ownFileMissing = s.OwnFileOn && !form.ownFileExists(); // 4
+    if (!ownFileMissing) {
+        SettingsFile file(form.settingsFile()); // 5
         saveSettings(file, s);
         model.SetupDone = true;
         const std::string& entryName = list.at(s.FileIndex).name; // 6
