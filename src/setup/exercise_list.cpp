@@ -1,0 +1,39 @@
+#include "exercise_list.h"
+
+#include "cp1250.h"
+#include "cp1250_case.h"
+#include "slovak_order.h"
+#include "user_error.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+ExerciseList::ExerciseList(fs::path programFolder) : directory_(std::move(programFolder)) {}
+
+fs::path ExerciseList::exerciseFolder() const {
+    return directory_ / fs::path(u8"Cvičenia");
+}
+
+void ExerciseList::reread() {
+    entries_.clear();
+    std::error_code ec;
+    for (fs::directory_iterator it(exerciseFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string fileName = it->path().filename().string();
+        if (fileName.size() < 4 || fileName.front() == '.' ||
+            !equalsIgnoringCase(fileName.substr(fileName.size() - 4), ".txt"))
+            continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
+            continue;
+        entries_.push_back({cp1250::fromUtf8(fileName), it->path()});
+    }
+    std::sort(entries_.begin(), entries_.end(),
+              [](const ExerciseEntry& a, const ExerciseEntry& b) { return slovakLess(a.name, b.name); });
+}
+
+const ExerciseEntry& ExerciseList::at(std::int32_t index) const {
+    if (index < 0 || index >= size())
+        throw UserError::listIndexOutOfBounds(index);
+    return entries_[static_cast<std::size_t>(index)];
+}

@@ -1,0 +1,97 @@
+#include "exercise_start.h"
+
+#include "exercise_limits.h"
+#include "exercise_model.h"
+#include "exercise_start_port.h"
+#include "instructions_text.h"
+#include "keyboard_layouts.h"
+#include "practice_text.h"
+#include "settings_file.h"
+#include "settings_form.h"
+#include "settings_storage.h"
+#include "time_text.h"
+
+#include <string>
+
+namespace fs = std::filesystem;
+
+void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
+    ExerciseSettings& s = form.settings;
+    ExerciseModel& model = form.model();
+    const ExerciseList& list = form.exerciseList;
+    std::error_code ec;
+
+    if (s.TimeLimitOn) // 1
+        port.showPauseLabel();
+    form.ExerciseDir = list.directory();               // 2
+    if (s.FileIndex < 0 || s.FileIndex >= list.size()) // 3
+        s.FileIndex = list.empty() ? -1 : 0;
+    const bool ownFileMissing = s.OwnFileOn && !form.ownFileExists(); // 4
+    if (!ownFileMissing) {
+        SettingsFile file(form.settingsFile()); // 5
+        saveSettings(file, s);
+        model.SetupDone = true;
+        const std::string& entryName = list.at(s.FileIndex).name; // 6
+        if (s.LastFileName != entryName && port.askYesNo("Vynulovať štatistiky?")) {
+            fs::remove(form.ExerciseDir / fs::path(u8"písmená.dat"), ec);
+            fs::remove(form.ExerciseDir / fs::path(u8"slová.dat"), ec);
+        }
+        saveFileName(file, s.OwnFileOn ? s.OwnFileName : entryName); // 7
+    }
+    if (s.OwnFileOn && !form.ownFileExists()) { // 8
+        if (port.showMessage("Neplatné meno súboru"))
+            port.Button2Click();
+        return;
+    }
+    form.SettingsDismissed = true; // 9
+    const ExerciseEntry& entry = list.at(s.FileIndex);
+    if (s.OwnFileOn) { // 10
+        model.ExerciseText = loadPracticeLines(form.ownFilePath());
+        port.hideSettings();
+    } else {
+        if (fs::is_regular_file(entry.file, ec))
+            model.ExerciseText = loadPracticeLines(entry.file);
+        const fs::path instructions = instructionsFileOf(entry.file);
+        if (fs::is_regular_file(instructions, ec)) {
+            port.loadInstructions(loadInstructionLines(instructions));
+            port.hideSettings();
+            port.showInstructions();
+        } else {
+            port.hideSettings();
+        }
+    }
+    port.setMainCaption("Klepotnik - " + entry.name); // 11
+    const std::string layout = keyboardLayoutName(s.KeyboardIndex);
+    port.LoadKeyboardPicture(form.ExerciseDir, layout);           // 12
+    port.LoadKeyTable(form.ExerciseDir, layout);                  // 13
+    model.ExerciseChars = countExerciseChars(model.ExerciseText); // 14
+    port.setLabel5(std::to_string(model.ExerciseChars));
+    const float perStroke = secondsPerStroke(s.StrokesPerMinute.text()); // 15
+    model.BeatInterval = beatInterval(perStroke);
+    port.setBeatInterval(model.BeatInterval);
+    const std::int32_t errorPercent = s.ErrorPercent.value(); // 16
+    model.ExerciseSeconds = exerciseSeconds(model.ExerciseChars, errorPercent, perStroke);
+    port.setLabel21(TimeText(model.ExerciseSeconds));
+    port.setPracticeLine(model.ExerciseText.empty() ? std::string() : model.ExerciseText.front()); // 17
+    model.DelayScale = delayScale(perStroke);                                                      // 18
+    port.setGaugeMaximum(MainGauge::CGauge5, model.DelayScale);
+    model.ErrorLimit = errorLimit(model.ExerciseChars, errorPercent); // 19
+    port.setGaugeMaximum(MainGauge::CGauge3, model.ErrorLimit);
+    port.setGaugeMaximum(MainGauge::CGauge2, model.ExerciseChars); // 20
+    port.setGaugeMaximum(MainGauge::CGauge1, model.ExerciseSeconds);
+    port.showMainWindow(); // 21
+    if (s.TimeLimitOn) {   // 22
+        port.setEvaluationText(EvaluationField::Edit10, s.StrokesPerMinute.text());
+        port.setEvaluationText(EvaluationField::Edit2, std::to_string(model.ExerciseSeconds));
+        port.setEvaluationText(EvaluationField::Edit1, "0");
+    } else { // 23
+        port.setEvaluationText(EvaluationField::Edit10, "-");
+        port.setEvaluationText(EvaluationField::Edit2, "-");
+        port.setEvaluationText(EvaluationField::Edit1, "-");
+        port.setLabel21("-");
+    }
+    port.setEvaluationText(EvaluationField::Edit7, s.ErrorLimitOn ? s.ErrorPercent.text() : "-"); // 24
+    port.setEvaluationText(EvaluationField::Edit5, std::to_string(model.ExerciseChars));          // 25
+    port.Znova1Click();                                                                           // 26
+    port.closeSettings();                                                                         // 27
+}

@@ -1,0 +1,20 @@
+#include "keyboard_layouts.h"
+
+#include "user_error.h"
+
+#include <array>
+
+std::string keyboardLayoutName(std::int32_t index) {
+    // The third and fourth carry the acute accent character, not an apostrophe.
+    static const std::array<std::string, KeyboardLayoutCount> names = {
+        "QWERTZ \xE4\xF2", "QWERTY \xE4\xF2", "QWERTZ \xB4\xF2", "QWERTY \xB4\xF2", "Vlastn\xE1"};
+    if (index < 0 || index >= KeyboardLayoutCount)
+        throw UserError::listIndexOutOfBounds(index);
+    return names[static_cast<std::size_t>(index)];
+}
+
+std::int32_t keyboardChoice(std::int32_t storedIndex) {
+    if (storedIndex < 0)
+        return -1;
+    return storedIndex >= KeyboardLayoutCount ? KeyboardLayoutCount - 1 : storedIndex;
+}

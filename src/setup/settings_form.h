@@ -1,0 +1,56 @@
+#pragma once
+
+#include "exercise_list.h"
+#include "exercise_settings.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ExerciseModel;
+
+// The settings window without its widgets: the values its controls hold and
+// the handlers that are logic. The window shows these fields and calls the
+// handlers; CheckBox4, CheckBox5 and CheckBox6 take their enabled states from
+// enabledControls(settings), and CheckBox6 runs Edit1Change after it.
+class SettingsForm {
+public:
+    // `programFolder` is the working directory at start-up, whose "Cvičenia"
+    // the exercise list shows.
+    SettingsForm(std::filesystem::path programFolder, std::filesystem::path settingsFile,
+                 ExerciseModel& model);
+
+    ExerciseSettings settings;
+    ExerciseList exerciseList;
+    // The folder all data files are found through.
+    std::filesystem::path ExerciseDir;
+    // False while the window must stay in front.
+    bool SettingsDismissed = false;
+    // Memo1: the instructions of the exercise chosen last that has them.
+    std::vector<std::string> Memo1;
+    // Edit4 "Čas na cvičenie:" and Edit5 "Možných chýb:".
+    std::string Edit4 = "000:00";
+    std::string Edit5 = "0";
+
+    ExerciseModel& model() { return model_; }
+    const std::filesystem::path& settingsFile() const { return settingsFile_; }
+
+    // Re-reads the exercise list, loads the settings file, recomputes.
+    void FormShow();
+    // Loads the chosen exercise into ExerciseText and shows its limits. A
+    // strokes text that is not a number throws after ExerciseChars is stored;
+    // Edit4 and Edit5 then keep what they showed.
+    void Edit1Change();
+    // Returns true when the program is to end: no exercise has been started yet.
+    bool FormClose();
+    // After drills were written: a position beyond the new list selects nothing.
+    void rereadExerciseList();
+
+    // OwnFileName as a path; a relative one is taken from ExerciseDir.
+    std::filesystem::path ownFilePath() const;
+    bool ownFileExists() const;
+
+private:
+    ExerciseModel& model_;
+    std::filesystem::path settingsFile_;
+};

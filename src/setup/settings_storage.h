@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class SettingsFile;
+struct ExerciseSettings;
+
+// How ExerciseSettings are kept in the settings file: the entries, their
+// sections, defaults and order.
+
+// Reads every entry into its field. `exerciseCount` is the length of the
+// exercise list: a stored position beyond it selects nothing. OwnFileName takes
+// "Meno súboru" only when "Iný súbor" is set; LastFileName always takes it.
+void loadSettings(const SettingsFile& file, ExerciseSettings& settings, std::int32_t exerciseCount);
+
+// Writes "QWERTZ QWERTY" through "Iný súbor" in their order and commits them.
+void saveSettings(SettingsFile& file, const ExerciseSettings& settings);
+
+// Writes "Meno súboru" and commits it; `fileName` is Windows-1250.
+void saveFileName(SettingsFile& file, const std::string& fileName);

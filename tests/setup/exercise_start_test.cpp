@@ -1,0 +1,393 @@
+#include "cp1250.h"
+#include "exercise_model.h"
+#include "exercise_start.h"
+#include "exercise_start_port.h"
+#include "settings_file.h"
+#include "settings_form.h"
+#include "temp_folder.h"
+#include "user_error.h"
+
+#include <algorithm>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::Not;
+
+namespace {
+
+std::string w(std::string_view utf8) {
+    return cp1250::fromUtf8(utf8);
+}
+
+// Records every call as a line of UTF-8 text.
+class FakePort : public ExerciseStartPort {
+public:
+    explicit FakePort(SettingsForm& form) : form_(form) {}
+
+    std::vector<std::string> log;
+    bool answerYes = true;
+    bool messageOk = true;
+    std::string failAt; // "picture" or "keytable"
+    fs::path keyboardDir;
+
+    void showPauseLabel() override { log.push_back("pause"); }
+    bool askYesNo(const std::string& question) override {
+        log.push_back("ask " + question);
+        return answerYes;
+    }
+    bool showMessage(const std::string& message) override {
+        log.push_back("message " + message);
+        return messageOk;
+    }
+    void Button2Click() override { log.push_back("browse"); }
+    void loadInstructions(const std::vector<std::string>& lines) override {
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += (joined.empty() ? "" : "|") + cp1250::toUtf8(line);
+        log.push_back("instructions " + joined);
+    }
+    void showInstructions() override { log.push_back("show instructions"); }
+    void hideSettings() override { log.push_back("hide settings"); }
+    void setMainCaption(const std::string& caption) override {
+        log.push_back("caption " + cp1250::toUtf8(caption));
+    }
+    void LoadKeyboardPicture(const fs::path& exerciseDir, const std::string& layoutName) override {
+        keyboardDir = exerciseDir;
+        log.push_back("picture " + cp1250::toUtf8(layoutName));
+        if (failAt == "picture")
+            throw UserError::cannotOpenFile((exerciseDir / (cp1250::toUtf8(layoutName) + ".bmp")).string());
+    }
+    void LoadKeyTable(const fs::path& exerciseDir, const std::string& layoutName) override {
+        log.push_back("keytable " + cp1250::toUtf8(layoutName));
+        if (failAt == "keytable")
+            throw UserError::cannotOpenFile((exerciseDir / (cp1250::toUtf8(layoutName) + ".txt")).string());
+    }
+    void setLabel5(const std::string& text) override { log.push_back("Label5 " + text); }
+    void setLabel21(const std::string& text) override { log.push_back("Label21 " + text); }
+    void setBeatInterval(std::int32_t ms) override { log.push_back("Timer2 " + std::to_string(ms)); }
+    void setPracticeLine(const std::string& line) override { log.push_back("Edit1 " + cp1250::toUtf8(line)); }
+    void setGaugeMaximum(MainGauge gauge, std::int32_t maximum) override {
+        const char* names[] = {"CGauge1", "CGauge2", "CGauge3", "CGauge5"};
+        log.push_back(std::string(names[static_cast<int>(gauge)]) + " " + std::to_string(maximum));
+    }
+    void showMainWindow() override { log.push_back("show main"); }
+    void setEvaluationText(EvaluationField field, const std::string& text) override {
+        const char* names[] = {"Edit10", "Edit2", "Edit1", "Edit7", "Edit5"};
+        log.push_back(std::string("evaluation ") + names[static_cast<int>(field)] + " " +
+                      cp1250::toUtf8(text));
+    }
+    void Znova1Click() override { log.push_back("restart"); }
+    void closeSettings() override {
+        log.push_back("close settings");
+        form_.FormClose();
+    }
+
+private:
+    SettingsForm& form_;
+};
+
+// A program folder with two exercises, a.txt with instructions and b.txt of
+// 500 characters, and the settings window as it was shown.
+struct Start : ::testing::Test {
+    TempFolder dir;
+    ExerciseModel model;
+    fs::path ini = dir.path() / "klepotnik.INI";
+    SettingsForm form{dir.path(), ini, model};
+    FakePort port{form};
+
+    void SetUp() override {
+        dir.write("Cvičenia/a.txt", "abcdefghij");
+        dir.write("Cvičenia/a.pok", w("Pokyny k a\r\ndruhý riadok\r\n"));
+        dir.write("Cvičenia/b.txt", std::string(500, 'b'));
+        form.FormShow();
+    }
+
+    fs::path statistics(const char8_t* name) const { return dir.path() / fs::path(name); }
+
+    void expectStoppedWith(const std::string& message) {
+        try {
+            Button1Click(form, port);
+            ADD_FAILURE() << "the start went through";
+        } catch (const UserError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+};
+
+const char* const ExampleUtf8 = "[Klávesnica]\r\nQWERTZ QWERTY=0\r\n"
+                                "[Zvuky]\r\nPri stlačení=1\r\nPri chybe=1\r\nMetronom=0\r\n"
+                                "[Časový limit]\r\nNastavený=1\r\nÚderov za min.=160\r\n"
+                                "[Limit chýb]\r\nNastavený=1\r\nPočet chýb v %=2\r\n"
+                                "[Súbor]\r\nČíslo z hora=0\r\nIný súbor=0\r\nMeno súboru=a.txt\r\n";
+
+} // namespace
+
+TEST_F(Start, RunsEveryStepInOrder) {
+    Button1Click(form, port);
+    EXPECT_THAT(port.log, ElementsAreArray({
+                              "pause",
+                              "ask Vynulovať štatistiky?",
+                              "instructions Pokyny k a|druhý riadok",
+                              "hide settings",
+                              "show instructions",
+                              "caption Klepotnik - a.txt",
+                              "picture QWERTZ äň",
+                              "keytable QWERTZ äň",
+                              "Label5 10",
+                              "Timer2 371",
+                              "Label21 0:05",
+                              "Edit1 abcdefghij",
+                              "CGauge5 825",
+                              "CGauge3 1",
+                              "CGauge2 10",
+                              "CGauge1 5",
+                              "show main",
+                              "evaluation Edit10 160",
+                              "evaluation Edit2 5",
+                              "evaluation Edit1 0",
+                              "evaluation Edit7 2",
+                              "evaluation Edit5 10",
+                              "restart",
+                              "close settings",
+                          }));
+    EXPECT_EQ(fileBytes(ini), w(ExampleUtf8));
+    EXPECT_EQ(port.keyboardDir, dir.path());
+    EXPECT_TRUE(model.SetupDone);
+    EXPECT_TRUE(form.SettingsDismissed);
+    EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"abcdefghij"});
+    EXPECT_EQ(model.BeatInterval, 371);
+    EXPECT_EQ(model.DelayScale, 825);
+}
+
+TEST_F(Start, ArmsTheLimitsOfTheExercise) {
+    form.settings.FileIndex = 1;
+    Button1Click(form, port);
+    EXPECT_EQ(model.ExerciseChars, 500);
+    EXPECT_EQ(model.ExerciseSeconds, 192);
+    EXPECT_EQ(model.ErrorLimit, 11);
+    EXPECT_EQ(model.BeatInterval, 371);
+    EXPECT_EQ(model.DelayScale, 825);
+    EXPECT_THAT(port.log, Contains("Label21 3:12"));
+    EXPECT_THAT(port.log, Contains("CGauge3 11"));
+    EXPECT_THAT(port.log, Contains("Edit1 " + std::string(70, 'b')));
+    EXPECT_THAT(port.log, Not(Contains("show instructions")));
+    EXPECT_THAT(port.log, Contains("hide settings"));
+}
+
+TEST_F(Start, AsksAboutTheStatisticsOnlyWhenTheExerciseChanged) {
+    struct Case {
+        const char* last;
+        bool yes;
+        bool lettersBefore, wordsBefore;
+        bool asked, lettersAfter, wordsAfter;
+    };
+    const Case cases[] = {
+        {"a.txt", true, true, true, false, true, true},
+        {"A.txt", true, true, true, true, false, false},
+        {"", false, true, true, true, true, true},
+        {"b.txt", true, true, false, true, false, false},
+        {"b.txt", true, false, true, true, false, false},
+        {"/home/x/a.txt", true, false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove(statistics(u8"písmená.dat"));
+        fs::remove(statistics(u8"slová.dat"));
+        if (c.lettersBefore)
+            dir.write("písmená.dat", "L");
+        if (c.wordsBefore)
+            dir.write("slová.dat", "W");
+        form.settings.LastFileName = c.last;
+        port.answerYes = c.yes;
+        port.log.clear();
+        Button1Click(form, port);
+        const bool asked = std::count(port.log.begin(), port.log.end(), "ask Vynulovať štatistiky?") == 1;
+        EXPECT_EQ(asked, c.asked) << c.last;
+        EXPECT_EQ(fs::exists(statistics(u8"písmená.dat")), c.lettersAfter) << c.last;
+        EXPECT_EQ(fs::exists(statistics(u8"slová.dat")), c.wordsAfter) << c.last;
+    }
+}
+
+TEST_F(Start, MissingOwnFileOnlyComplains) {
+    for (bool ok : {true, false}) {
+        port.log.clear();
+        port.messageOk = ok;
+        form.settings.OwnFileOn = true;
+        form.settings.OwnFileName = "nothing.txt";
+        model.ExerciseText = {"kept"};
+        Button1Click(form, port);
+        if (ok)
+            EXPECT_THAT(port.log, ElementsAre("pause", "message Neplatné meno súboru", "browse"));
+        else
+            EXPECT_THAT(port.log, ElementsAre("pause", "message Neplatné meno súboru"));
+        EXPECT_FALSE(fs::exists(ini)) << "nothing is saved";
+        EXPECT_FALSE(model.SetupDone);
+        EXPECT_FALSE(form.SettingsDismissed);
+        EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"kept"});
+    }
+}
+
+TEST_F(Start, OwnFile) {
+    const fs::path own = dir.write("môj text.txt", "own text");
+    form.settings.OwnFileOn = true;
+    form.settings.OwnFileName = cp1250::fromUtf8(own.string());
+    form.settings.LastFileName = "a.txt";
+    Button1Click(form, port);
+    EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"own text"});
+    EXPECT_THAT(port.log, Not(Contains("show instructions")));
+    EXPECT_THAT(port.log, Not(Contains("ask Vynulovať štatistiky?"))) << "the list entry is compared";
+    EXPECT_THAT(port.log, Contains("caption Klepotnik - a.txt"));
+    const SettingsFile saved(ini);
+    EXPECT_EQ(saved.readString(w("Súbor"), w("Meno súboru"), ""), w(own.string()));
+    EXPECT_TRUE(saved.readBool(w("Súbor"), w("Iný súbor"), false));
+
+    port.log.clear();
+    form.FormShow();
+    EXPECT_EQ(form.settings.OwnFileName, w(own.string()));
+    Button1Click(form, port);
+    EXPECT_THAT(port.log, Contains("ask Vynulovať štatistiky?")) << "a full path never equals an entry";
+}
+
+TEST_F(Start, NoSelectionTakesTheFirstEntry) {
+    form.settings.FileIndex = -1;
+    Button1Click(form, port);
+    EXPECT_EQ(form.settings.FileIndex, 0);
+    EXPECT_THAT(port.log, Contains("caption Klepotnik - a.txt"));
+    EXPECT_EQ(SettingsFile(ini).readInteger(w("Súbor"), w("Číslo z hora"), -5), 0);
+}
+
+TEST_F(Start, ASelectionBeyondTheStoredListTakesTheFirstEntry) {
+    dir.write("klepotnik.INI", w("[Súbor]\r\nČíslo z hora=9\r\n"));
+    form.FormShow();
+    EXPECT_EQ(form.settings.FileIndex, -1);
+    Button1Click(form, port);
+    EXPECT_THAT(port.log, Contains("caption Klepotnik - a.txt"));
+}
+
+TEST_F(Start, EmptyListStopsAtTheQuestion) {
+    fs::remove_all(dir.path() / fs::path(u8"Cvičenia"));
+    form.FormShow();
+    expectStoppedWith("List index out of bounds (-1)");
+    EXPECT_THAT(port.log, ElementsAre("pause"));
+    const SettingsFile saved(ini);
+    EXPECT_EQ(saved.readInteger(w("Súbor"), w("Číslo z hora"), 5), -1) << "the first ten entries are saved";
+    EXPECT_EQ(saved.readString(w("Súbor"), w("Meno súboru"), "none"), "none");
+}
+
+TEST_F(Start, NoKeyboardStopsAtThePicture) {
+    form.settings.KeyboardIndex = -1;
+    expectStoppedWith("List index out of bounds (-1)");
+    EXPECT_EQ(port.log.back(), "caption Klepotnik - a.txt");
+    EXPECT_EQ(SettingsFile(ini).readInteger(w("Klávesnica"), "QWERTZ QWERTY", 5), -1);
+}
+
+TEST_F(Start, AnErrorStopsTheStartWhereItHappens) {
+    struct Case {
+        const char* name;
+        std::function<void(Start&)> arrange;
+        std::string message;
+        std::string lastStep;
+    };
+    const std::string folder = dir.path().string();
+    const Case cases[] = {
+        {"keyboard picture", [](Start& t) { t.port.failAt = "picture"; },
+         "Cannot open file " + folder + "/QWERTZ äň.bmp", "picture QWERTZ äň"},
+        {"layout file", [](Start& t) { t.port.failAt = "keytable"; },
+         "Cannot open file " + folder + "/QWERTZ äň.txt", "keytable QWERTZ äň"},
+        {"strokes text", [](Start& t) { t.form.settings.StrokesPerMinute.setText("abc"); },
+         "'abc' is not a valid floating point value", "Label5 10"},
+        {"no strokes", [](Start& t) { t.form.settings.StrokesPerMinute.setText("0"); },
+         "Floating point division by zero", "Label5 10"},
+    };
+    for (const Case& c : cases) {
+        port.log.clear();
+        port.failAt.clear();
+        form.settings.StrokesPerMinute.setText("160");
+        model.BeatInterval = -7;
+        c.arrange(*this);
+        expectStoppedWith(c.message);
+        EXPECT_EQ(port.log.back(), c.lastStep) << c.name;
+        for (const char* later : {"Timer2 371", "show main", "restart", "close settings"})
+            EXPECT_THAT(port.log, Not(Contains(later))) << c.name;
+        EXPECT_EQ(model.BeatInterval, -7) << c.name;
+        EXPECT_TRUE(form.SettingsDismissed) << c.name;
+    }
+}
+
+TEST_F(Start, ARefusedSettingsFileStopsBeforeTheQuestion) {
+    struct Case {
+        const char* name;
+        std::function<void(Start&)> arrange;
+    };
+    const Case cases[] = {
+        {"the settings file is a folder", [](Start& t) { fs::create_directory(t.ini); }},
+        {"the settings file is read-only",
+         [](Start& t) {
+             t.dir.write("klepotnik.INI", "[Zvuky]\r\nMetronom=1\r\n");
+             fs::permissions(t.ini, fs::perms::owner_read);
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove(ini);
+        port.log.clear();
+        c.arrange(*this);
+        expectStoppedWith("Unable to write to " + ini.string());
+        EXPECT_THAT(port.log, ElementsAre("pause")) << c.name;
+        EXPECT_FALSE(model.SetupDone) << c.name;
+    }
+    EXPECT_EQ(fileBytes(ini), "[Zvuky]\r\nMetronom=1\r\n");
+}
+
+TEST_F(Start, LimitsOff) {
+    form.settings.TimeLimitOn = false;
+    form.settings.ErrorLimitOn = false;
+    Button1Click(form, port);
+    EXPECT_THAT(port.log, Not(Contains("pause")));
+    EXPECT_THAT(port.log, Contains("CGauge1 5"));
+    EXPECT_THAT(port.log, Contains("CGauge3 1"));
+    const auto main = std::find(port.log.begin(), port.log.end(), "show main");
+    EXPECT_THAT(std::vector<std::string>(main, port.log.end()),
+                ElementsAre("show main", "evaluation Edit10 -", "evaluation Edit2 -", "evaluation Edit1 -",
+                            "Label21 -", "evaluation Edit7 -", "evaluation Edit5 10", "restart",
+                            "close settings"));
+}
+
+TEST_F(Start, EmptyExercise) {
+    dir.write("Cvičenia/a.txt", "");
+    Button1Click(form, port);
+    EXPECT_EQ(model.ExerciseChars, 0);
+    EXPECT_EQ(model.ExerciseSeconds, 1);
+    EXPECT_EQ(model.ErrorLimit, 1);
+    EXPECT_THAT(port.log, Contains("Edit1 "));
+    EXPECT_THAT(port.log, Contains("Label21 0:01"));
+}
+
+TEST_F(Start, AVanishedExerciseFileKeepsTheTextLoadedBefore) {
+    fs::remove(dir.path() / fs::path(u8"Cvičenia/a.txt"));
+    fs::remove(dir.path() / fs::path(u8"Cvičenia/a.pok"));
+    model.ExerciseText = {"before"};
+    Button1Click(form, port);
+    EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"before"});
+    EXPECT_THAT(port.log, Contains("Edit1 before"));
+}
+
+TEST_F(Start, ErrorPercentThatIsNotAnInteger) {
+    form.settings.ErrorPercent.setText("x");
+    Button1Click(form, port);
+    EXPECT_THAT(port.log, Contains("evaluation Edit7 0"));
+    EXPECT_EQ(SettingsFile(ini).readString(w("Limit chýb"), w("Počet chýb v %"), ""), "x")
+        << "the text is saved as the field showed it";
+}
+
+TEST_F(Start, StrokesOutOfRangeFromTheFileAreUsed) {
+    dir.write("klepotnik.INI", w("[Časový limit]\r\nÚderov za min.=300\r\n"));
+    form.FormShow();
+    form.settings.FileIndex = 1;
+    Button1Click(form, port);
+    EXPECT_THAT(port.log, Contains("evaluation Edit10 300"));
+    EXPECT_EQ(model.BeatInterval, 198);
+}

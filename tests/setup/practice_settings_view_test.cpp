@@ -1,0 +1,20 @@
+#include "practice_settings_view.h"
+
+#include <gtest/gtest.h>
+
+TEST(PracticeSettingsView, ReadsTheSettingsAsTheyAreNow) {
+    ExerciseSettings settings;
+    const PracticeSettingsView view(settings);
+    EXPECT_TRUE(view.KeySoundOn());
+    EXPECT_FALSE(view.MetronomeOn());
+    EXPECT_EQ(view.StrokesPerMinute(), 160);
+    settings.MetronomeOn = true;
+    settings.ErrorLimitOn = false;
+    settings.StrokesPerMinute.setText("300");
+    EXPECT_TRUE(view.MetronomeOn());
+    EXPECT_FALSE(view.ErrorLimitOn());
+    EXPECT_EQ(view.StrokesPerMinute(), 300);
+    settings.StrokesPerMinute.setText("");
+    EXPECT_EQ(view.StrokesPerMinute(), 80);
+    EXPECT_EQ(settings.StrokesPerMinute.text(), "80");
+}

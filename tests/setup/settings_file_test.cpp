@@ -1,0 +1,104 @@
+#include "settings_file.h"
+#include "temp_folder.h"
+#include "user_error.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace fs = std::filesystem;
+
+TEST(SettingsFile, LivesBesideTheExecutable) {
+    EXPECT_EQ(SettingsFile::besideExecutable("/opt/k/klepotnik"), fs::path("/opt/k/klepotnik.INI"));
+    EXPECT_EQ(SettingsFile::besideExecutable("/opt/k/X.exe"), fs::path("/opt/k/X.INI"));
+}
+
+TEST(SettingsFile, MissingFileGivesDefaults) {
+    TempFolder dir;
+    const SettingsFile file(dir.path() / "none.INI");
+    EXPECT_EQ(file.readInteger("S", "i", 7), 7);
+    EXPECT_TRUE(file.readBool("S", "b", true));
+    EXPECT_EQ(file.readString("S", "s", "x"), "x");
+}
+
+TEST(SettingsFile, ReadsValuesByType) {
+    TempFolder dir;
+    const auto path = dir.write("k.INI", "[S]\r\nabc=abc\r\nhex=0x2\r\nfive=5\r\nzero=0\r\nempty=\r\n");
+    const SettingsFile file(path);
+    EXPECT_EQ(file.readInteger("S", "abc", 0), 0);
+    EXPECT_EQ(file.readInteger("S", "hex", 0), 2);
+    EXPECT_TRUE(file.readBool("S", "five", false));
+    EXPECT_FALSE(file.readBool("S", "zero", true));
+    EXPECT_TRUE(file.readBool("S", "abc", true)) << "not an integer: the default";
+    EXPECT_FALSE(file.readBool("S", "empty", false));
+    EXPECT_EQ(file.readString("S", "empty", "x"), "");
+}
+
+TEST(SettingsFile, CommitReplacesTheFile) {
+    TempFolder dir;
+    const auto path = dir.write("k.INI", "; mine\r\n[S]\r\na=0\r\n");
+    SettingsFile file(path);
+    file.writeInteger("S", "a", -3);
+    file.writeBool("T", "b", true);
+    EXPECT_EQ(fileBytes(path), "; mine\r\n[S]\r\na=0\r\n") << "nothing reaches the disk before commit";
+    file.commit();
+    EXPECT_EQ(fileBytes(path), "; mine\r\n[S]\r\na=-3\r\n[T]\r\nb=1\r\n");
+    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+    EXPECT_EQ(SettingsFile(path).readInteger("S", "a", 0), -3);
+}
+
+TEST(SettingsFile, RefusedWritesLeaveTheFileAsItWas) {
+    TempFolder dir;
+    struct Case {
+        const char* name;
+        fs::path path;
+    };
+    fs::create_directory(dir.path() / "folder.INI");
+    const auto readOnly = dir.write("ro.INI", "[S]\r\na=0\r\n");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Case cases[] = {
+        {"the name is a folder", dir.path() / "folder.INI"},
+        {"the folder does not exist", dir.path() / "missing" / "k.INI"},
+        {"the file is read-only", readOnly},
+    };
+    for (const Case& c : cases) {
+        SettingsFile file(c.path);
+        file.writeInteger("S", "a", 1);
+        try {
+            file.commit();
+            ADD_FAILURE() << c.name << ": the write was not refused";
+        } catch (const UserError& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path.string()) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(c.path.string() + ".tmp")) << c.name;
+    }
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder.INI"));
+    EXPECT_EQ(fileBytes(readOnly), "[S]\r\na=0\r\n");
+}
+
+TEST(SettingsFile, SurvivesRandomBytes) {
+    TempFolder dir;
+    std::mt19937 random(4);
+    std::string junk(64 * 1024, '\0');
+    for (char& c : junk)
+        c = static_cast<char>(random());
+    const auto path = dir.write("k.INI", junk);
+    SettingsFile file(path);
+    EXPECT_EQ(file.readInteger("Zvuky", "Metronom", 5), 5);
+    file.writeBool("Zvuky", "Metronom", false);
+    file.commit();
+    EXPECT_FALSE(SettingsFile(path).readBool("Zvuky", "Metronom", true));
+}
+
+TEST(SettingsFile, HandlesAHundredThousandLines) {
+    TempFolder dir;
+    std::string big = "[Zvuky]\r\n";
+    for (int i = 0; i < 100000; ++i)
+        big += "k" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    const auto path = dir.write("k.INI", big);
+    SettingsFile file(path);
+    EXPECT_EQ(file.readInteger("Zvuky", "k99999", 0), 99999);
+    file.writeBool("Zvuky", "Metronom", true);
+    file.commit();
+    const std::string after = fileBytes(path);
+    EXPECT_EQ(after, big + "Metronom=1\r\n");
+}

@@ -1,0 +1,132 @@
+#include "cp1250.h"
+#include "exercise_model.h"
+#include "settings_form.h"
+#include "temp_folder.h"
+#include "user_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string w(std::string_view utf8) {
+    return cp1250::fromUtf8(utf8);
+}
+
+struct Form {
+    TempFolder dir;
+    ExerciseModel model;
+    SettingsForm form{dir.path(), dir.path() / "klepotnik.INI", model};
+
+    Form() {
+        dir.write("Cvičenia/a.txt", "abcdefghij");
+        dir.write("Cvičenia/a.pok", w("Pokyny k a\r\ndruhý riadok"));
+        dir.write("Cvičenia/b.txt", std::string(500, 'b'));
+        dir.write("vlastný.txt", "own");
+    }
+};
+
+} // namespace
+
+TEST(SettingsForm, FormShowLoadsTheSettingsAndTheChosenExercise) {
+    Form f;
+    EXPECT_EQ(f.form.Edit4, "000:00");
+    EXPECT_EQ(f.form.Edit5, "0");
+    f.form.SettingsDismissed = true;
+    f.dir.write("klepotnik.INI", w("[Súbor]\r\nČíslo z hora=1\r\nMeno súboru=b.txt\r\n"));
+    f.form.FormShow();
+    EXPECT_FALSE(f.form.SettingsDismissed);
+    EXPECT_EQ(f.form.exerciseList.size(), 2);
+    EXPECT_EQ(f.form.settings.FileIndex, 1);
+    EXPECT_EQ(f.form.settings.LastFileName, "b.txt");
+    EXPECT_EQ(f.form.ExerciseDir, f.dir.path());
+    EXPECT_EQ(f.model.ExerciseChars, 500);
+    EXPECT_EQ(f.model.ExerciseSeconds, 192);
+    EXPECT_EQ(f.form.Edit4, "3:12");
+    EXPECT_EQ(f.form.Edit5, "11");
+    EXPECT_TRUE(f.form.Memo1.empty()) << "b has no instructions";
+}
+
+TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
+    Form f;
+    f.form.FormShow();
+    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"abcdefghij"});
+    EXPECT_EQ(f.form.Memo1, (std::vector<std::string>{"Pokyny k a", w("druhý riadok")}));
+    EXPECT_EQ(f.form.Edit4, "0:05"); // 11 × 0.375
+
+    f.form.settings.FileIndex = 1;
+    f.form.Edit1Change();
+    EXPECT_EQ(f.model.ExerciseChars, 500);
+    EXPECT_EQ(f.form.Memo1.size(), 2u) << "an exercise without instructions keeps those shown before";
+
+    f.form.settings.OwnFileOn = true;
+    f.form.settings.OwnFileName = w("vlastný.txt");
+    f.form.Edit1Change();
+    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"});
+
+    f.form.settings.OwnFileName = "missing.txt";
+    f.form.Edit1Change();
+    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "a missing own file is not loaded";
+
+    f.form.settings.FileIndex = -1;
+    f.form.settings.OwnFileOn = false;
+    f.form.Edit1Change();
+    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "nothing selected: nothing loaded";
+}
+
+TEST(SettingsForm, StrokesTextThatIsNotANumberStopsAtTheLimits) {
+    Form f;
+    f.form.FormShow();
+    const std::string edit4 = f.form.Edit4, edit5 = f.form.Edit5;
+    const std::int32_t seconds = f.model.ExerciseSeconds;
+    f.form.settings.FileIndex = 1;
+    f.form.settings.StrokesPerMinute.setText("");
+    try {
+        f.form.Edit1Change();
+        ADD_FAILURE();
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
+    }
+    EXPECT_EQ(f.model.ExerciseChars, 500);
+    EXPECT_EQ(f.model.ExerciseSeconds, seconds);
+    EXPECT_EQ(f.form.Edit4, edit4);
+    EXPECT_EQ(f.form.Edit5, edit5);
+}
+
+TEST(SettingsForm, ShowsWhatABrokenSettingsFileAllows) {
+    Form f;
+    f.dir.write("klepotnik.INI", std::string("\xFF\x00[\r\n=\r\n[S\xFA\x62or\r\n\x81\x8A", 18));
+    f.form.FormShow();
+    EXPECT_EQ(f.form.settings.FileIndex, 0);
+    EXPECT_EQ(f.form.settings.StrokesPerMinute.text(), "160");
+    EXPECT_EQ(f.form.Edit4, "0:05");
+}
+
+TEST(SettingsForm, ClosingEndsTheProgramOnlyBeforeTheFirstStart) {
+    Form f;
+    EXPECT_TRUE(f.form.FormClose());
+    EXPECT_TRUE(f.form.SettingsDismissed);
+    f.model.SetupDone = true;
+    EXPECT_FALSE(f.form.FormClose());
+}
+
+TEST(SettingsForm, EnabledControlsFollowTheCheckBoxes) {
+    ExerciseSettings s;
+    EnabledControls e = enabledControls(s);
+    EXPECT_TRUE(e.StrokesPerMinute && e.ErrorPercent && e.ExerciseList);
+    EXPECT_FALSE(e.OwnFileName);
+    s.TimeLimitOn = false;
+    s.ErrorLimitOn = false;
+    s.OwnFileOn = true;
+    e = enabledControls(s);
+    EXPECT_FALSE(e.StrokesPerMinute || e.ErrorPercent || e.ExerciseList);
+    EXPECT_TRUE(e.OwnFileName);
+}
+
+TEST(SettingsForm, RereadingTheListDropsASelectionBeyondIt) {
+    Form f;
+    f.form.FormShow();
+    f.form.settings.FileIndex = 1;
+    std::filesystem::remove(f.dir.path() / std::filesystem::path(u8"Cvičenia/b.txt"));
+    f.form.rereadExerciseList();
+    EXPECT_EQ(f.form.settings.FileIndex, -1);
+}
