@@ -2,9 +2,12 @@
 
 void loadTotalsForShowing(Totals& totals, const ExerciseModel& exercise,
                           const std::filesystem::path& exerciseDir) {
-    totals.LoadTotals(exerciseDir);
-    if (!exercise.InterimEvaluation)
-        totals.MergeExercise(exercise);
+    if (exercise.InterimEvaluation) {
+        totals.LoadTotals(exerciseDir);
+        return;
+    }
+    totals.LoadTotals(exerciseDir, exercise.WordList.size());
+    totals.MergeExercise(exercise);
 }
 
 void saveTotalsAtClosing(const Totals& totals, ExerciseModel& exercise,

@@ -51,21 +51,51 @@ fs::path temporaryFor(const fs::path& path) {
     return tmp;
 }
 
-bool writeFileSafely(const fs::path& path, std::string_view bytes, FileOps& ops) {
-    const fs::path tmp = temporaryFor(path);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    bool ok = ops.write(fd, bytes.data(), bytes.size()) && ops.sync(fd);
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ops.rename(tmp, path);
-    if (!ok) {
-        std::error_code ignored;
-        fs::remove(tmp, ignored);
+SafeFileWriter::SafeFileWriter(fs::path path, FileOps& ops)
+    : path_(std::move(path)), temporary_(temporaryFor(path_)), ops_(ops) {
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    ok_ = fd_ >= 0;
+}
+
+SafeFileWriter::~SafeFileWriter() {
+    if (fd_ >= 0 || ok_)
+        abandon();
+}
+
+void SafeFileWriter::abandon() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    ok_ = false;
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+}
+
+bool SafeFileWriter::write(std::string_view bytes) {
+    ok_ = ok_ && ops_.write(fd_, bytes.data(), bytes.size());
+    return ok_;
+}
+
+bool SafeFileWriter::commit() {
+    if (!ok_ || !ops_.sync(fd_)) {
+        abandon();
         return false;
     }
-    ops.syncDirectory(path.parent_path());
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!closed || !ops_.rename(temporary_, path_)) {
+        abandon();
+        return false;
+    }
+    ok_ = false;
+    ops_.syncDirectory(path_.parent_path());
     return true;
+}
+
+bool writeFileSafely(const fs::path& path, std::string_view bytes, FileOps& ops) {
+    SafeFileWriter writer(path, ops);
+    writer.write(bytes);
+    return writer.commit();
 }
 
 std::optional<std::string> readFileIfPresent(const fs::path& path) {

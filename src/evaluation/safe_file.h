@@ -21,6 +21,32 @@ public:
 
 FileOps& systemFileOps();
 
+// A save in progress: the bytes go to a temporary file beside `path`, and
+// commit flushes them to the disk and only then gives the temporary the
+// file's name, so the file is either the old one or the whole new one,
+// whatever happens mid-way. Left without a commit, or failing, it removes
+// the temporary and the old file stays.
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(std::filesystem::path path, FileOps& ops = systemFileOps());
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // False once anything has failed; later writes are dropped.
+    bool write(std::string_view bytes);
+    [[nodiscard]] bool commit();
+
+private:
+    void abandon();
+
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    FileOps& ops_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
 // Replaces `path` by `bytes` so that the file is either the old one or the
 // whole new one, whatever happens mid-way: the bytes go to a temporary file
 // beside it, reach the disk, and only then the temporary takes the file's

@@ -1,5 +1,6 @@
 #include "statistics_files.h"
 
+#include "safe_file.h"
 #include "totals.h"
 
 #include <algorithm>
@@ -63,38 +64,71 @@ void decodeCharactersFile(std::string_view bytes, Totals& t) {
     }
 }
 
+namespace {
+
+void putWordRecord(char* r, const sslova& w) {
+    putShortText(r, w.word);
+    putI32(r + 256, w.occurrences);
+    putI32(r + 260, w.letters);
+    putI32(r + 264, w.slow);
+    putI32(r + 268, w.errors);
+}
+
+void getWordRecord(const char* r, sslova& w) {
+    w.word = getShortText(r);
+    w.occurrences = getI32(r + 256);
+    w.letters = getI32(r + 260);
+    w.slow = getI32(r + 264);
+    w.errors = getI32(r + 268);
+}
+
+constexpr std::size_t RecordsPerBlock = 240; // about 64 KiB
+
+} // namespace
+
 std::string encodeWordsFile(const WordListType& words) {
     std::string bytes(4 + words.size() * StatisticsRecordSize, '\0');
     putI32(bytes.data(), static_cast<std::int32_t>(words.size()));
-    char* r = bytes.data() + 4;
-    for (const sslova& w : words) {
-        putShortText(r, w.word);
-        putI32(r + 256, w.occurrences);
-        putI32(r + 260, w.letters);
-        putI32(r + 264, w.slow);
-        putI32(r + 268, w.errors);
-        r += StatisticsRecordSize;
-    }
+    for (std::size_t i = 0; i < words.size(); ++i)
+        putWordRecord(bytes.data() + 4 + i * StatisticsRecordSize, words[i]);
     return bytes;
 }
 
-WordListType decodeWordsFile(std::string_view bytes) {
+bool writeWordsFile(SafeFileWriter& out, const WordListType& words) {
+    char count[4];
+    putI32(count, static_cast<std::int32_t>(words.size()));
+    out.write({count, 4});
+    std::string block(RecordsPerBlock * StatisticsRecordSize, '\0');
+    for (std::size_t first = 0; first < words.size(); first += RecordsPerBlock) {
+        const std::size_t n = std::min(RecordsPerBlock, words.size() - first);
+        std::fill(block.begin(), block.end(), '\0');
+        for (std::size_t i = 0; i < n; ++i)
+            putWordRecord(block.data() + i * StatisticsRecordSize, words[first + i]);
+        if (!out.write({block.data(), n * StatisticsRecordSize}))
+            return false;
+    }
+    return out.write({});
+}
+
+WordListType readWordsFile(std::istream& in, std::size_t fileSize, std::size_t room) {
     WordListType words;
-    if (bytes.size() < 4)
+    char head[4];
+    if (fileSize < 4 || !in.read(head, 4))
         return words;
-    const std::int32_t announced = getI32(bytes.data());
-    const std::size_t held = (bytes.size() - 4) / StatisticsRecordSize;
+    const std::int32_t announced = getI32(head);
+    const std::size_t held = (fileSize - 4) / StatisticsRecordSize;
     const std::size_t count = announced < 0 ? held : std::min(held, static_cast<std::size_t>(announced));
-    words.reserve(count);
-    const char* r = bytes.data() + 4;
-    for (std::size_t i = 0; i < count; ++i, r += StatisticsRecordSize) {
-        sslova w;
-        w.word = getShortText(r);
-        w.occurrences = getI32(r + 256);
-        w.letters = getI32(r + 260);
-        w.slow = getI32(r + 264);
-        w.errors = getI32(r + 268);
-        words.push_back(w);
+    words.reserve(count + room);
+    std::string block(RecordsPerBlock * StatisticsRecordSize, '\0');
+    while (words.size() < count) {
+        const std::size_t wanted = std::min(RecordsPerBlock, count - words.size());
+        in.read(block.data(), static_cast<std::streamsize>(wanted * StatisticsRecordSize));
+        // A file that shrank since its size was taken gives what arrived.
+        const std::size_t got = static_cast<std::size_t>(in.gcount()) / StatisticsRecordSize;
+        for (std::size_t i = 0; i < got; ++i)
+            getWordRecord(block.data() + i * StatisticsRecordSize, words.emplace_back());
+        if (got < wanted)
+            break;
     }
     return words;
 }

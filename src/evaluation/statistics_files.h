@@ -3,9 +3,11 @@
 #include "exercise_model.h"
 
 #include <cstddef>
+#include <istream>
 #include <string>
 #include <string_view>
 
+class SafeFileWriter;
 class Totals;
 
 // The byte layout of "písmená.dat" and "slová.dat": 32-bit little-endian
@@ -20,7 +22,11 @@ std::string encodeCharactersFile(const Totals& totals);
 void decodeCharactersFile(std::string_view bytes, Totals& totals);
 
 std::string encodeWordsFile(const WordListType& words);
-// The word records the file announces, as far as it holds them complete. A
-// negative count announces nothing trustworthy, and then every complete
-// record in the file is taken.
-WordListType decodeWordsFile(std::string_view bytes);
+// The same bytes, written a block of records at a time.
+bool writeWordsFile(SafeFileWriter& out, const WordListType& words);
+
+// The word records a words file of `fileSize` bytes announces, as far as it
+// holds them complete; memory is taken for no more records than that (plus
+// `room` for words to come). A negative count announces nothing trustworthy,
+// and then every complete record in the file is taken.
+WordListType readWordsFile(std::istream& in, std::size_t fileSize, std::size_t room = 0);

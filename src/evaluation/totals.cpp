@@ -3,6 +3,8 @@
 #include "statistics_files.h"
 #include "user_error.h"
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,7 +32,7 @@ fs::path wordsFilePath(const fs::path& exerciseDir) {
     return exerciseDir / u8"slová.dat";
 }
 
-void Totals::LoadTotals(const fs::path& exerciseDir) {
+void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords) {
     TotalCharCount.fill(0);
     TotalCharErrors.fill(0);
     TotalCharDelay.fill(0);
@@ -41,33 +43,33 @@ void Totals::LoadTotals(const fs::path& exerciseDir) {
         decodeCharactersFile(*bytes, *this);
 
     WordListType words;
-    if (const auto bytes = readFileIfPresent(wordsFilePath(exerciseDir)))
-        words = decodeWordsFile(*bytes);
+    const fs::path wordsFile = wordsFilePath(exerciseDir);
+    std::error_code ec;
+    const auto size = fs::is_regular_file(wordsFile, ec) ? fs::file_size(wordsFile, ec) : 0;
+    if (std::ifstream in(wordsFile, std::ios::binary); !ec && in)
+        words = readWordsFile(in, size, roomForWords);
     setTotalWordList(std::move(words));
 }
 
 void Totals::setTotalWordList(WordListType words) {
     words_ = std::move(words);
-    index_.clear();
-    index_.reserve(words_.size());
-    for (std::size_t i = 0; i < words_.size(); ++i)
-        index_.emplace(std::string(words_[i].word.view()), i);
+    index_.rebuild(words_);
 }
 
 void Totals::addWord(const sslova& w) {
-    auto [first, last] = index_.equal_range(std::string(w.word.view()));
-    if (first == last) {
-        index_.emplace(std::string(w.word.view()), words_.size());
-        words_.push_back(w);
-        return;
-    }
     // A list built by the merge holds every word once; a damaged file may
     // hold it more often, and then every entry takes the addition.
-    for (; first != last; ++first) {
-        sslova& entry = words_[first->second];
+    bool found = false;
+    index_.forEachMatch(words_, w.word.view(), [&](std::size_t pos) {
+        sslova& entry = words_[pos];
         addWrapping(entry.occurrences, w.occurrences);
         addWrapping(entry.slow, w.slow);
         addWrapping(entry.errors, w.errors);
+        found = true;
+    });
+    if (!found) {
+        words_.push_back(w);
+        index_.add(words_, words_.size() - 1);
     }
 }
 
@@ -79,7 +81,6 @@ void Totals::MergeExercise(const ExerciseModel& m) {
         TotalCharSlow[c] += m.CharSlow[c];
         TotalCharWrongKeys[c].append(m.CharWrongKeys[c].view());
     }
-    words_.reserve(words_.size() + m.WordList.size());
     for (const sslova& w : m.WordList)
         if (!w.word.empty())
             addWord(w);
@@ -91,7 +92,8 @@ void Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) const {
     if (!writeFileSafely(chars, encodeCharactersFile(*this), ops))
         failed += "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(chars) + ".";
     const fs::path words = wordsFilePath(exerciseDir);
-    if (!writeFileSafely(words, encodeWordsFile(words_), ops)) {
+    SafeFileWriter out(words, ops);
+    if (!writeWordsFile(out, words_) || !out.commit()) {
         if (!failed.empty())
             failed += '\n';
         failed += "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(words) + ".";

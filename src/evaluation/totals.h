@@ -3,12 +3,11 @@
 #include "exercise_model.h"
 #include "safe_file.h"
 #include "short_text.h"
+#include "word_index.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <string>
-#include <unordered_map>
 
 // The cumulative statistics over all merged exercises, as the two statistics
 // files hold them. The evaluation window reloads them at every showing, adds
@@ -26,8 +25,9 @@ public:
 
     // Replaces the totals by the content of the two files in `exerciseDir`;
     // a file that is missing or cannot be read leaves its part cleared, a
-    // damaged one gives the complete records it holds.
-    void LoadTotals(const std::filesystem::path& exerciseDir);
+    // damaged one gives the complete records it holds. `roomForWords` keeps
+    // space for words a merge will add, so that it need not move the list.
+    void LoadTotals(const std::filesystem::path& exerciseDir, std::size_t roomForWords = 0);
     // Adds the exercise's per-character tables and every word of its list,
     // the unfinished last one included. A record with an empty word is not
     // carried over: in the totals it would end the overall word table's
@@ -37,8 +37,10 @@ public:
     // content, the other is still written, and a UserError names the failed
     // ones afterwards.
     void SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps()) const;
-    // The per-character totals, or the word totals, become this exercise's alone.
+    // The per-character totals become this exercise's alone.
     void ResetCharTotals(const ExerciseModel& exercise);
+    // The word totals become this exercise's words alone; an empty record
+    // stays out of them as it does in the merge.
     void ResetWordTotals(const ExerciseModel& exercise);
 
     void setTotalWordList(WordListType words);
@@ -47,8 +49,7 @@ private:
     void addWord(const sslova& w);
 
     WordListType words_;
-    // Word bytes to positions in `words_`; a damaged file may hold a word twice.
-    std::unordered_multimap<std::string, std::size_t> index_;
+    WordIndex index_;
 };
 
 std::filesystem::path charactersFilePath(const std::filesystem::path& exerciseDir);

@@ -92,7 +92,7 @@ TEST(EvaluationSession, SaveFailingHalfWayKeepsTheOldFilesAndIsTold) {
     Totals t;
     loadTotalsForShowing(t, m, dir.path());
 
-    FailingFileOps ops(FailingFileOps::Step::Write, u8"písmená.dat");
+    FailingFileOps ops(FailingFileOps::Step::Write, u8"písmená.dat", 1000);
     try {
         saveTotalsAtClosing(t, m, dir.path(), ops);
         FAIL() << "no error";
@@ -108,4 +108,24 @@ TEST(EvaluationSession, SaveFailingHalfWayKeepsTheOldFilesAndIsTold) {
     Totals back;
     back.LoadTotals(dir.path());
     EXPECT_EQ(back.TotalWordList().size(), 3u);
+}
+
+TEST(EvaluationSession, WordsSaveFailingMidRecordKeepsTheOldWordsFile) {
+    ScratchDir dir;
+    storeEarlierTotals(dir.path());
+    const std::string words = readBytes(wordsFilePath(dir.path()));
+    ExerciseModel m = endedExercise();
+    Totals t;
+    loadTotalsForShowing(t, m, dir.path());
+
+    // The characters file goes first and is written whole; the words file
+    // breaks in the middle of its second record.
+    FailingFileOps ops(FailingFileOps::Step::Write, u8"slová.dat", 69632 + 4 + 272 + 100);
+    EXPECT_THROW(saveTotalsAtClosing(t, m, dir.path(), ops), UserError);
+    EXPECT_EQ(ops.faults, 1);
+    EXPECT_EQ(readBytes(wordsFilePath(dir.path())), words);
+    EXPECT_FALSE(std::filesystem::exists(temporaryFor(wordsFilePath(dir.path()))));
+    Totals back;
+    back.LoadTotals(dir.path());
+    EXPECT_EQ(back.TotalCharCount['a'], 42u);
 }

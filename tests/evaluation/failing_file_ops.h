@@ -7,18 +7,20 @@
 
 // File operations that break at a chosen step, as a full disk, a crash or a
 // pulled cable would; `onlyFor` limits the fault to the save of one file name.
+// A failing write lets `writtenBeforeFault` bytes of the save reach the file.
 class FailingFileOps : public FileOps {
 public:
     enum class Step { Write, Sync, Rename };
 
-    explicit FailingFileOps(Step step, std::filesystem::path onlyFor = {})
-        : step_(step), onlyFor_(std::move(onlyFor)) {}
+    explicit FailingFileOps(Step step, std::filesystem::path onlyFor = {}, std::size_t writtenBeforeFault = 0)
+        : step_(step), onlyFor_(std::move(onlyFor)), writtenBeforeFault_(writtenBeforeFault) {}
 
     bool write(int fd, const char* data, std::size_t size) override {
-        if (step_ != Step::Write || !hits(fileOf(fd)))
+        if (step_ != Step::Write || written_ + size <= writtenBeforeFault_ || !hits(fileOf(fd))) {
+            written_ += size;
             return FileOps::write(fd, data, size);
-        // Half of the bytes reach the file, then the disk is full.
-        FileOps::write(fd, data, size / 2);
+        }
+        FileOps::write(fd, data, writtenBeforeFault_ - std::min(written_, writtenBeforeFault_));
         return false;
     }
     bool sync(int fd) override { return step_ == Step::Sync && hits(fileOf(fd)) ? false : FileOps::sync(fd); }
@@ -41,4 +43,6 @@ private:
 
     Step step_;
     std::filesystem::path onlyFor_;
+    std::size_t writtenBeforeFault_;
+    std::size_t written_ = 0;
 };

@@ -12,7 +12,7 @@ TEST_P(SafeFileFault, LeavesTheOldFileWholeAndNoTemporary) {
     const std::string old(69632, 'o');
     writeBytes(file, old);
 
-    FailingFileOps ops(GetParam());
+    FailingFileOps ops(GetParam(), {}, 69632 / 2);
     EXPECT_FALSE(writeFileSafely(file, std::string(69632, 'n'), ops));
     EXPECT_EQ(ops.faults, 1);
     EXPECT_EQ(readBytes(file), old);

@@ -3,6 +3,7 @@
 #include "totals.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace std::string_literals;
 
@@ -80,7 +81,8 @@ TEST(WordsFile, EncodesCountThenRecords) {
                                               4));
     EXPECT_EQ(bytes.substr(4 + 256, 16), le32(3) + le32(2) + le32(0xFFFFFFFF) + le32(7));
 
-    const WordListType back = decodeWordsFile(bytes);
+    std::istringstream in(bytes);
+    const WordListType back = readWordsFile(in, bytes.size());
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].word.view(), "\xE8o");
     EXPECT_EQ(back[0].slow, -1);
