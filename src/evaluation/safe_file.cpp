@@ -1,5 +1,6 @@
 #include "safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -98,7 +99,7 @@ bool writeFileSafely(const fs::path& path, std::string_view bytes, FileOps& ops)
     return writer.commit();
 }
 
-std::optional<std::string> readFileIfPresent(const fs::path& path) {
+std::optional<std::string> readFileIfPresent(const fs::path& path, std::size_t maxBytes) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return std::nullopt;
@@ -110,8 +111,8 @@ std::optional<std::string> readFileIfPresent(const fs::path& path) {
     if (size < 0)
         return std::nullopt;
     in.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), size);
+    std::string bytes(std::min(static_cast<std::size_t>(size), maxBytes), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     // A file that shrank while being read keeps what arrived.
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;

@@ -58,9 +58,10 @@ private:
 // The temporary a safe save of `path` writes first.
 std::filesystem::path temporaryFor(const std::filesystem::path& path);
 
-// The whole content of a regular file; nothing when it does not exist or
-// cannot be read.
-std::optional<std::string> readFileIfPresent(const std::filesystem::path& path);
+// The content of a regular file, at most its first `maxBytes`; nothing when
+// it does not exist or cannot be read.
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& path,
+                                             std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 // A path as the user reads it in a message.
 std::string utf8Path(const std::filesystem::path& path);

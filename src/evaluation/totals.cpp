@@ -39,7 +39,7 @@ void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords) {
     TotalCharSlow.fill(0);
     for (ShortText& keys : TotalCharWrongKeys)
         keys.clear();
-    if (const auto bytes = readFileIfPresent(charactersFilePath(exerciseDir)))
+    if (const auto bytes = readFileIfPresent(charactersFilePath(exerciseDir), CharactersFileSize))
         decodeCharactersFile(*bytes, *this);
 
     WordListType words;

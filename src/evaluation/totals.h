@@ -43,6 +43,7 @@ public:
     // stays out of them as it does in the merge.
     void ResetWordTotals(const ExerciseModel& exercise);
 
+    // Replaces the word totals by a list made elsewhere; the index follows.
     void setTotalWordList(WordListType words);
 
 private:

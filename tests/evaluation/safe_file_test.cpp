@@ -44,4 +44,5 @@ TEST(SafeFile, ReadsWhatIsThere) {
     EXPECT_FALSE(readFileIfPresent(dir.path()).has_value());
     writeBytes(dir.path() / "f", std::string("a\0b\r\n", 5));
     EXPECT_EQ(readFileIfPresent(dir.path() / "f"), std::string("a\0b\r\n", 5));
+    EXPECT_EQ(readFileIfPresent(dir.path() / "f", 2), std::string("a\0", 2));
 }
