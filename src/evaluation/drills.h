@@ -1,0 +1,34 @@
+#pragma once
+
+#include "drill_random.h"
+#include "safe_file.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class Totals;
+
+// The messages shown after each kind of drill, UTF-8.
+extern const char* const CharDrillsMessage;
+extern const char* const WordDrillsMessage;
+
+struct DrillOutcome {
+    // Drill files that had something to drill but could not be written.
+    std::vector<std::filesystem::path> failed;
+};
+
+// The folder the drills go to: "Cvičenia" in the exercise directory.
+std::filesystem::path drillFolder(const std::filesystem::path& exerciseDir);
+
+// "!chybnéz.txt", "!pomaléz.txt", "!nerovnomernéz.txt" from the overall
+// per-character statistics: the old files go first, a drill with nothing to
+// drill is not written, and one that cannot be written is skipped.
+DrillOutcome writeCharDrills(const Totals& totals, const std::filesystem::path& exerciseDir, int ErrorPercent,
+                             int StrokesPerMinute, DrillRandom& random, FileOps& ops = systemFileOps());
+// "!chybnés.txt", "!nerovnomernés.txt" from the overall word list.
+DrillOutcome writeWordDrills(const Totals& totals, const std::filesystem::path& exerciseDir, int ErrorPercent,
+                             DrillRandom& random, FileOps& ops = systemFileOps());
+
+// What the window tells the user about drills that could not be written, UTF-8.
+std::string drillFailureMessage(const DrillOutcome& outcome);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The steps a safe save takes on the file system. The program uses the
+// system's; tests put in one that fails at a chosen step.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // Writes all of `size` bytes to the open file `fd`; false when that failed.
+    virtual bool write(int fd, const char* data, std::size_t size);
+    virtual bool sync(int fd);
+    virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Makes a rename in `dir` durable; a failure here is not a failed save.
+    virtual void syncDirectory(const std::filesystem::path& dir);
+};
+
+FileOps& systemFileOps();
+
+// A save in progress: the bytes go to a temporary file beside `path`, and
+// commit flushes them to the disk and only then gives the temporary the
+// file's name, so the file is either the old one or the whole new one,
+// whatever happens mid-way. Left without a commit, or failing, it removes
+// the temporary and the old file stays.
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(std::filesystem::path path, FileOps& ops = systemFileOps());
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // False once anything has failed; later writes are dropped.
+    bool write(std::string_view bytes);
+    [[nodiscard]] bool commit();
+
+private:
+    void abandon();
+
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    FileOps& ops_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
+// Replaces `path` by `bytes` so that the file is either the old one or the
+// whole new one, whatever happens mid-way: the bytes go to a temporary file
+// beside it, reach the disk, and only then the temporary takes the file's
+// name. On failure the temporary is removed, the old file stays, and the
+// result is false.
+[[nodiscard]] bool writeFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                                   FileOps& ops = systemFileOps());
+
+// The temporary a safe save of `path` writes first.
+std::filesystem::path temporaryFor(const std::filesystem::path& path);
+
+// The content of a regular file, at most its first `maxBytes`; nothing when
+// it does not exist or cannot be read.
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& path,
+                                             std::size_t maxBytes = static_cast<std::size_t>(-1));
+
+// A path as the user reads it in a message.
+std::string utf8Path(const std::filesystem::path& path);

@@ -1,0 +1,93 @@
+#include "verdict.h"
+
+#include "user_error.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+constexpr const char* Off = "-";
+
+// The number a field shows; none for "-".
+std::optional<std::int64_t> shown(const std::string& text) {
+    if (text == Off)
+        return std::nullopt;
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        throw UserError::notValidInteger(text);
+    return value;
+}
+
+std::string percentText(std::int64_t part, std::optional<std::int64_t> base) {
+    if (!base || *base == 0)
+        return Off;
+    return std::to_string(part * 100 / *base);
+}
+
+bool is(const std::optional<std::int64_t>& v, std::int64_t n) {
+    return v && *v == n;
+}
+
+} // namespace
+
+EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& start) {
+    namespace t = verdict_text;
+    EvaluationFigures f;
+    auto& E = f.Edit;
+    f.overallViewEnabled = !m.TypingEnabled;
+
+    E[10].text = start.Edit10;
+    E[2].text = start.Edit2;
+    E[1].text = start.Edit1;
+    E[7].text = start.Edit7;
+    E[5].text = start.Edit5;
+    E[11].text = std::to_string(m.CurrentSpeed);
+    E[9].text = std::to_string(m.ErrorCount);
+    E[3].text = std::to_string(m.RemainingSeconds);
+    E[12].text = std::to_string(m.SlowCount);
+    const std::int64_t typed = static_cast<std::int64_t>(m.ExerciseChars) - m.RemainingChars;
+    E[6].text = std::to_string(typed);
+
+    if (E[1].text != Off)
+        E[1].text = percentText(m.RemainingSeconds, shown(E[2].text));
+    const auto characters = shown(E[5].text);
+    E[4].text = percentText(typed, characters);
+    const bool done = is(shown(E[4].text), 100);
+
+    E[4].colour = done ? colours::Lime : colours::Black;
+    f.verdict.push_back(done ? t::Done : t::NotDone);
+
+    const auto timeLeft = shown(E[1].text);
+    if (is(timeLeft, 0)) {
+        E[1].colour = colours::Red;
+        f.verdict.push_back(t::TimeOut);
+    } else {
+        E[1].colour = colours::Black;
+        if (timeLeft && *timeLeft >= 25 && done) {
+            f.verdict.push_back(t::TimeLeft);
+            f.verdict.push_back(t::Faster);
+        }
+    }
+
+    E[8].text = percentText(m.ErrorCount, characters);
+    const auto errorPercent = shown(E[8].text);
+    const auto errorLimit = shown(E[7].text);
+    if (errorLimit && is(errorPercent, *errorLimit)) {
+        E[8].colour = colours::Red;
+        f.verdict.push_back(t::ErrorLimit);
+    } else {
+        E[8].colour = colours::Black;
+        if (m.ErrorCount == 0 && done) {
+            f.verdict.push_back(t::NoErrors);
+        } else if (errorLimit && errorPercent && *errorPercent < *errorLimit && done) {
+            f.verdict.push_back(t::FewerErrors);
+            f.verdict.push_back(t::LowerLimit);
+        }
+    }
+
+    if (const auto target = shown(E[10].text))
+        E[11].colour = m.CurrentSpeed < *target ? colours::Red : colours::Black;
+    return f;
+}

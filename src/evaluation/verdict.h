@@ -1,0 +1,53 @@
+#pragma once
+
+#include "colour.h"
+#include "exercise_model.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The five figures the start of an exercise hands to the page "Štatistika";
+// they keep their texts until the next start.
+struct StartFigures {
+    std::string Edit10 = "-"; // strokes per minute; "-" without a time limit
+    std::string Edit2 = "-";  // seconds allowed; "-" without a time limit
+    std::string Edit1 = "-";  // "0" with a time limit, "-" without
+    std::string Edit7 = "-";  // error percentage; "-" without an error limit
+    std::string Edit5 = "0";  // characters of the exercise
+};
+
+struct FigureField {
+    std::string text;
+    // The font colour a showing sets; none leaves the field's colour as it was.
+    std::optional<Rgb> colour;
+};
+
+// What a showing puts on the pages "Slovné hodnotenie" and "Štatistika".
+struct EvaluationFigures {
+    std::array<FigureField, 13> Edit; // Edit[1] to Edit[12]; Edit[0] is unused
+    std::vector<std::string> verdict; // the lines of Memo1, UTF-8
+    // "Celkové hodnotenie" can be chosen on both table pages.
+    bool overallViewEnabled = false;
+};
+
+// The verdict's lines, letter for letter.
+namespace verdict_text {
+inline constexpr const char* Done = "Gratulujem, podarilo sa Vám dokončiť cvičenie.";
+inline constexpr const char* NotDone = "Bohužial, cvičenie sa Vám nepodarilo dokončiť, ";
+inline constexpr const char* TimeOut = "pretože uplinul časový limit.";
+inline constexpr const char* TimeLeft = "Zostala Vám dokonca viac ako štvrtina času.";
+inline constexpr const char* Faster = "Môžete si nastaviť viac úderov za minútu.";
+inline constexpr const char* ErrorLimit = "pretože počet chýb dosiahol stanovený limit.";
+inline constexpr const char* NoErrors = "Neurobili ste ani jednu chybu!";
+inline constexpr const char* FewerErrors = "Aj vaša chybovosť sa zlepšila.";
+inline constexpr const char* LowerLimit = "Môžete si nastaviť menší limit chýb.";
+} // namespace verdict_text
+
+// The figures, their colours and the verdict of a showing. A percentage of an
+// exercise of 0 characters (or of 0 seconds) has no base: it shows "-" like a
+// limit that is off and takes part in no comparison, so such an exercise is
+// judged "not done" and nothing else. Throws UserError when a handed-over
+// figure is neither a number nor "-".
+EvaluationFigures computeFigures(const ExerciseModel& exercise, const StartFigures& start);

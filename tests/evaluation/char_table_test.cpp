@@ -1,0 +1,140 @@
+#include "char_table.h"
+#include "delay_text.h"
+#include "exercise_fixture.h"
+#include "totals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using P = CellPaint;
+
+// An exercise where character c was expected `count` times.
+ExerciseModel withChar(unsigned char c, std::uint32_t count, std::uint32_t errors, std::uint32_t delay,
+                       std::uint32_t slow) {
+    ExerciseModel m;
+    m.CharCount[c] = count;
+    m.CharErrors[c] = errors;
+    m.CharDelay[c] = delay;
+    m.CharSlow[c] = slow;
+    return m;
+}
+
+} // namespace
+
+struct DelayCase {
+    std::uint32_t ms;
+    char separator;
+    const char* text;
+};
+
+class MeanDelayText : public ::testing::TestWithParam<DelayCase> {};
+
+TEST_P(MeanDelayText, SecondsWithoutTrailingZeros) {
+    EXPECT_EQ(meanDelayText(GetParam().ms, GetParam().separator), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, MeanDelayText,
+                         ::testing::Values(DelayCase{347, '.', "0.347"}, DelayCase{1500, '.', "1.5"},
+                                           DelayCase{0, '.', "0"}, DelayCase{347, ',', "0,347"},
+                                           DelayCase{1500, ',', "1,5"}, DelayCase{2000, ',', "2"},
+                                           DelayCase{1050, '.', "1.05"}, DelayCase{1001, '.', "1.001"},
+                                           DelayCase{7, '.', "0.007"}, DelayCase{70, '.', "0.07"},
+                                           DelayCase{4294967295u, '.', "4294967.295"}));
+
+TEST(CharRules, MeanDelayAgainstTheTargetSpeed) {
+    const ExerciseModel at375 = withChar('a', 4, 0, 1500, 0);
+    const ExerciseModel at376 = withChar('a', 4, 0, 1504, 0);
+    EXPECT_FALSE(SlowChar(exerciseCharStats(at375), 'a', 160));
+    EXPECT_TRUE(SlowChar(exerciseCharStats(at376), 'a', 160));
+
+    const auto rows375 = FillCharTable(exerciseCharStats(at375), CharFilter::All, 2, 160, '.');
+    const auto rows376 = FillCharTable(exerciseCharStats(at376), CharFilter::All, 2, 160, '.');
+    ASSERT_EQ(rows375.size(), 1u);
+    EXPECT_EQ(rows375[0].cells[3], "0.375");
+    EXPECT_EQ(rows375[0].paint[3], P::Lime);
+    EXPECT_EQ(rows376[0].cells[3], "0.376");
+    EXPECT_EQ(rows376[0].paint[3], P::Red);
+    EXPECT_TRUE(FillCharTable(exerciseCharStats(at375), CharFilter::Slow, 2, 160, '.').empty());
+    EXPECT_EQ(FillCharTable(exerciseCharStats(at376), CharFilter::Slow, 2, 160, '.').size(), 1u);
+    // A slower target makes the same mean delay fast enough.
+    EXPECT_EQ(charCellPaint(rows376[0], 3, 2, 159), P::Lime);
+}
+
+struct ShareCase {
+    const char* name;
+    std::uint32_t part, count;
+    bool over;
+    CellPaint paint;
+};
+
+class CharShare : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(CharShare, FaultyAndUnevenAtTwoPercent) {
+    const ShareCase& c = GetParam();
+    const ExerciseModel m = withChar('e', c.count, c.part, 0, c.part);
+    const CharStats s = exerciseCharStats(m);
+    EXPECT_EQ(FaultyChar(s, 'e', 2), c.over);
+    EXPECT_EQ(UnevenChar(s, 'e', 2), c.over);
+    const auto rows = FillCharTable(s, CharFilter::All, 2, 160, '.');
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].paint[2], c.paint);
+    EXPECT_EQ(rows[0].paint[4], c.paint);
+    EXPECT_EQ(FillCharTable(s, CharFilter::Faulty, 2, 160, '.').size(), c.over ? 1u : 0u);
+    EXPECT_EQ(FillCharTable(s, CharFilter::Uneven, 2, 160, '.').size(), c.over ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, CharShare,
+                         ::testing::Values(ShareCase{"OneIn50", 1, 50, false, P::None},
+                                           ShareCase{"OneIn49", 1, 49, false, P::None},
+                                           ShareCase{"ThreeIn100", 3, 100, true, P::Red},
+                                           ShareCase{"None", 0, 100, false, P::Lime},
+                                           // 42949673 × 100 wraps to 4 in 32 bits, and 4 div 100 is 0
+                                           ShareCase{"ProductWraps", 42949673, 100, false, P::None}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharTable, RowsInCodeOrderWithTheSpaceNamed) {
+    ExerciseModel m;
+    typeExpected(m, "a A\xE1?7", 300);
+    m.CharErrors['A'] = 1;
+    m.CharWrongKeys['A'] = ShortText("a");
+    const auto rows = FillCharTable(exerciseCharStats(m), CharFilter::All, 2, 160, ',');
+    std::vector<std::string> keys;
+    for (const CharRow& r : rows)
+        keys.push_back(r.cells[0]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Medzera", "7", "?", "A", "a", "\xE1"}));
+    EXPECT_EQ(rows[3].cells, (std::array<std::string, 6>{"A", "a", "1", "0,3", "0", "1"}));
+    EXPECT_EQ(rows[3].paint, (std::array<P, 6>{P::None, P::None, P::Red, P::Lime, P::Lime, P::None}));
+}
+
+TEST(CharTable, NothingExpectedGivesNoRowsInEveryFilter) {
+    const ExerciseModel m;
+    for (CharFilter f : {CharFilter::All, CharFilter::Faulty, CharFilter::Slow, CharFilter::Uneven})
+        EXPECT_TRUE(FillCharTable(exerciseCharStats(m), f, 2, 160, '.').empty());
+}
+
+TEST(CharTable, TotalsShowAllErrorsButOnly255WrongKeys) {
+    Totals t;
+    t.TotalCharCount['o'] = 1000;
+    t.TotalCharErrors['o'] = 300;
+    t.TotalCharWrongKeys['o'] = ShortText(std::string(300, 'p'));
+    const auto rows = FillCharTable(totalCharStats(t), CharFilter::Faulty, 2, 160, '.');
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].cells[1], std::string(255, 'p'));
+    EXPECT_EQ(rows[0].cells[2], "300");
+}
+
+TEST(CharTable, ResetMakesTheOverallViewThisExercisesView) {
+    ExerciseModel m;
+    typeExpected(m, "abc abd", 400);
+    m.CharErrors['b'] = 1;
+    m.CharWrongKeys['b'] = ShortText("n");
+    Totals t;
+    t.TotalCharCount.fill(3);
+    t.ResetCharTotals(m);
+    const auto mine = FillCharTable(exerciseCharStats(m), CharFilter::All, 2, 160, '.');
+    const auto overall = FillCharTable(totalCharStats(t), CharFilter::All, 2, 160, '.');
+    ASSERT_EQ(mine.size(), overall.size());
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        EXPECT_EQ(mine[i].cells, overall[i].cells);
+}

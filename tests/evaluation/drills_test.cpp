@@ -1,0 +1,202 @@
+#include "drills.h"
+#include "failing_file_ops.h"
+#include "scratch_dir.h"
+#include "totals.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path drill(const ScratchDir& dir, const char8_t* name) {
+    return drillFolder(dir.path()) / name;
+}
+
+std::vector<std::string> groups(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == ' ') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    EXPECT_TRUE(part.empty()) << "the drill must end with a space";
+    return parts;
+}
+
+// Character c expected 100 times with the given errors, slow strokes and mean delay.
+void expectChar(Totals& t, unsigned char c, std::uint32_t errors, std::uint32_t slow, std::uint32_t meanDelay,
+                std::string_view wrongKeys = "") {
+    t.TotalCharCount[c] = 100;
+    t.TotalCharErrors[c] = errors;
+    t.TotalCharSlow[c] = slow;
+    t.TotalCharDelay[c] = meanDelay * 100;
+    t.TotalCharWrongKeys[c] = ShortText(wrongKeys);
+}
+
+} // namespace
+
+TEST(CharDrills, OneCharacterOfEachKind) {
+    ScratchDir dir;
+    Totals t;
+    expectChar(t, 'e', 10, 0, 100, "r");
+    expectChar(t, 'k', 0, 10, 100);
+    expectChar(t, 'y', 0, 0, 500);
+    expectChar(t, 'o', 0, 0, 100); // no problem at all
+    DrillRandom random(1);
+    const DrillOutcome outcome = writeCharDrills(t, dir.path(), 2, 160, random);
+    EXPECT_TRUE(outcome.failed.empty());
+
+    std::string faulty;
+    for (int i = 0; i < 33; ++i)
+        faulty += "er ";
+    EXPECT_EQ(readBytes(drill(dir, u8"!chybnéz.txt")), faulty);
+    EXPECT_EQ(faulty.size(), 99u);
+
+    std::string uneven;
+    for (int g = 1; g <= 10; ++g)
+        uneven += std::string(g, 'k') + ' ';
+    EXPECT_EQ(readBytes(drill(dir, u8"!nerovnomernéz.txt")), uneven);
+    EXPECT_EQ(uneven.size(), 65u);
+
+    std::string slow;
+    for (int i = 0; i < 50; ++i)
+        slow += "y ";
+    EXPECT_EQ(readBytes(drill(dir, u8"!pomaléz.txt")), slow);
+    EXPECT_EQ(slow.size(), 100u);
+}
+
+TEST(CharDrills, TwoCharactersOfEachKind) {
+    ScratchDir dir;
+    Totals t;
+    expectChar(t, 'a', 10, 10, 500, "s");
+    expectChar(t, 0xE8, 10, 10, 500, "\x9A"); // č, with š typed for it
+    DrillRandom random(42);
+    ASSERT_TRUE(writeCharDrills(t, dir.path(), 2, 160, random).failed.empty());
+
+    const auto faulty = groups(readBytes(drill(dir, u8"!chybnéz.txt")));
+    EXPECT_EQ(faulty.size(), 66u);
+    std::set<std::string> kinds(faulty.begin(), faulty.end());
+    EXPECT_EQ(kinds, (std::set<std::string>{"as", "\xE8\x9A"}));
+
+    const auto slow = groups(readBytes(drill(dir, u8"!pomaléz.txt")));
+    EXPECT_EQ(slow.size(), 100u);
+    EXPECT_EQ(std::set<std::string>(slow.begin(), slow.end()), (std::set<std::string>{"a", "\xE8"}));
+
+    const auto uneven = groups(readBytes(drill(dir, u8"!nerovnomernéz.txt")));
+    ASSERT_EQ(uneven.size(), 20u);
+    for (std::size_t g = 0; g < 20; ++g) {
+        EXPECT_EQ(uneven[g].size(), g / 2 + 1) << "group " << g;
+        EXPECT_EQ(uneven[g].find_first_not_of("a\xE8"), std::string::npos);
+    }
+}
+
+TEST(CharDrills, NoProblemDeletesTheOldDrillsAndWritesNone) {
+    ScratchDir dir;
+    for (const char8_t* name : {u8"!chybnéz.txt", u8"!pomaléz.txt", u8"!nerovnomernéz.txt", u8"other.txt"})
+        writeBytes(drill(dir, name), "old ");
+    Totals t;
+    expectChar(t, 'a', 0, 0, 100);
+    DrillRandom random(1);
+    EXPECT_TRUE(writeCharDrills(t, dir.path(), 2, 160, random).failed.empty());
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!chybnéz.txt")));
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!pomaléz.txt")));
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!nerovnomernéz.txt")));
+    EXPECT_TRUE(fs::exists(drill(dir, u8"other.txt")));
+}
+
+TEST(CharDrills, FaultyCharacterWithoutWrongKeysStandsAlone) {
+    ScratchDir dir;
+    Totals t;
+    expectChar(t, 'q', 50, 0, 100);
+    DrillRandom random(1);
+    ASSERT_TRUE(writeCharDrills(t, dir.path(), 2, 160, random).failed.empty());
+    EXPECT_EQ(readBytes(drill(dir, u8"!chybnéz.txt")).substr(0, 4), "q q ");
+}
+
+TEST(CharDrills, DrillThatCannotBeWrittenIsSkippedAndTold) {
+    ScratchDir dir;
+    Totals t;
+    expectChar(t, 'e', 10, 10, 500, "r");
+    DrillRandom random(1);
+    FailingFileOps ops(FailingFileOps::Step::Write, u8"!pomaléz.txt");
+    const DrillOutcome outcome = writeCharDrills(t, dir.path(), 2, 160, random, ops);
+    ASSERT_EQ(outcome.failed.size(), 1u);
+    EXPECT_EQ(outcome.failed[0], drill(dir, u8"!pomaléz.txt"));
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!pomaléz.txt")));
+    EXPECT_EQ(readBytes(drill(dir, u8"!chybnéz.txt")).size(), 99u);
+    EXPECT_EQ(readBytes(drill(dir, u8"!nerovnomernéz.txt")).size(), 65u);
+    EXPECT_EQ(drillFailureMessage(outcome),
+              "Nepodarilo sa vytvoriť súbor " + utf8Path(drill(dir, u8"!pomaléz.txt")) + ".");
+}
+
+TEST(WordDrills, FaultyAndUnevenWords) {
+    ScratchDir dir;
+    Totals t;
+    t.setTotalWordList({makeWord("ab ", 3, 2, 0, 1), makeWord("", 1, 0, 9, 9), makeWord("cd", 1, 2, 2, 2),
+                        makeWord("ef ", 1, 2, 1, 0), makeWord("ok ", 5, 2, 0, 0)});
+    DrillRandom random(1);
+    ASSERT_TRUE(writeWordDrills(t, dir.path(), 2, random).failed.empty());
+    std::string faulty;
+    for (int i = 0; i < 10; ++i)
+        faulty += "ab ";
+    EXPECT_EQ(readBytes(drill(dir, u8"!chybnés.txt")), faulty);
+    EXPECT_EQ(faulty.size(), 30u);
+    // The empty entry before it does not end the walk; "cd" without its space never enters.
+    EXPECT_EQ(groups(readBytes(drill(dir, u8"!nerovnomernés.txt"))), std::vector<std::string>(10, "ef"));
+}
+
+TEST(WordDrills, TwoWordsMakeTwentyAndNoneDeletesTheOld) {
+    ScratchDir dir;
+    Totals t;
+    t.setTotalWordList({makeWord("ab ", 1, 2, 0, 1), makeWord("\xE8o ", 1, 2, 0, 1)});
+    DrillRandom random(3);
+    ASSERT_TRUE(writeWordDrills(t, dir.path(), 2, random).failed.empty());
+    const auto words = groups(readBytes(drill(dir, u8"!chybnés.txt")));
+    EXPECT_EQ(words.size(), 20u);
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()), (std::set<std::string>{"ab", "\xE8o"}));
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!nerovnomernés.txt")));
+
+    writeBytes(drill(dir, u8"!nerovnomernés.txt"), "old ");
+    t.setTotalWordList({makeWord("ab ", 1, 2, 0, 0)});
+    EXPECT_TRUE(writeWordDrills(t, dir.path(), 2, random).failed.empty());
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!chybnés.txt")));
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!nerovnomernés.txt")));
+}
+
+TEST(Drills, MessagesStandLetterForLetter) {
+    EXPECT_STREQ(
+        CharDrillsMessage,
+        "Boli vygenerované súbory \"!chybnéz.txt\", \"!nerovnomernéz.txt\", \"!pomaléz.txt\". Dostanete sa k "
+        "nim cez \"Nastavenie\" v menu hlavnej obrazovky(alebo pomocou F9). Sú zaradené na začiatok "
+        "zoznamu.");
+    EXPECT_STREQ(
+        WordDrillsMessage,
+        "Boli vygenerované súbory \"!chybnés.txt\", \"!nerovnomernés.txt\". Dostanete sa k nim cez "
+        "\"Nastavenie\" v menu hlavnej obrazovky(alebo pomocou F9). Sú zaradené na začiatok zoznamu.");
+}
+
+TEST(DrillRandom, RangeAndSpread) {
+    DrillRandom random(5);
+    EXPECT_EQ(random.RandomBelow(0), 0);
+    EXPECT_EQ(random.RandomBelow(1), 0);
+    std::array<int, 7> seen{};
+    for (int i = 0; i < 7000; ++i) {
+        const int v = random.RandomBelow(7);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 7);
+        ++seen[v];
+    }
+    for (int n : seen)
+        EXPECT_GT(n, 800);
+
+    DrillRandom a(9), b(9);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(a.RandomBelow(1000), b.RandomBelow(1000));
+}

@@ -1,0 +1,316 @@
+#include "user_error.h"
+#include "verdict.h"
+
+#include <gtest/gtest.h>
+
+namespace t = verdict_text;
+
+namespace {
+
+struct VerdictCase {
+    const char* name;
+    // The exercise as it ended.
+    int chars, remainingChars, errors, seconds, remainingSeconds, speed;
+    bool typingEnabled;
+    StartFigures start;
+    std::vector<std::string> verdict;
+    std::string edit1, edit4, edit8;
+    Rgb edit1Colour, edit4Colour, edit8Colour;
+};
+
+StartFigures limits(int seconds, int spm, int percent, int chars) {
+    return {std::to_string(spm), std::to_string(seconds), "0", std::to_string(percent),
+            std::to_string(chars)};
+}
+
+StartFigures noTimeLimit(int percent, int chars) {
+    return {"-", "-", "-", std::to_string(percent), std::to_string(chars)};
+}
+
+using namespace colours;
+
+class Verdict : public ::testing::TestWithParam<VerdictCase> {};
+
+} // namespace
+
+TEST_P(Verdict, LinesFiguresAndColours) {
+    const VerdictCase& c = GetParam();
+    ExerciseModel m;
+    m.ExerciseChars = c.chars;
+    m.RemainingChars = c.remainingChars;
+    m.ErrorCount = c.errors;
+    m.ExerciseSeconds = c.seconds;
+    m.RemainingSeconds = c.remainingSeconds;
+    m.CurrentSpeed = c.speed;
+    m.SlowCount = 7;
+    m.TypingEnabled = c.typingEnabled;
+
+    const EvaluationFigures f = computeFigures(m, c.start);
+    EXPECT_EQ(f.verdict, c.verdict);
+    EXPECT_EQ(f.Edit[1].text, c.edit1);
+    EXPECT_EQ(f.Edit[4].text, c.edit4);
+    EXPECT_EQ(f.Edit[8].text, c.edit8);
+    EXPECT_EQ(f.Edit[1].colour, c.edit1Colour);
+    EXPECT_EQ(f.Edit[4].colour, c.edit4Colour);
+    EXPECT_EQ(f.Edit[8].colour, c.edit8Colour);
+    EXPECT_EQ(f.Edit[3].text, std::to_string(c.remainingSeconds));
+    EXPECT_EQ(f.Edit[6].text, std::to_string(c.chars - c.remainingChars));
+    EXPECT_EQ(f.Edit[9].text, std::to_string(c.errors));
+    EXPECT_EQ(f.Edit[11].text, std::to_string(c.speed));
+    EXPECT_EQ(f.Edit[12].text, "7");
+    EXPECT_EQ(f.Edit[10].text, c.start.Edit10);
+    EXPECT_EQ(f.Edit[2].text, c.start.Edit2);
+    EXPECT_EQ(f.Edit[7].text, c.start.Edit7);
+    EXPECT_EQ(f.Edit[5].text, c.start.Edit5);
+    EXPECT_EQ(f.overallViewEnabled, !c.typingEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Verdict,
+                         ::testing::Values(VerdictCase{"ThirtyPercentLeftNoErrors",
+                                                       1000,
+                                                       0,
+                                                       0,
+                                                       400,
+                                                       120,
+                                                       170,
+                                                       false,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::Done, t::TimeLeft, t::Faster, t::NoErrors},
+                                                       "30",
+                                                       "100",
+                                                       "0",
+                                                       Black,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"FivePercentLeft",
+                                                       1000,
+                                                       0,
+                                                       0,
+                                                       400,
+                                                       20,
+                                                       160,
+                                                       false,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::Done, t::NoErrors},
+                                                       "5",
+                                                       "100",
+                                                       "0",
+                                                       Black,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"ExactlyAQuarterLeft",
+                                                       1000,
+                                                       0,
+                                                       0,
+                                                       400,
+                                                       100,
+                                                       160,
+                                                       false,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::Done, t::TimeLeft, t::Faster, t::NoErrors},
+                                                       "25",
+                                                       "100",
+                                                       "0",
+                                                       Black,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"WholeTimeLeft",
+                                                       10,
+                                                       0,
+                                                       0,
+                                                       400,
+                                                       400,
+                                                       160,
+                                                       false,
+                                                       limits(400, 160, 2, 10),
+                                                       {t::Done, t::TimeLeft, t::Faster, t::NoErrors},
+                                                       "100",
+                                                       "100",
+                                                       "0",
+                                                       Black,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"TimeLimitWithHalfTyped",
+                                                       1000,
+                                                       500,
+                                                       0,
+                                                       400,
+                                                       0,
+                                                       80,
+                                                       false,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::NotDone, t::TimeOut},
+                                                       "0",
+                                                       "50",
+                                                       "0",
+                                                       Red,
+                                                       Black,
+                                                       Black},
+                                           VerdictCase{"FinishedWithUnderOnePercentLeft",
+                                                       1000,
+                                                       0,
+                                                       0,
+                                                       400,
+                                                       3,
+                                                       160,
+                                                       false,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::Done, t::TimeOut, t::NoErrors},
+                                                       "0",
+                                                       "100",
+                                                       "0",
+                                                       Red,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"ErrorLimitIn1000",
+                                                       1000,
+                                                       400,
+                                                       20,
+                                                       400,
+                                                       100,
+                                                       160,
+                                                       false,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::NotDone, t::ErrorLimit},
+                                                       "25",
+                                                       "60",
+                                                       "2",
+                                                       Black,
+                                                       Black,
+                                                       Red},
+                                           VerdictCase{"ErrorLimitIn50",
+                                                       50,
+                                                       30,
+                                                       2,
+                                                       20,
+                                                       10,
+                                                       160,
+                                                       false,
+                                                       limits(20, 160, 2, 50),
+                                                       {t::NotDone},
+                                                       "50",
+                                                       "40",
+                                                       "4",
+                                                       Black,
+                                                       Black,
+                                                       Black},
+                                           VerdictCase{"ThreeErrorsIn1000",
+                                                       1000,
+                                                       0,
+                                                       3,
+                                                       400,
+                                                       40,
+                                                       160,
+                                                       false,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::Done, t::FewerErrors, t::LowerLimit},
+                                                       "10",
+                                                       "100",
+                                                       "0",
+                                                       Black,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"ErrorsWithoutErrorLimit",
+                                                       1000,
+                                                       0,
+                                                       3,
+                                                       400,
+                                                       40,
+                                                       160,
+                                                       false,
+                                                       {"160", "400", "0", "-", "1000"},
+                                                       {t::Done},
+                                                       "10",
+                                                       "100",
+                                                       "0",
+                                                       Black,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"NoTimeLimit",
+                                                       1000,
+                                                       0,
+                                                       0,
+                                                       400,
+                                                       400,
+                                                       160,
+                                                       false,
+                                                       noTimeLimit(2, 1000),
+                                                       {t::Done, t::NoErrors},
+                                                       "-",
+                                                       "100",
+                                                       "0",
+                                                       Black,
+                                                       Lime,
+                                                       Black},
+                                           VerdictCase{"FromTheMenu",
+                                                       1000,
+                                                       700,
+                                                       1,
+                                                       400,
+                                                       300,
+                                                       100,
+                                                       true,
+                                                       limits(400, 160, 2, 1000),
+                                                       {t::NotDone},
+                                                       "75",
+                                                       "30",
+                                                       "0",
+                                                       Black,
+                                                       Black,
+                                                       Black},
+                                           VerdictCase{"NoCharacters",
+                                                       50,
+                                                       50,
+                                                       0,
+                                                       0,
+                                                       0,
+                                                       0,
+                                                       false,
+                                                       {"160", "0", "0", "2", "0"},
+                                                       {t::NotDone},
+                                                       "-",
+                                                       "-",
+                                                       "-",
+                                                       Black,
+                                                       Black,
+                                                       Black}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Verdict, SpeedIsRedBelowTheTargetAndUncolouredWithoutTimeLimit) {
+    ExerciseModel m;
+    m.ExerciseChars = 100;
+    m.CurrentSpeed = 159;
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).Edit[11].colour, Red);
+    m.CurrentSpeed = 160;
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).Edit[11].colour, Black);
+    m.CurrentSpeed = 10;
+    EXPECT_EQ(computeFigures(m, noTimeLimit(2, 100)).Edit[11].colour, std::nullopt);
+}
+
+TEST(Verdict, TextsStandLetterForLetter) {
+    ExerciseModel m;
+    m.ExerciseChars = 100;
+    m.RemainingSeconds = 60;
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).verdict,
+              (std::vector<std::string>{"Gratulujem, podarilo sa Vám dokončiť cvičenie.",
+                                        "Zostala Vám dokonca viac ako štvrtina času.",
+                                        "Môžete si nastaviť viac úderov za minútu.",
+                                        "Neurobili ste ani jednu chybu!"}));
+    m.RemainingChars = 1;
+    m.ErrorCount = 1;
+    m.RemainingSeconds = 0;
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 1, 100)).verdict,
+              (std::vector<std::string>{"Bohužial, cvičenie sa Vám nepodarilo dokončiť, ",
+                                        "pretože uplinul časový limit.",
+                                        "pretože počet chýb dosiahol stanovený limit."}));
+    m.RemainingChars = 0;
+    EXPECT_EQ(
+        computeFigures(m, {"-", "-", "-", "5", "100"}).verdict,
+        (std::vector<std::string>{"Gratulujem, podarilo sa Vám dokončiť cvičenie.",
+                                  "Aj vaša chybovosť sa zlepšila.", "Môžete si nastaviť menší limit chýb."}));
+}
+
+TEST(Verdict, HandedOverFigureThatIsNoNumberIsAnError) {
+    ExerciseModel m;
+    EXPECT_THROW(computeFigures(m, {"-", "-", "-", "-", "abc"}), UserError);
+}
