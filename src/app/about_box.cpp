@@ -1,0 +1,99 @@
+#include "about_box.h"
+
+#include "about_links.h"
+#include "fonts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("O programe"));
+    setFont(windowFont());
+    setFixedSize(366, 308);
+    setModal(true);
+
+    auto* panel = named(new QFrame(this), "Panel1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setGeometry(10, 10, 346, 255);
+
+    ProgramIcon = named(new QLabel(panel), "ProgramIcon");
+    ProgramIcon->setGeometry(10, 10, 120, 117);
+    const QPixmap logo(QDir(programDir).absoluteFilePath(QStringLiteral("Logo.bmp")));
+    if (!logo.isNull())
+        ProgramIcon->setPixmap(logo);
+
+    auto text = [panel](const char* name, const QString& caption, int left, int top) {
+        auto* label = named(new QLabel(caption, panel), name);
+        label->move(left, top);
+        label->adjustSize();
+        return label;
+    };
+    ProductName = text("ProductName", QStringLiteral("Klepotnik"), 197, 10);
+    ProductName->setFont(boldFont(23));
+    ProductName->adjustSize();
+    Version = text("Version", QStringLiteral("Verzia 0.91 alfa"), 207, 39);
+
+    const std::array<AboutLink, 3> links = loadAboutLinks(programDir);
+    auto link = [&](const char* name, const AboutLink& target, int left, int top) {
+        QLabel* label = text(name, target.text, left, top);
+        label->setFont(fontOf(QStringLiteral("MS Sans Serif"), 15));
+        label->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
+        label->setCursor(Qt::PointingHandCursor);
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        label->setText(QStringLiteral("<a href=\"%1\" style=\"color: rgb(0,0,255); text-decoration: none\">%2</a>")
+                           .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped()));
+        label->adjustSize();
+        const QUrl url = target.url;
+        connect(label, &QLabel::linkActivated, this, [this, url] {
+            if (openUrl)
+                openUrl(url);
+        });
+        return label;
+    };
+    Label2 = link("Label2", links[0], 207, 79);
+    Label5 = link("Label5", links[1], 170, 98);
+
+    Comments = named(new QLabel(panel), "Comments");
+    Comments->setGeometry(167, 122, 159, 100);
+    Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Comments->setText(QStringLiteral("Program je voľne šíriteľný. Môžete ho kopírovať a rozdávať "
+                                     "ďalej, ak ho nemeníte a nepredávate."));
+
+    Label3 = text("Label3", QStringLiteral("Použité lekcie sú z:"), 187, 207);
+    Label4 = link("Label4", links[2], 138, 226);
+
+    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
+    OKButton->setGeometry(137, 271, 92, 31);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QWidget* owner = parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,56 @@
+#include "about_links.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+QStringList addressesIn(const QString& path) {
+    QStringList addresses;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return addresses;
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_ ]+="));
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        line.remove(name);
+        line = line.trimmed();
+        if (!line.isEmpty())
+            addresses << line;
+    }
+    return addresses;
+}
+
+} // namespace
+
+AboutLink linkFor(const QString& address, const QString& programDir) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    if (address.contains(QLatin1Char('@')) && !scheme.match(address).hasMatch())
+        return {address, QUrl(QStringLiteral("mailto:") + address)};
+    if (scheme.match(address).hasMatch()) {
+        QString text = address;
+        if (text.startsWith(QStringLiteral("mailto:")))
+            text.remove(0, 7);
+        return {text, QUrl(address)};
+    }
+    const QString path = QDir(programDir).absoluteFilePath(address);
+    return {address, QUrl::fromLocalFile(path)};
+}
+
+std::array<AboutLink, 3> loadAboutLinks(const QString& programDir) {
+    QStringList addresses = addressesIn(QDir(programDir).absoluteFilePath(QStringLiteral("about.txt")));
+    const QStringList fallback = {QStringLiteral("KLEPOTNIK.html"), QStringLiteral("."),
+                                  QStringLiteral("Cvičenia")};
+    std::array<AboutLink, 3> links;
+    for (int i = 0; i < 3; ++i) {
+        const QString address = i < addresses.size() ? addresses.at(i) : fallback.at(i);
+        links[static_cast<size_t>(i)] = linkFor(address, programDir);
+    }
+    if (links[1].text == QLatin1String("."))
+        links[1].text = QDir(programDir).absolutePath();
+    return links;
+}

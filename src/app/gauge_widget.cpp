@@ -1,0 +1,64 @@
+#include "gauge_widget.h"
+
+#include <QPainter>
+#include <algorithm>
+
+GaugeWidget::GaugeWidget(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent), orientation_(orientation) {}
+
+void GaugeWidget::setMaxValue(int max) {
+    max_ = std::max(0, max);
+    progress_ = std::clamp(progress_, 0, max_);
+    update();
+}
+
+void GaugeWidget::setProgress(int progress) {
+    progress_ = std::clamp(progress, 0, max_);
+    update();
+}
+
+void GaugeWidget::setBarColor(const QColor& colour) {
+    bar_ = colour;
+    update();
+}
+
+void GaugeWidget::setBackColor(const QColor& colour) {
+    back_ = colour;
+    update();
+}
+
+void GaugeWidget::setShowText(bool show) {
+    showText_ = show;
+    update();
+}
+
+int GaugeWidget::percentDone() const {
+    if (max_ <= 0)
+        return 0;
+    return static_cast<int>(100LL * progress_ / max_);
+}
+
+void GaugeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(inner, back_);
+
+    const long long range = max_ > 0 ? max_ : 1;
+    QRect barRect = inner;
+    if (orientation_ == Qt::Horizontal) {
+        barRect.setWidth(static_cast<int>(inner.width() * static_cast<long long>(progress_) / range));
+    } else {
+        const int height = static_cast<int>(inner.height() * static_cast<long long>(progress_) / range);
+        barRect.setTop(inner.bottom() - height + 1);
+    }
+    if (max_ > 0 && progress_ > 0)
+        painter.fillRect(barRect, bar_);
+
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    if (showText_) {
+        painter.setPen(Qt::black);
+        painter.drawText(inner, Qt::AlignCenter, QString::number(percentDone()) + QLatin1Char('%'));
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+// The program's help: "KLEPOTNIK.html" from the program folder, opened at a
+// topic ("Pomoc", "Popis").
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Throws UserError "Cannot open file %s" when the help file is missing.
+    void showTopic(const QString& topic);
+
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};

@@ -1,0 +1,286 @@
+#include "main_window.h"
+
+#include "finger_strip.h"
+#include "fonts.h"
+#include "gauge_widget.h"
+#include "handler_guard.h"
+#include "practice_line_field.h"
+#include "typing_field.h"
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int kClientWidth = 778;
+constexpr int kClientHeight = 471;
+constexpr int kPictureTop = 187;
+const QColor kBackground(236, 233, 216);
+
+QColor markColour(std::int32_t mark) {
+    switch (mark) {
+    case MarkSlow: return QColor(0, 0, 255);
+    case MarkError: return QColor(255, 0, 0);
+    case MarkSlowError: return QColor(255, 0, 255);
+    default: return QColor();
+    }
+}
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+// The client area: it paints the window's background and, over it, the marks.
+class TForm1::Client : public QWidget {
+public:
+    Client(TForm1* owner) : QWidget(owner), owner_(owner) {
+        setFixedSize(kClientWidth, kClientHeight);
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, kBackground);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        owner_->FormPaint(painter);
+    }
+
+private:
+    TForm1* owner_;
+};
+
+TForm1::TForm1(std::unique_ptr<Sounds> sounds, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      sounds_(std::move(sounds)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Klepotnik"));
+    setFont(windowFont());
+    client_ = new Client(this);
+    setCentralWidget(client_);
+    buildControls();
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildControls() {
+    auto label = [this](const char* name, const QString& text, int left, int top, bool bold) {
+        auto* l = named(new QLabel(text, client_), name);
+        if (bold)
+            l->setFont(boldFont(15));
+        l->move(left, top);
+        l->adjustSize();
+        return l;
+    };
+    auto gauge = [this](const char* name, Qt::Orientation orientation, QRect place) {
+        auto* g = named(new GaugeWidget(orientation, client_), name);
+        g->setGeometry(place);
+        g->setMaxValue(300);
+        return g;
+    };
+
+    Label20 = label("Label20", QStringLiteral("Zostávajúci čas:"), 30, 10, true);
+    Label21 = label("Label21", QStringLiteral("0"), 148, 10, false);
+    CGauge1 = gauge("CGauge1", Qt::Horizontal, {187, 10, 198, 21});
+    CGauge1->setBarColor(Qt::green);
+    CGauge1->setProgress(300);
+    Label2 = label("Label2", QStringLiteral("Úderov za minútu:"), 394, 10, true);
+    Label6 = label("Label6", QStringLiteral("0"), 522, 10, false);
+    CGauge4 = gauge("CGauge4", Qt::Horizontal, {561, 10, 198, 21});
+    CGauge4->setBarColor(Qt::green);
+    CGauge4->setShowText(false);
+
+    Label4 = label("Label4", QStringLiteral("Zostávajúce znaky:"), 10, 39, true);
+    Label5 = label("Label5", QStringLiteral("0"), 148, 39, false);
+    CGauge2 = gauge("CGauge2", Qt::Horizontal, {187, 39, 198, 21});
+    CGauge2->setBarColor(QColor(0, 0, 128));
+    CGauge2->setProgress(300);
+    Label3 = label("Label3", QStringLiteral("Počet chýb:"), 437, 39, true);
+    Label7 = label("Label7", QStringLiteral("0"), 522, 39, false);
+    CGauge3 = gauge("CGauge3", Qt::Horizontal, {561, 39, 198, 21});
+    CGauge3->setBackColor(Qt::green);
+    CGauge3->setShowText(false);
+
+    Edit1 = named(new PracticeLineField(client_), "Edit1");
+    Edit1->setGeometry(0, 69, 779, 29);
+    Edit1->setFont(practiceFont());
+    QPalette yellow = Edit1->palette();
+    yellow.setColor(QPalette::Base, Qt::yellow);
+    Edit1->setPalette(yellow);
+
+    Edit2 = named(new TypingField(client_), "Edit2");
+    Edit2->setGeometry(-1, 128, 780, 29);
+    Edit2->setFont(practiceFont());
+
+    Label22 = named(new QLabel(QStringLiteral("Pauza !!!"), client_), "Label22");
+    Label22->setFont(boldFont(38));
+    Label22->setGeometry(286, 154, 154, 48);
+    Label22->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label22->setStyleSheet(QStringLiteral("color: rgb(128,0,0); background: transparent;"));
+    Label22->adjustSize();
+    Label22->setMinimumHeight(48);
+    Label22->resize(std::max(154, Label22->width()), 48);
+    Label22->hide();
+
+    CGauge6 = gauge("CGauge6", Qt::Vertical, {9, 177, 40, 257});
+    CGauge6->setBarColor(Qt::cyan);
+    CGauge6->setBackColor(QColor(192, 192, 192));
+    CGauge6->setMaxValue(100);
+    CGauge6->setShowText(false);
+    CGauge5 = gauge("CGauge5", Qt::Vertical, {729, 177, 40, 257});
+    CGauge5->setBarColor(Qt::green);
+    CGauge5->setBackColor(QColor(192, 192, 192));
+    CGauge5->setShowText(false);
+
+    Image1 = named(new QLabel(client_), "Image1");
+    Image1->move(115, kPictureTop);
+    Image1->resize(0, 0);
+
+    Panel1 = new FingerStrip(client_);
+    Panel1->setAccessibleName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 443, 779, 21);
+
+    Edit2->setFocus();
+}
+
+void TForm1::buildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Súbor"));
+    file->setObjectName(QStringLiteral("Subor1"));
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& key,
+                       std::function<void()> Handlers::*handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, handler] { run(handlers_.*handler); });
+        return action;
+    };
+    Znova1 = item(file, "Znova1", QStringLiteral("&Začať znova"), QKeySequence(Qt::Key_F2), &Handlers::Znova1Click);
+    Pauza1 = item(file, "Pauza1", QStringLiteral("&Pauza"), QKeySequence(Qt::Key_F3), &Handlers::Pauza1Click);
+    Nastavenie1 = item(file, "Nastavenie1", QStringLiteral("&Nastavenie"), QKeySequence(Qt::Key_F9),
+                       &Handlers::Nastavenie1Click);
+    Otvorisbor1 = item(file, "Otvorisbor1", QStringLiteral("&Otvoriť súbor"),
+                       QKeySequence(Qt::CTRL | Qt::Key_O), &Handlers::Otvorisbor1Click);
+    Vyhodnotenie1 = item(file, "Vyhodnotenie1", QStringLiteral("&Vyhodnotenie"), QKeySequence(Qt::Key_F10),
+                         &Handlers::Vyhodnotenie1Click);
+    Koniec1 = file->addAction(QStringLiteral("&Koniec"));
+    Koniec1->setObjectName(QStringLiteral("Koniec1"));
+    Koniec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(Koniec1, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Pomocník"));
+    help->setObjectName(QStringLiteral("Pomocnk1"));
+    Obsah1 = item(help, "Obsah1", QStringLiteral("&Obsah"), QKeySequence(Qt::Key_F1), &Handlers::Obsah1Click);
+    Oprograme1 = item(help, "Oprograme1", QStringLiteral("O programe"), QKeySequence(), &Handlers::Oprograme1Click);
+}
+
+void TForm1::run(const std::function<void()>& handler) {
+    if (handler)
+        runHandler(this, handler);
+}
+
+void TForm1::setModel(const ExerciseModel* model) {
+    model_ = model;
+    client_->update();
+}
+
+void TForm1::setCommandsEnabled(bool enabled) {
+    for (QAction* action : {Znova1, Pauza1, Nastavenie1, Otvorisbor1, Vyhodnotenie1, Obsah1})
+        action->setEnabled(enabled);
+}
+
+void TForm1::setKeyboardPicture(const QImage& picture) {
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->resize(picture.size());
+    Image1->move(kClientWidth / 2 - picture.width() / 2, kPictureTop);
+}
+
+MarkGeometry TForm1::markGeometry() const {
+    MarkGeometry geometry;
+    geometry.firstColumnLeft = Edit1->x() + Edit1->textLeft();
+    geometry.b = Edit1->y() + Edit1->height();
+    geometry.g = Edit2->y() - geometry.b;
+    geometry.w = QFontMetricsF(Edit1->font()).horizontalAdvance(QLatin1Char('W'));
+    return geometry;
+}
+
+// Everything under the practice line is painted from the state at every paint,
+// the caret too, so covering the window never loses a mark.
+void TForm1::FormPaint(QPainter& painter) {
+    if (!model_)
+        return;
+    if (!model_->SetupDone && handlers_.showSettings && !settingsQueued_) {
+        // Shown after the paint: a window shown from inside a paint event
+        // would paint over a half-finished frame.
+        settingsQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            settingsQueued_ = false;
+            if (!model_->SetupDone)
+                run(handlers_.showSettings);
+        });
+    }
+    const MarkGeometry geometry = markGeometry();
+    for (int i = 0; i < LineMarkCount; ++i) {
+        const QColor colour = markColour(model_->LineMarks[static_cast<size_t>(i)]);
+        if (!colour.isValid())
+            continue;
+        painter.setPen(colour);
+        painter.setBrush(colour);
+        painter.drawPolygon(geometry.diamond(i));
+    }
+    if (model_->SetupDone) {
+        painter.setPen(QColor(255, 0, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(geometry.caret(model_->CaretPos));
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (centred_)
+        return;
+    centred_ = true;
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(available.center());
+        move(frame.topLeft());
+    }
+    Edit2->setFocus();
+}
+
+// The engine calls these from inside its own handlers: an error goes back to
+// the handler, which ends there.
+namespace {
+void call(const std::function<void()>& hook) {
+    if (hook)
+        hook();
+}
+} // namespace
+
+void TForm1::repaint() { client_->update(); }
+void TForm1::showEvaluation() { call(handlers_.showEvaluation); }
+void TForm1::updateKeyboardGuide() { call(handlers_.updateKeyboardGuide); }
+void TForm1::resetFingerLabels() { Panel1->ResetFingerLabels(); }
+void TForm1::focusTypingField() { Edit2->setFocus(); }
+void TForm1::browseOwnFile() { call(handlers_.browseOwnFile); }
+void TForm1::showSettings() { call(handlers_.showSettings); }
+void TForm1::tickOwnFile() { call(handlers_.tickOwnFile); }

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "exercise_model.h"
+#include "mark_geometry.h"
+#include "practice_ports.h"
+#include "qt_clock.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class FingerStrip;
+class GaugeWidget;
+class PracticeLineField;
+class QAction;
+class QImage;
+class QLabel;
+class QPainter;
+class TypingField;
+
+// The main practice window. It shows the practice line, the typing field,
+// the gauges, the keyboard picture and the finger labels, draws the marks
+// under the practice line from the exercise state, and carries out the menu
+// commands through the handlers it is given. Controls keep the names the
+// program knows them by, as object and accessible names too.
+class TForm1 : public QMainWindow, public PracticeWindow {
+    Q_OBJECT
+public:
+    // The handlers of the menu commands and of what the practice engine asks
+    // of the other windows; each runs at the edge of a Qt event, so an error
+    // it throws is shown and the program goes on.
+    struct Handlers {
+        std::function<void()> Znova1Click;
+        std::function<void()> Pauza1Click;
+        std::function<void()> Nastavenie1Click;
+        std::function<void()> Otvorisbor1Click;
+        std::function<void()> Vyhodnotenie1Click;
+        std::function<void()> Obsah1Click;
+        std::function<void()> Oprograme1Click;
+        // Shows the settings window; FormPaint runs it until an exercise has started.
+        std::function<void()> showSettings;
+        std::function<void()> showEvaluation;
+        std::function<void()> updateKeyboardGuide;
+        std::function<void()> browseOwnFile;
+        std::function<void()> tickOwnFile;
+    };
+
+    explicit TForm1(std::unique_ptr<Sounds> sounds, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+    // The exercise state the window paints its marks from.
+    void setModel(const ExerciseModel* model);
+
+    // While the settings window is up the six commands that would disturb it
+    // are disabled.
+    void setCommandsEnabled(bool enabled);
+    // Image1: the keyboard picture at its natural size, centred, 187 below the top.
+    void setKeyboardPicture(const QImage& picture);
+
+    Sounds& sounds() { return *sounds_; }
+    MarkGeometry markGeometry() const;
+    // The client area the controls are placed in.
+    QWidget* client() const { return client_; }
+
+    // PracticeWindow
+    void repaint() override;
+    void showEvaluation() override;
+    void updateKeyboardGuide() override;
+    void resetFingerLabels() override;
+    void focusTypingField() override;
+    void browseOwnFile() override;
+    void showSettings() override;
+    void tickOwnFile() override;
+
+    QLabel* Label20 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label22 = nullptr;
+    GaugeWidget* CGauge1 = nullptr;
+    GaugeWidget* CGauge2 = nullptr;
+    GaugeWidget* CGauge3 = nullptr;
+    GaugeWidget* CGauge4 = nullptr;
+    GaugeWidget* CGauge5 = nullptr;
+    GaugeWidget* CGauge6 = nullptr;
+    PracticeLineField* Edit1 = nullptr;
+    TypingField* Edit2 = nullptr;
+    QLabel* Image1 = nullptr;
+    FingerStrip* Panel1 = nullptr;
+
+    QtClock Timer1{1000, Qt::CoarseTimer};
+    QtClock Timer2{1000, Qt::PreciseTimer};
+    QtClock Timer3{10, Qt::PreciseTimer};
+
+    QAction* Znova1 = nullptr;
+    QAction* Pauza1 = nullptr;
+    QAction* Nastavenie1 = nullptr;
+    QAction* Otvorisbor1 = nullptr;
+    QAction* Vyhodnotenie1 = nullptr;
+    QAction* Koniec1 = nullptr;
+    QAction* Obsah1 = nullptr;
+    QAction* Oprograme1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    class Client;
+
+    void buildControls();
+    void buildMenu();
+    void FormPaint(QPainter& painter);
+    void run(const std::function<void()>& handler);
+
+    std::unique_ptr<Sounds> sounds_;
+    Handlers handlers_;
+    const ExerciseModel* model_ = nullptr;
+    QWidget* client_ = nullptr;
+    bool centred_ = false;
+    bool settingsQueued_ = false;
+};

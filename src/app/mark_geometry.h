@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPolygon>
+
+// Where the caret and the diamonds stand between the practice line and the
+// typing field, in the main window's client pixels.
+struct MarkGeometry {
+    int firstColumnLeft = 2; // x of the left edge of column 1's character
+    int b = 98;              // bottom edge of the practice line
+    int g = 30;              // gap down to the typing field
+    double w = 11;           // advance of one character of the practice font
+
+    // Left edge of the character in column p: fonts advance by fractions of a
+    // pixel, and the marks follow the characters all along the line.
+    int columnLeft(int p) const;
+
+    // Hollow triangle under column p pointing up at the character.
+    QPolygon caret(int p) const;
+    // Filled diamond of LineMarks index p, under column p − 1.
+    QPolygon diamond(int p) const;
+};

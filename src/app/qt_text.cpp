@@ -1,0 +1,23 @@
+#include "qt_text.h"
+
+#include "cp1250.h"
+
+#include <QByteArray>
+
+QString toQt(std::string_view cp1250Bytes) {
+    const std::string utf8 = cp1250::toUtf8(cp1250Bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string fromQt(const QString& text, bool* lossless) {
+    const QByteArray utf8 = text.toUtf8();
+    return cp1250::fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), '?',
+                            lossless);
+}
+
+std::optional<char> cp1250Char(char32_t codePoint) {
+    const int byte = cp1250::fromUnicode(codePoint);
+    if (byte < 0)
+        return std::nullopt;
+    return static_cast<char>(static_cast<unsigned char>(byte));
+}

@@ -1,0 +1,138 @@
+#include "typing_field.h"
+
+#include "dead_keys.h"
+#include "handler_guard.h"
+#include "qt_text.h"
+#include "virtual_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
+    // Input methods would swallow the dead key's own key event; the field
+    // composes by itself instead.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TypingField::setTypedLine(const std::string& cp1250Bytes) {
+    typed_ = cp1250Bytes;
+    showTyped();
+}
+
+QVariant TypingField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+bool TypingField::keyDown(std::uint16_t& key) {
+    if (!runHandler(this, [&] {
+            if (onKeyDown)
+                onKeyDown(key);
+        }))
+        return false;
+    return key != 0;
+}
+
+void TypingField::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    std::uint16_t key = virtualKeyFor(*event);
+    // Backspace and Delete never edit the typed line, whatever the handler says.
+    const bool editingKey = key == vk::Back || key == vk::Delete;
+    if (!keyDown(key) || editingKey)
+        return;
+
+    if (dead_keys::isDeadKey(event->key())) {
+        // A second dead key lets the first one's accent stand alone.
+        if (pendingDeadKey_ != 0)
+            deliver(dead_keys::spacingAccent(pendingDeadKey_));
+        pendingDeadKey_ = event->key();
+        return;
+    }
+
+    // As on Windows: Alt with a key is a menu key and Ctrl with a key a control
+    // character, neither of them typed; Ctrl+Alt stands for AltGr.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) != modifiers.testFlag(Qt::ControlModifier))
+        return;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return;
+    if (pendingDeadKey_ != 0) {
+        const int deadKey = pendingDeadKey_;
+        pendingDeadKey_ = 0;
+        deliver(dead_keys::compose(deadKey, text));
+        return;
+    }
+    deliver(text);
+}
+
+void TypingField::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    const QString commit = event->commitString();
+    if (commit.isEmpty())
+        return;
+    std::uint16_t key = vk::ProcessKey;
+    if (keyDown(key))
+        deliver(commit);
+}
+
+void TypingField::deliver(const QString& characters) {
+    for (const char32_t codePoint : characters.toUcs4())
+        deliverOne(codePoint);
+}
+
+void TypingField::deliverOne(char32_t codePoint) {
+    // Of the control characters only Enter reaches the handler, as on Windows;
+    // nothing but printable characters ever lands.
+    if (codePoint < 0x20 && codePoint != '\r')
+        return;
+    if (codePoint == 0x7F)
+        return;
+    const std::optional<char> byte = cp1250Char(codePoint);
+    if (!byte) {
+        QApplication::beep();
+        return;
+    }
+    char ch = *byte;
+    if (!runHandler(this, [&] {
+            if (onKeyPress)
+                onKeyPress(ch);
+        }))
+        return;
+    if (ch == 0 || static_cast<unsigned char>(ch) < 0x20)
+        return;
+    typed_ += ch;
+    showTyped();
+    runHandler(this, [&] {
+        if (onChange)
+            onChange();
+    });
+}
+
+void TypingField::showTyped() {
+    setText(toQt(typed_));
+    deselect();
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+void TypingField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    deselect();
+    end(false);
+}
+
+void TypingField::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+}
+
+void TypingField::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void TypingField::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void TypingField::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void TypingField::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+void TypingField::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
+void TypingField::dropEvent(QDropEvent* event) { event->ignore(); }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLineEdit>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The typing field Edit2. Every keystroke runs the three handlers in order:
+// key-down with the key's virtual-key code, then for each character it
+// yields key-press with its Windows-1250 byte, then, once the character has
+// landed at the end of the typed line, change. A handler swallows a key or a
+// character by setting it to 0.
+//
+// The field composes dead keys itself, like a Windows keyboard: the dead key
+// goes down as a key of its own (so the guide can react to it) and the letter
+// after it yields the composed character as one keystroke. Nothing but typed
+// characters ever changes the text: no deleting, moving the insertion point,
+// pasting, cutting, undoing, dragging or selecting.
+class TypingField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TypingField(QWidget* parent = nullptr);
+
+    std::function<void(std::uint16_t& key)> onKeyDown;
+    std::function<void(char& ch)> onKeyPress;
+    std::function<void()> onChange;
+
+    // The typed line as Windows-1250 bytes.
+    const std::string& typedLine() const { return typed_; }
+    // Shows another typed line (the engine empties it at a line end); runs no handler.
+    void setTypedLine(const std::string& cp1250Bytes);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool keyDown(std::uint16_t& key);
+    void deliver(const QString& characters);
+    void deliverOne(char32_t codePoint);
+    void showTyped();
+
+    std::string typed_;
+    int pendingDeadKey_ = 0;
+};

@@ -1,0 +1,338 @@
+#include "error_box_spy.h"
+#include "fake_sounds.h"
+#include "finger_strip.h"
+#include "gauge_widget.h"
+#include "main_window.h"
+#include "practice_line_field.h"
+#include "typing_field.h"
+#include "user_error.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() : form(std::make_unique<FakeSounds>()) {}
+
+    QWidget* control(const char* name) {
+        QWidget* widget = form.findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    TForm1 form;
+};
+
+struct Place {
+    const char* name;
+    int left, top, width, height;
+};
+
+TEST_F(MainWindowTest, ControlsStandWhereTheWindowWasDesigned) {
+    const Place places[] = {
+        {"CGauge1", 187, 10, 198, 21}, {"CGauge4", 561, 10, 198, 21}, {"CGauge2", 187, 39, 198, 21},
+        {"CGauge3", 561, 39, 198, 21}, {"Edit1", 0, 69, 779, 29},     {"Edit2", -1, 128, 780, 29},
+        {"CGauge6", 9, 177, 40, 257},  {"CGauge5", 729, 177, 40, 257}, {"Panel1", 0, 443, 779, 21},
+    };
+    for (const Place& place : places) {
+        const QWidget* widget = control(place.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), QRect(place.left, place.top, place.width, place.height)) << place.name;
+        EXPECT_EQ(widget->accessibleName(), QLatin1String(place.name));
+    }
+    const struct {
+        const char* name;
+        QPoint place;
+    } labels[] = {{"Label20", {30, 10}}, {"Label21", {148, 10}}, {"Label2", {394, 10}}, {"Label6", {522, 10}},
+                  {"Label4", {10, 39}},  {"Label5", {148, 39}},  {"Label3", {437, 39}}, {"Label7", {522, 39}},
+                  {"Label22", {286, 154}}};
+    for (const auto& label : labels)
+        EXPECT_EQ(control(label.name)->pos(), label.place) << label.name;
+}
+
+TEST_F(MainWindowTest, WindowIsFixedWithoutMaximise) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Klepotnik"));
+    EXPECT_EQ(form.client()->size(), QSize(778, 471));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(form.client()->palette().color(QPalette::Window), QColor(236, 233, 216));
+}
+
+TEST_F(MainWindowTest, CaptionsColoursAndFontsAreTheDesignedOnes) {
+    EXPECT_EQ(form.Label20->text(), QStringLiteral("Zostávajúci čas:"));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Úderov za minútu:"));
+    EXPECT_EQ(form.Label4->text(), QStringLiteral("Zostávajúce znaky:"));
+    EXPECT_EQ(form.Label3->text(), QStringLiteral("Počet chýb:"));
+    EXPECT_EQ(form.Label22->text(), QStringLiteral("Pauza !!!"));
+    EXPECT_TRUE(form.Label22->isHidden());
+    EXPECT_EQ(form.Label22->font().pixelSize(), 38);
+    EXPECT_TRUE(form.Label20->font().bold());
+    EXPECT_EQ(form.Label20->font().pixelSize(), 15);
+
+    for (QWidget* field : {static_cast<QWidget*>(form.Edit1), static_cast<QWidget*>(form.Edit2)}) {
+        const QFontInfo info(field->font());
+        EXPECT_EQ(info.family(), QStringLiteral("Liberation Mono"));
+        EXPECT_EQ(info.pixelSize(), 18);
+        EXPECT_TRUE(info.bold());
+    }
+    EXPECT_TRUE(form.Edit1->isReadOnly());
+    EXPECT_EQ(form.Edit1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form.Edit1->palette().color(QPalette::Base), QColor(Qt::yellow));
+
+    EXPECT_EQ(form.CGauge1->barColor(), QColor(0, 255, 0));
+    EXPECT_EQ(form.CGauge1->progress(), 300);
+    EXPECT_EQ(form.CGauge2->barColor(), QColor(0, 0, 128));
+    EXPECT_EQ(form.CGauge3->backColor(), QColor(0, 255, 0));
+    EXPECT_FALSE(form.CGauge3->showText());
+    EXPECT_FALSE(form.CGauge4->showText());
+    EXPECT_EQ(form.CGauge6->barColor(), QColor(0, 255, 255));
+    EXPECT_EQ(form.CGauge5->backColor(), QColor(192, 192, 192));
+    EXPECT_EQ(form.CGauge5->maxValue(), 300);
+}
+
+TEST_F(MainWindowTest, ClocksAreStoppedWithTheirIntervals) {
+    EXPECT_FALSE(form.Timer1.isRunning());
+    EXPECT_FALSE(form.Timer2.isRunning());
+    EXPECT_FALSE(form.Timer3.isRunning());
+    EXPECT_EQ(form.Timer1.interval(), 1000);
+    EXPECT_EQ(form.Timer3.interval(), 10);
+    EXPECT_EQ(form.Timer3.timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(MainWindowTest, FingerLabelsStandInTheStripWithTheirCaptions) {
+    const struct {
+        const char* name;
+        const char* caption;
+        int left, width;
+        QColor background;
+    } fingers[] = {
+        {"LMalicek", "Malíček", 4, 56, {213, 209, 212}},     {"LProstrednik", "Prostredník", 124, 82, {230, 212, 212}},
+        {"ObaPalce", "Palec jednej z rúk", 325, 127, {216, 204, 184}}, {"PPalec", "Palec", 454, 41, {176, 168, 216}},
+        {"PMalicek", "Malíček", 716, 57, {213, 209, 212}},
+    };
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage strip = form.Panel1->grab().toImage();
+    for (const auto& finger : fingers) {
+        const auto* label = form.Panel1->findChild<QLabel*>(QLatin1String(finger.name));
+        ASSERT_NE(label, nullptr) << finger.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(finger.caption));
+        EXPECT_EQ(label->x(), finger.left);
+        EXPECT_EQ(label->width(), finger.width);
+        EXPECT_EQ(strip.pixelColor(label->geometry().right() - 1, label->geometry().top() + 1), finger.background)
+            << finger.name;
+    }
+    EXPECT_EQ(form.Panel1->findChildren<QLabel*>().size(), 11);
+}
+
+TEST_F(MainWindowTest, FingerLabelTextTakesItsColourAndResetsToBlack) {
+    form.Panel1->setTextColour(5, colours::Red);
+    form.Panel1->setTextColour(10, colours::Yellow);
+    EXPECT_EQ(form.Panel1->textColour(5), colours::Red);
+    EXPECT_TRUE(form.Panel1->label(5)->styleSheet().contains(QStringLiteral("color: rgb(255,0,0)")));
+    form.resetFingerLabels();
+    for (int i = 0; i < FingerStrip::LabelCount; ++i)
+        EXPECT_EQ(form.Panel1->textColour(i), colours::Black);
+}
+
+TEST_F(MainWindowTest, KeyboardPictureIsCentredBelowTheGauges) {
+    QImage picture(501, 150, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    form.setKeyboardPicture(picture);
+    EXPECT_EQ(form.Image1->geometry(), QRect(389 - 250, 187, 501, 150));
+}
+
+TEST_F(MainWindowTest, MenuHasTheCommandsWithTheirShortcuts) {
+    const struct {
+        QAction* action;
+        const char* caption;
+        QKeySequence key;
+    } items[] = {
+        {form.Znova1, "&Začať znova", QKeySequence(Qt::Key_F2)},
+        {form.Pauza1, "&Pauza", QKeySequence(Qt::Key_F3)},
+        {form.Nastavenie1, "&Nastavenie", QKeySequence(Qt::Key_F9)},
+        {form.Otvorisbor1, "&Otvoriť súbor", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {form.Vyhodnotenie1, "&Vyhodnotenie", QKeySequence(Qt::Key_F10)},
+        {form.Koniec1, "&Koniec", QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {form.Obsah1, "&Obsah", QKeySequence(Qt::Key_F1)},
+        {form.Oprograme1, "O programe", QKeySequence()},
+    };
+    for (const auto& item : items) {
+        EXPECT_EQ(item.action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(item.action->shortcut(), item.key) << item.caption;
+    }
+    form.setCommandsEnabled(false);
+    for (QAction* action : {form.Znova1, form.Pauza1, form.Nastavenie1, form.Otvorisbor1, form.Vyhodnotenie1,
+                            form.Obsah1})
+        EXPECT_FALSE(action->isEnabled());
+    EXPECT_TRUE(form.Koniec1->isEnabled());
+    EXPECT_TRUE(form.Oprograme1->isEnabled());
+    form.setCommandsEnabled(true);
+    EXPECT_TRUE(form.Znova1->isEnabled());
+}
+
+TEST_F(MainWindowTest, ShortcutKeysRunTheirHandlersAndNeverReachTheTypingField) {
+    std::vector<std::string> ran;
+    TForm1::Handlers handlers;
+    handlers.Znova1Click = [&] { ran.push_back("Znova1Click"); };
+    handlers.Pauza1Click = [&] { ran.push_back("Pauza1Click"); };
+    handlers.Vyhodnotenie1Click = [&] { ran.push_back("Vyhodnotenie1Click"); };
+    handlers.Otvorisbor1Click = [&] { ran.push_back("Otvorisbor1Click"); };
+    form.setHandlers(handlers);
+    int keyDowns = 0;
+    form.Edit2->onKeyDown = [&](std::uint16_t& key) { keyDowns += key != 17; };
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Edit2->setFocus();
+    QTest::keyClick(form.Edit2, Qt::Key_F2);
+    QTest::keyClick(form.Edit2, Qt::Key_F3);
+    QTest::keyClick(form.Edit2, Qt::Key_F10);
+    QTest::keyClick(form.Edit2, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Znova1Click", "Pauza1Click", "Vyhodnotenie1Click", "Otvorisbor1Click"}));
+    EXPECT_EQ(keyDowns, 0);
+}
+
+TEST_F(MainWindowTest, ErrorInAMenuHandlerIsShownAndTheWindowGoesOn) {
+    ErrorBoxSpy spy;
+    TForm1::Handlers handlers;
+    handlers.Znova1Click = [] { throw UserError::cannotOpenFile("/x/QWERTZ äň.bmp"); };
+    form.setHandlers(handlers);
+    form.Znova1->trigger();
+    EXPECT_EQ(spy.texts, QStringList{QStringLiteral("Cannot open file /x/QWERTZ äň.bmp")});
+}
+
+TEST_F(MainWindowTest, KoniecClosesTheWindow) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Koniec1->trigger();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainWindowTest, PaintShowsTheSettingsWindowUntilAnExerciseHasStarted) {
+    ExerciseModel model;
+    int shown = 0;
+    TForm1::Handlers handlers;
+    handlers.showSettings = [&] { ++shown; };
+    form.setHandlers(handlers);
+    form.setModel(&model);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE_WITH_TIMEOUT(shown > 0, true, 2000);
+
+    model.SetupDone = true;
+    shown = 0;
+    form.repaint();
+    QTest::qWait(50);
+    EXPECT_EQ(shown, 0);
+}
+
+// Where the glyphs of the practice line stand: the x of the middle of each
+// ink run along the line's middle row, in client pixels.
+std::vector<double> glyphCentres(const QImage& client, const QRect& line) {
+    std::vector<double> centres;
+    const int y = line.center().y();
+    int start = -1;
+    for (int x = line.left() + 1; x < line.right(); ++x) {
+        const bool ink = client.pixelColor(x, y).lightness() < 100;
+        if (ink && start < 0)
+            start = x;
+        if (!ink && start >= 0) {
+            centres.push_back((start + x - 1) / 2.0);
+            start = -1;
+        }
+    }
+    return centres;
+}
+
+// Whether the pixel row y holds red within a pixel and a half of x.
+bool redNear(const QImage& image, double x, int y) {
+    for (int px = static_cast<int>(std::floor(x - 1.5)); px <= static_cast<int>(std::ceil(x + 1.5)); ++px) {
+        if (image.pixelColor(px, y) == QColor(255, 0, 0))
+            return true;
+    }
+    return false;
+}
+
+class MarksTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        model.SetupDone = true;
+        form.setModel(&model);
+        form.Edit1->setText(QString(70, QLatin1Char('|')));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    QImage grabClient() { return form.client()->grab().toImage(); }
+
+    ExerciseModel model;
+};
+
+TEST_F(MarksTest, CaretAndDiamondsSitUnderTheirCharacters) {
+    model.CaretPos = 7;
+    model.LineMarks[2] = MarkSlow; // the mark of index p stands under column p - 1
+    model.LineMarks[4] = MarkError;
+    model.LineMarks[6] = MarkSlowError;
+    form.repaint();
+    const QImage client = grabClient();
+    const std::vector<double> centres = glyphCentres(client, form.Edit1->geometry());
+    ASSERT_GE(centres.size(), 70u);
+
+    const MarkGeometry geometry = form.markGeometry();
+    const int middle = geometry.b + geometry.g / 2;
+    auto diamondCentre = [&](int column) { return std::lround(centres[static_cast<size_t>(column - 1)]); };
+    EXPECT_EQ(client.pixelColor(diamondCentre(1), middle), QColor(0, 0, 255));
+    EXPECT_EQ(client.pixelColor(diamondCentre(3), middle), QColor(255, 0, 0));
+    EXPECT_EQ(client.pixelColor(diamondCentre(5), middle), QColor(255, 0, 255));
+    EXPECT_EQ(client.pixelColor(diamondCentre(2), middle), QColor(236, 233, 216));
+    EXPECT_EQ(client.pixelColor(diamondCentre(3), geometry.b + 3), QColor(255, 0, 0));
+    EXPECT_EQ(client.pixelColor(diamondCentre(3), geometry.b + geometry.g - 3), QColor(255, 0, 0));
+
+    // The caret is hollow: red along its base, background inside.
+    const int caretMiddle = static_cast<int>(std::lround(centres[6]));
+    EXPECT_EQ(client.pixelColor(caretMiddle, middle), QColor(255, 0, 0));
+    EXPECT_EQ(client.pixelColor(caretMiddle, middle - 3), QColor(236, 233, 216));
+    EXPECT_TRUE(redNear(client, centres[6], geometry.b + 1));
+    EXPECT_FALSE(redNear(client, centres[5], geometry.b + 1));
+    const QPolygon caret = geometry.caret(7);
+    EXPECT_NEAR((caret.point(0).x() + caret.point(1).x()) / 2.0, centres[6], 1.5);
+}
+
+TEST_F(MarksTest, EveryPaintDrawsTheMarksAndTheCaretAgain) {
+    model.CaretPos = 3;
+    model.LineMarks[3] = MarkError;
+    form.hide();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage client = grabClient();
+    const std::vector<double> centres = glyphCentres(client, form.Edit1->geometry());
+    const MarkGeometry geometry = form.markGeometry();
+    const int middle = geometry.b + geometry.g / 2;
+    EXPECT_EQ(client.pixelColor(static_cast<int>(std::lround(centres[1])), middle), QColor(255, 0, 0));
+    EXPECT_TRUE(redNear(client, centres[2], geometry.b + 1));
+
+    model.LineMarks.fill(MarkNone);
+    form.repaint();
+    const QImage cleared = grabClient();
+    EXPECT_EQ(cleared.pixelColor(static_cast<int>(std::lround(centres[1])), middle), QColor(236, 233, 216));
+}
+
+TEST_F(MarksTest, ColumnWidthIsThePracticeFontsAdvance) {
+    const std::vector<double> centres = glyphCentres(grabClient(), form.Edit1->geometry());
+    ASSERT_GE(centres.size(), 70u);
+    EXPECT_NEAR((centres[69] - centres[0]) / 69.0, form.markGeometry().w, 0.05);
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#include "fonts.h"
+#include "handler_guard.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// Every GUI test runs inside one QApplication, with the program's fonts.
+namespace {
+
+int argc = 1;
+char programName[] = "app_qt_tests";
+char* argv[] = {programName, nullptr};
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        app_ = new QApplication(argc, argv);
+        installFontSubstitutes();
+    }
+    void TearDown() override {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    QApplication* app_ = nullptr;
+};
+
+[[maybe_unused]] const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "error_box_spy.h"
+#include "typing_field.h"
+#include "user_error.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what the field handed to the three handlers, in order.
+struct Recorder {
+    std::vector<std::string> log;
+    std::function<void(std::uint16_t&)> keyDownRule;
+    std::function<void(char&)> keyPressRule;
+
+    void attach(TypingField& field) {
+        field.onKeyDown = [this](std::uint16_t& key) {
+            log.push_back("down " + std::to_string(key));
+            if (keyDownRule)
+                keyDownRule(key);
+        };
+        field.onKeyPress = [this](char& ch) {
+            log.push_back("press " + std::to_string(static_cast<unsigned char>(ch)));
+            if (keyPressRule)
+                keyPressRule(ch);
+        };
+        field.onChange = [this, &field] { log.push_back("change " + field.typedLine()); };
+    }
+};
+
+class TypingFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        recorder.attach(field);
+        field.show();
+        field.setFocus();
+    }
+
+    TypingField field;
+    Recorder recorder;
+};
+
+using Log = std::vector<std::string>;
+
+// One key as the platform delivers it: QTest cannot name dead keys and
+// gives no text for Shift.
+void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &up);
+}
+
+TEST_F(TypingFieldTest, PlainLettersRunKeyDownKeyPressAndChangeInOrder) {
+    QTest::keyClick(&field, Qt::Key_A);
+    press(&field, Qt::Key_Shift, Qt::ShiftModifier);
+    press(&field, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
+    EXPECT_EQ(recorder.log, (Log{"down 65", "press 97", "change a", "down 16", "down 66", "press 66", "change aB"}));
+    EXPECT_EQ(field.text(), QStringLiteral("aB"));
+    EXPECT_EQ(field.cursorPosition(), 2);
+}
+
+TEST_F(TypingFieldTest, BackspaceAndDeleteGoDownButNeverEdit) {
+    QTest::keyClicks(&field, QStringLiteral("ab"));
+    recorder.log.clear();
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClick(&field, Qt::Key_Left);
+    QTest::keyClick(&field, Qt::Key_Home);
+    QTest::keyClick(&field, Qt::Key_C);
+    EXPECT_EQ(recorder.log, (Log{"down 8", "down 46", "down 37", "down 36", "down 67", "press 99", "change abc"}));
+    EXPECT_EQ(field.text(), QStringLiteral("abc"));
+}
+
+TEST_F(TypingFieldTest, PasteCutUndoAndSelectAllChangeNothing) {
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClicks(&field, QStringLiteral("ab"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(field.text(), QStringLiteral("ab"));
+    EXPECT_EQ(field.typedLine(), "ab");
+    EXPECT_FALSE(field.hasSelectedText());
+    EXPECT_FALSE(field.acceptDrops());
+}
+
+TEST_F(TypingFieldTest, MouseNeitherSelectsNorMovesTheInsertionPoint) {
+    field.setTypedLine("abcdef");
+    QTest::mouseDClick(&field, Qt::LeftButton, {}, QPoint(12, field.height() / 2));
+    QTest::mousePress(&field, Qt::LeftButton, {}, QPoint(5, field.height() / 2));
+    QTest::mouseMove(&field, QPoint(60, field.height() / 2));
+    QTest::mouseRelease(&field, Qt::LeftButton, {}, QPoint(60, field.height() / 2));
+    EXPECT_FALSE(field.hasSelectedText());
+    EXPECT_EQ(field.cursorPosition(), 6);
+    QTest::keyClick(&field, Qt::Key_G);
+    EXPECT_EQ(field.typedLine(), "abcdefg");
+}
+
+TEST_F(TypingFieldTest, EnterReachesKeyPressButNeverLands) {
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(recorder.log, (Log{"down 13", "press 13"}));
+    EXPECT_TRUE(field.text().isEmpty());
+}
+
+TEST_F(TypingFieldTest, AltWithALetterIsAMenuKeyAndYieldsNoCharacter) {
+    QTest::keyClick(&field, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(recorder.log, (Log{"down 18", "down 88"}));
+}
+
+TEST_F(TypingFieldTest, SwallowedKeyOrCharacterNeverLands) {
+    recorder.keyDownRule = [](std::uint16_t& key) {
+        if (key == 'Q')
+            key = 0;
+    };
+    recorder.keyPressRule = [](char& ch) {
+        if (ch == 'w')
+            ch = 0;
+    };
+    QTest::keyClicks(&field, QStringLiteral("qwe"));
+    EXPECT_EQ(recorder.log, (Log{"down 81", "down 87", "press 119", "down 69", "press 101", "change e"}));
+}
+
+TEST_F(TypingFieldTest, ErrorInKeyPressIsShownAndTheCharacterDoesNotLand) {
+    ErrorBoxSpy spy;
+    recorder.keyPressRule = [](char&) { throw UserError::rangeCheck(); };
+    QTest::keyClick(&field, Qt::Key_A);
+    EXPECT_EQ(spy.texts, QStringList{QStringLiteral("Range check error")});
+    EXPECT_TRUE(field.typedLine().empty());
+    EXPECT_EQ(recorder.log, (Log{"down 65", "press 97"}));
+}
+
+struct DeadKeyCase {
+    const char* name;
+    Qt::Key deadKey;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    std::vector<unsigned char> pressed;
+};
+
+class DeadKeyTest : public TypingFieldTest, public ::testing::WithParamInterface<DeadKeyCase> {};
+
+TEST_P(DeadKeyTest, ComposesOneKeystrokeAfterTheDeadKeysOwnKeyDown) {
+    const DeadKeyCase& c = GetParam();
+    press(&field, c.deadKey);
+    ASSERT_EQ(recorder.log.size(), 1u);
+    EXPECT_EQ(recorder.log[0].rfind("down ", 0), 0u);
+    EXPECT_NE(recorder.log[0], "down 0");
+    recorder.log.clear();
+
+    press(&field, c.key, c.modifiers, c.text);
+
+    std::vector<unsigned char> pressed;
+    int changes = 0;
+    for (const std::string& entry : recorder.log) {
+        if (entry.rfind("press ", 0) == 0)
+            pressed.push_back(static_cast<unsigned char>(std::stoi(entry.substr(6))));
+        if (entry.rfind("change", 0) == 0)
+            ++changes;
+    }
+    EXPECT_EQ(pressed, c.pressed);
+    EXPECT_EQ(changes, static_cast<int>(c.pressed.size()));
+    EXPECT_EQ(field.typedLine(), std::string(c.pressed.begin(), c.pressed.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlovakDeadKeys, DeadKeyTest,
+    ::testing::Values(
+        DeadKeyCase{"AcuteA", Qt::Key_Dead_Acute, Qt::Key_A, {}, QStringLiteral("a"), {0xE1}},
+        DeadKeyCase{"CaronC", Qt::Key_Dead_Caron, Qt::Key_C, {}, QStringLiteral("c"), {0xE8}},
+        DeadKeyCase{"CaronShiftC", Qt::Key_Dead_Caron, Qt::Key_C, Qt::ShiftModifier, QStringLiteral("C"), {0xC8}},
+        DeadKeyCase{"CaronL", Qt::Key_Dead_Caron, Qt::Key_L, {}, QStringLiteral("l"), {0xBE}},
+        DeadKeyCase{"AcuteShiftE", Qt::Key_Dead_Acute, Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E"), {0xC9}},
+        DeadKeyCase{"DiaeresisA", Qt::Key_Dead_Diaeresis, Qt::Key_A, {}, QStringLiteral("a"), {0xE4}},
+        DeadKeyCase{"CircumflexO", Qt::Key_Dead_Circumflex, Qt::Key_O, {}, QStringLiteral("o"), {0xF4}},
+        DeadKeyCase{"AcuteSpaceIsTheAccent", Qt::Key_Dead_Acute, Qt::Key_Space, {}, QStringLiteral(" "), {0xB4}},
+        DeadKeyCase{"CaronXGivesBoth", Qt::Key_Dead_Caron, Qt::Key_X, {}, QStringLiteral("x"), {0xA1, 'x'}}),
+    [](const ::testing::TestParamInfo<DeadKeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TypingFieldTest, ShiftBetweenDeadKeyAndLetterKeepsTheDeadKey) {
+    press(&field, Qt::Key_Dead_Caron);
+    press(&field, Qt::Key_Shift, Qt::ShiftModifier);
+    press(&field, Qt::Key_C, Qt::ShiftModifier, QStringLiteral("C"));
+    EXPECT_EQ(recorder.log, (Log{"down 187", "down 16", "down 67", "press 200", "change \xC8"}));
+}
+
+TEST_F(TypingFieldTest, CharacterOutsideTheCodePageIsRefused) {
+    press(&field, Qt::Key_unknown, {}, QStringLiteral("ñ"));
+    QTest::keyClick(&field, Qt::Key_A);
+    EXPECT_EQ(field.typedLine(), "a");
+    EXPECT_EQ(recorder.log, (Log{"down 229", "down 65", "press 97", "change a"}));
+}
+
+TEST_F(TypingFieldTest, InputMethodCommitIsAKeystroke) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("ž"));
+    QApplication::sendEvent(&field, &commit);
+    EXPECT_EQ(recorder.log, (Log{"down 229", "press 158", "change \x9E"}));
+}
+
+TEST_F(TypingFieldTest, RefusesInputMethodsSoDeadKeysArriveAsKeys) {
+    EXPECT_FALSE(field.inputMethodQuery(Qt::ImEnabled).toBool());
+    EXPECT_FALSE(field.testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(TypingFieldTest, ShownLineComesFromTheEngineWithoutHandlers) {
+    QTest::keyClicks(&field, QStringLiteral("ab"));
+    recorder.log.clear();
+    field.setTypedLine("");
+    EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_TRUE(recorder.log.empty());
+    field.setTypedLine("\xE8\x9E");
+    EXPECT_EQ(field.text(), QStringLiteral("čž"));
+}
+
+} // namespace
