@@ -1,0 +1,83 @@
+#!/bin/sh
+# Types on the Slovak keyboard through a real X server and checks what the
+# typing field delivered: every character one keystroke, dead keys composed,
+# and the dead key's own key-down seen.
+# Usage: real_keyboard_test.sh KEYSTROKE_LOGGER
+set -eu
+logger=$1
+work=$(mktemp -d)
+xvfb_pid=""
+logger_pid=""
+cleanup() {
+    [ -n "$logger_pid" ] && kill "$logger_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
+setxkbmap -display "$DISPLAY" sk
+
+QT_QPA_PLATFORM=xcb "$logger" "$work/log" &
+logger_pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^KeystrokeLogger$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the logger's window did not appear"; exit 1; }
+xdotool windowfocus --sync "$window"
+sleep 0.3
+# On the sk layout the key right of '=' gives dead_acute and, shifted,
+# dead_caron. Named with its Shift, xdotool presses Shift and that key as a
+# person does; named alone it would borrow a spare key code whose new mapping
+# may reach the program only after the key.
+xdotool key --delay 80 a dead_acute a shift+dead_caron c shift+dead_caron shift+c Escape
+
+for _ in $(seq 100); do
+    kill -0 "$logger_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$logger_pid" 2>/dev/null; then
+    echo "the logger did not end at Escape"
+    exit 1
+fi
+logger_pid=""
+
+cat > "$work/expected" <<'END'
+down 65
+press 97
+change
+down 187
+down 65
+press 225
+change
+down 16
+down 187
+down 67
+press 232
+change
+down 16
+down 187
+down 16
+down 67
+press 200
+change
+down 27
+END
+if diff -u "$work/expected" "$work/log"; then
+    echo "1 passed, 0 failed"
+else
+    echo "0 passed, 1 failed"
+    exit 1
+fi
