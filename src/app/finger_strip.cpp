@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
 namespace {
@@ -38,6 +39,18 @@ QString styleFor(Rgb background, Rgb text) {
         .arg(text.b);
 }
 
+// The captions were measured in a narrower bold face than the fonts a Linux
+// desktop has; a caption that would be cut is narrowed to its box instead.
+void fitCaption(QLabel& label) {
+    QFont font = label.font();
+    const int available = label.width() - 1;
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(label.text());
+    if (needed > available) {
+        font.setStretch(static_cast<int>(100 * available / needed));
+        label.setFont(font);
+    }
+}
+
 } // namespace
 
 FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
@@ -50,6 +63,7 @@ FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
         label->setObjectName(QLatin1String(place.name));
         label->setAccessibleName(label->objectName());
         label->setGeometry(place.left, 2, place.width, 17);
+        fitCaption(*label);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         labels_[static_cast<size_t>(i)] = label;
         colours_[static_cast<size_t>(i)] = colours::Black;

@@ -58,7 +58,14 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     if (showText_) {
-        painter.setPen(Qt::black);
-        painter.drawText(inner, Qt::AlignCenter, QString::number(percentDone()) + QLatin1Char('%'));
+        // Readable over both the bar and the background.
+        const QString text = QString::number(percentDone()) + QLatin1Char('%');
+        const QRegion barRegion = max_ > 0 && progress_ > 0 ? QRegion(barRect) : QRegion();
+        painter.setClipRegion(barRegion);
+        painter.setPen(bar_.lightness() < 128 ? Qt::white : Qt::black);
+        painter.drawText(inner, Qt::AlignCenter, text);
+        painter.setClipRegion(QRegion(inner).subtracted(barRegion));
+        painter.setPen(back_.lightness() < 128 ? Qt::white : Qt::black);
+        painter.drawText(inner, Qt::AlignCenter, text);
     }
 }

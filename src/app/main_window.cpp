@@ -98,23 +98,29 @@ void TForm1::buildControls() {
     };
 
     Label20 = label("Label20", QStringLiteral("Zostávajúci čas:"), 30, 10, true);
-    Label21 = label("Label21", QStringLiteral("0"), 148, 10, false);
+    // The numbers grow to the right up to their gauges.
+    auto number = [&](const char* name, int left, int top) {
+        QLabel* l = label(name, QStringLiteral("0"), left, top, false);
+        l->resize(187 - 148 - 1, l->height());
+        return l;
+    };
+    Label21 = number("Label21", 148, 10);
     CGauge1 = gauge("CGauge1", Qt::Horizontal, {187, 10, 198, 21});
     CGauge1->setBarColor(Qt::green);
     CGauge1->setProgress(300);
     Label2 = label("Label2", QStringLiteral("Úderov za minútu:"), 394, 10, true);
-    Label6 = label("Label6", QStringLiteral("0"), 522, 10, false);
+    Label6 = number("Label6", 522, 10);
     CGauge4 = gauge("CGauge4", Qt::Horizontal, {561, 10, 198, 21});
     CGauge4->setBarColor(Qt::green);
     CGauge4->setShowText(false);
 
     Label4 = label("Label4", QStringLiteral("Zostávajúce znaky:"), 10, 39, true);
-    Label5 = label("Label5", QStringLiteral("0"), 148, 39, false);
+    Label5 = number("Label5", 148, 39);
     CGauge2 = gauge("CGauge2", Qt::Horizontal, {187, 39, 198, 21});
     CGauge2->setBarColor(QColor(0, 0, 128));
     CGauge2->setProgress(300);
     Label3 = label("Label3", QStringLiteral("Počet chýb:"), 437, 39, true);
-    Label7 = label("Label7", QStringLiteral("0"), 522, 39, false);
+    Label7 = number("Label7", 522, 39);
     CGauge3 = gauge("CGauge3", Qt::Horizontal, {561, 39, 198, 21});
     CGauge3->setBackColor(Qt::green);
     CGauge3->setShowText(false);
@@ -158,6 +164,8 @@ void TForm1::buildControls() {
     Panel1->setAccessibleName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 443, 779, 21);
 
+    // Over the keyboard picture, which reaches into the bottom of its box.
+    Label22->raise();
     Edit2->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "practice_line_field.h"
 
+#include "qt_text.h"
+
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -13,6 +15,11 @@ PracticeLineField::PracticeLineField(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void PracticeLineField::showLine(const std::string& cp1250Line) {
+    setText(toQt(cp1250Line));
+    home(false);
 }
 
 int PracticeLineField::textLeft() const {

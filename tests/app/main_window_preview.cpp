@@ -1,0 +1,62 @@
+#include "fake_sounds.h"
+#include "finger_strip.h"
+#include "fonts.h"
+#include "gauge_widget.h"
+#include "main_window.h"
+#include "practice_line_field.h"
+#include "qt_text.h"
+#include "typing_field.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+
+// Shows the main window in the middle of an exercise, for looking at it:
+// a practice line half typed with marks, the gauges and a guide.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    ExerciseModel model;
+    model.SetupDone = true;
+    model.PracticeLine = fromQt(QStringLiteral("Keď sa slnko skrylo za horu, išli sme domov po úzkej ceste cez pole. "));
+    model.TypedLine = fromQt(QStringLiteral("Keď sa slmko skrylo"));
+    model.CaretPos = static_cast<int>(model.TypedLine.size()) + 1;
+    model.LineMarks[5] = MarkSlow;
+    model.LineMarks[10] = MarkError;
+    model.LineMarks[15] = MarkSlowError;
+
+    TForm1 form(std::make_unique<FakeSounds>());
+    form.setModel(&model);
+    form.Edit1->showLine(model.PracticeLine);
+    form.Edit2->setTypedLine(model.TypedLine);
+    form.Label21->setText(QStringLiteral("4:12"));
+    form.CGauge1->setProgress(252);
+    form.Label6->setText(QStringLiteral("143"));
+    form.CGauge4->setProgress(143);
+    form.Label5->setText(QStringLiteral("431"));
+    form.CGauge2->setMaxValue(450);
+    form.CGauge2->setProgress(431);
+    form.Label7->setText(QStringLiteral("2"));
+    form.CGauge3->setMaxValue(9);
+    form.CGauge3->setProgress(2);
+    form.CGauge5->setProgress(210);
+    form.CGauge6->setBackColor(Qt::cyan);
+    form.Label22->show();
+    form.Panel1->setTextColour(3, colours::Red);
+    form.Panel1->setTextColour(10, colours::Yellow);
+
+    QImage keyboard(560, 200, QImage::Format_RGB32);
+    keyboard.fill(QColor(250, 250, 250));
+    QPainter painter(&keyboard);
+    painter.setPen(Qt::black);
+    for (int row = 0; row < 5; ++row)
+        for (int key = 0; key < 14; ++key)
+            painter.drawRect(5 + key * 39 + row * 8, 5 + row * 38, 34, 34);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QRect(5 + 3 * 39 + 2 * 8 + 12, 5 + 2 * 38 + 12, 10, 10));
+    painter.end();
+    form.setKeyboardPicture(keyboard);
+
+    form.show();
+    return app.exec();
+}
