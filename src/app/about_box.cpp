@@ -12,8 +12,7 @@
 
 namespace {
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     widget->setAccessibleName(QLatin1String(name));
     return widget;
@@ -60,8 +59,9 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
         label->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
         label->setCursor(Qt::PointingHandCursor);
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        label->setText(QStringLiteral("<a href=\"%1\" style=\"color: rgb(0,0,255); text-decoration: none\">%2</a>")
-                           .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped()));
+        label->setText(
+            QStringLiteral("<a href=\"%1\" style=\"color: rgb(0,0,255); text-decoration: none\">%2</a>")
+                .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped()));
         label->adjustSize();
         const QUrl url = target.url;
         connect(label, &QLabel::linkActivated, this, [this, url] {

@@ -16,9 +16,13 @@ QFont fontOf(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
-QFont windowFont() { return fontOf(QStringLiteral("MS Sans Serif"), 14); }
+QFont windowFont() {
+    return fontOf(QStringLiteral("MS Sans Serif"), 14);
+}
 
-QFont boldFont(int pixelSize) { return fontOf(QStringLiteral("MS Sans Serif"), pixelSize, true); }
+QFont boldFont(int pixelSize) {
+    return fontOf(QStringLiteral("MS Sans Serif"), pixelSize, true);
+}
 
 QFont practiceFont() {
     QFont font = fontOf(QStringLiteral("Courier New"), 18, true);

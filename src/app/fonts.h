@@ -6,7 +6,7 @@
 // desktops get the metric-compatible Liberation fonts in their place.
 void installFontSubstitutes();
 
-QFont windowFont();                       // MS Sans Serif, 14 px
-QFont boldFont(int pixelSize);            // MS Sans Serif, bold
-QFont practiceFont();                     // Courier New, 18 px, bold
+QFont windowFont();            // MS Sans Serif, 14 px
+QFont boldFont(int pixelSize); // MS Sans Serif, bold
+QFont practiceFont();          // Courier New, 18 px, bold
 QFont fontOf(const QString& family, int pixelSize, bool bold = false);

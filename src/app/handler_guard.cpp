@@ -11,7 +11,9 @@ ErrorBox& currentBox() {
 
 } // namespace
 
-void setErrorBox(ErrorBox box) { currentBox() = std::move(box); }
+void setErrorBox(ErrorBox box) {
+    currentBox() = std::move(box);
+}
 
 void showError(QWidget* parent, const QString& text) {
     if (currentBox()) {

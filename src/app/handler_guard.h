@@ -16,8 +16,7 @@ void showError(QWidget* parent, const QString& text);
 // Runs one handler so that no exception crosses Qt's event loop: the error
 // ends the handler, the user sees its text and the program goes on in the
 // state the handler left. Returns whether the handler ran to its end.
-template <typename Body>
-bool runHandler(QWidget* parent, Body&& body) {
+template <typename Body> bool runHandler(QWidget* parent, Body&& body) {
     try {
         std::forward<Body>(body)();
         return true;

@@ -28,15 +28,18 @@ const QColor kBackground(236, 233, 216);
 
 QColor markColour(std::int32_t mark) {
     switch (mark) {
-    case MarkSlow: return QColor(0, 0, 255);
-    case MarkError: return QColor(255, 0, 0);
-    case MarkSlowError: return QColor(255, 0, 255);
-    default: return QColor();
+    case MarkSlow:
+        return QColor(0, 0, 255);
+    case MarkError:
+        return QColor(255, 0, 0);
+    case MarkSlowError:
+        return QColor(255, 0, 255);
+    default:
+        return QColor();
     }
 }
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     widget->setAccessibleName(QLatin1String(name));
     return widget;
@@ -181,7 +184,8 @@ void TForm1::buildMenu() {
         connect(action, &QAction::triggered, this, [this, handler] { run(handlers_.*handler); });
         return action;
     };
-    Znova1 = item(file, "Znova1", QStringLiteral("&Začať znova"), QKeySequence(Qt::Key_F2), &Handlers::Znova1Click);
+    Znova1 = item(file, "Znova1", QStringLiteral("&Začať znova"), QKeySequence(Qt::Key_F2),
+                  &Handlers::Znova1Click);
     Pauza1 = item(file, "Pauza1", QStringLiteral("&Pauza"), QKeySequence(Qt::Key_F3), &Handlers::Pauza1Click);
     Nastavenie1 = item(file, "Nastavenie1", QStringLiteral("&Nastavenie"), QKeySequence(Qt::Key_F9),
                        &Handlers::Nastavenie1Click);
@@ -197,7 +201,8 @@ void TForm1::buildMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("Pomocník"));
     help->setObjectName(QStringLiteral("Pomocnk1"));
     Obsah1 = item(help, "Obsah1", QStringLiteral("&Obsah"), QKeySequence(Qt::Key_F1), &Handlers::Obsah1Click);
-    Oprograme1 = item(help, "Oprograme1", QStringLiteral("O programe"), QKeySequence(), &Handlers::Oprograme1Click);
+    Oprograme1 =
+        item(help, "Oprograme1", QStringLiteral("O programe"), QKeySequence(), &Handlers::Oprograme1Click);
 }
 
 void TForm1::run(const std::function<void()>& handler) {
@@ -284,11 +289,27 @@ void call(const std::function<void()>& hook) {
 }
 } // namespace
 
-void TForm1::repaint() { client_->update(); }
-void TForm1::showEvaluation() { call(handlers_.showEvaluation); }
-void TForm1::updateKeyboardGuide() { call(handlers_.updateKeyboardGuide); }
-void TForm1::resetFingerLabels() { Panel1->ResetFingerLabels(); }
-void TForm1::focusTypingField() { Edit2->setFocus(); }
-void TForm1::browseOwnFile() { call(handlers_.browseOwnFile); }
-void TForm1::showSettings() { call(handlers_.showSettings); }
-void TForm1::tickOwnFile() { call(handlers_.tickOwnFile); }
+void TForm1::repaint() {
+    client_->update();
+}
+void TForm1::showEvaluation() {
+    call(handlers_.showEvaluation);
+}
+void TForm1::updateKeyboardGuide() {
+    call(handlers_.updateKeyboardGuide);
+}
+void TForm1::resetFingerLabels() {
+    Panel1->ResetFingerLabels();
+}
+void TForm1::focusTypingField() {
+    Edit2->setFocus();
+}
+void TForm1::browseOwnFile() {
+    call(handlers_.browseOwnFile);
+}
+void TForm1::showSettings() {
+    call(handlers_.showSettings);
+}
+void TForm1::tickOwnFile() {
+    call(handlers_.tickOwnFile);
+}

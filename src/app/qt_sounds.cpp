@@ -49,9 +49,13 @@ void QtSounds::play(const std::string& file) {
     effect.play();
 }
 
-void QtSounds::playKeystroke() { play(keystrokeFile_); }
+void QtSounds::playKeystroke() {
+    play(keystrokeFile_);
+}
 
-void QtSounds::playError() { play(errorFile_); }
+void QtSounds::playError() {
+    play(errorFile_);
+}
 
 void QtSounds::playBeat(const std::string& file) {
     if (effects_.find(file) == effects_.end() && !canOpen(file))

@@ -130,9 +130,21 @@ void TypingField::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
 }
 
-void TypingField::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-void TypingField::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void TypingField::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void TypingField::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
-void TypingField::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
-void TypingField::dropEvent(QDropEvent* event) { event->ignore(); }
+void TypingField::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TypingField::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TypingField::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TypingField::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
+void TypingField::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+void TypingField::dropEvent(QDropEvent* event) {
+    event->ignore();
+}

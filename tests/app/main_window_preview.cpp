@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     installFontSubstitutes();
     ExerciseModel model;
     model.SetupDone = true;
-    model.PracticeLine = fromQt(QStringLiteral("Keď sa slnko skrylo za horu, išli sme domov po úzkej ceste cez pole. "));
+    model.PracticeLine =
+        fromQt(QStringLiteral("Keď sa slnko skrylo za horu, išli sme domov po úzkej ceste cez pole. "));
     model.TypedLine = fromQt(QStringLiteral("Keď sa slmko skrylo"));
     model.CaretPos = static_cast<int>(model.TypedLine.size()) + 1;
     model.LineMarks[5] = MarkSlow;

@@ -38,8 +38,8 @@ struct Place {
 
 TEST_F(MainWindowTest, ControlsStandWhereTheWindowWasDesigned) {
     const Place places[] = {
-        {"CGauge1", 187, 10, 198, 21}, {"CGauge4", 561, 10, 198, 21}, {"CGauge2", 187, 39, 198, 21},
-        {"CGauge3", 561, 39, 198, 21}, {"Edit1", 0, 69, 779, 29},     {"Edit2", -1, 128, 780, 29},
+        {"CGauge1", 187, 10, 198, 21}, {"CGauge4", 561, 10, 198, 21},  {"CGauge2", 187, 39, 198, 21},
+        {"CGauge3", 561, 39, 198, 21}, {"Edit1", 0, 69, 779, 29},      {"Edit2", -1, 128, 780, 29},
         {"CGauge6", 9, 177, 40, 257},  {"CGauge5", 729, 177, 40, 257}, {"Panel1", 0, 443, 779, 21},
     };
     for (const Place& place : places) {
@@ -51,9 +51,9 @@ TEST_F(MainWindowTest, ControlsStandWhereTheWindowWasDesigned) {
     const struct {
         const char* name;
         QPoint place;
-    } labels[] = {{"Label20", {30, 10}}, {"Label21", {148, 10}}, {"Label2", {394, 10}}, {"Label6", {522, 10}},
-                  {"Label4", {10, 39}},  {"Label5", {148, 39}},  {"Label3", {437, 39}}, {"Label7", {522, 39}},
-                  {"Label22", {286, 154}}};
+    } labels[] = {{"Label20", {30, 10}}, {"Label21", {148, 10}}, {"Label2", {394, 10}},
+                  {"Label6", {522, 10}}, {"Label4", {10, 39}},   {"Label5", {148, 39}},
+                  {"Label3", {437, 39}}, {"Label7", {522, 39}},  {"Label22", {286, 154}}};
     for (const auto& label : labels)
         EXPECT_EQ(control(label.name)->pos(), label.place) << label.name;
 }
@@ -117,8 +117,10 @@ TEST_F(MainWindowTest, FingerLabelsStandInTheStripWithTheirCaptions) {
         int left, width;
         QColor background;
     } fingers[] = {
-        {"LMalicek", "Malíček", 4, 56, {213, 209, 212}},     {"LProstrednik", "Prostredník", 124, 82, {230, 212, 212}},
-        {"ObaPalce", "Palec jednej z rúk", 325, 127, {216, 204, 184}}, {"PPalec", "Palec", 454, 41, {176, 168, 216}},
+        {"LMalicek", "Malíček", 4, 56, {213, 209, 212}},
+        {"LProstrednik", "Prostredník", 124, 82, {230, 212, 212}},
+        {"ObaPalce", "Palec jednej z rúk", 325, 127, {216, 204, 184}},
+        {"PPalec", "Palec", 454, 41, {176, 168, 216}},
         {"PMalicek", "Malíček", 716, 57, {213, 209, 212}},
     };
     form.show();
@@ -130,7 +132,8 @@ TEST_F(MainWindowTest, FingerLabelsStandInTheStripWithTheirCaptions) {
         EXPECT_EQ(label->text(), QString::fromUtf8(finger.caption));
         EXPECT_EQ(label->x(), finger.left);
         EXPECT_EQ(label->width(), finger.width);
-        EXPECT_EQ(strip.pixelColor(label->geometry().right() - 1, label->geometry().top() + 1), finger.background)
+        EXPECT_EQ(strip.pixelColor(label->geometry().right() - 1, label->geometry().top() + 1),
+                  finger.background)
             << finger.name;
     }
     EXPECT_EQ(form.Panel1->findChildren<QLabel*>().size(), 11);
@@ -173,8 +176,8 @@ TEST_F(MainWindowTest, MenuHasTheCommandsWithTheirShortcuts) {
         EXPECT_EQ(item.action->shortcut(), item.key) << item.caption;
     }
     form.setCommandsEnabled(false);
-    for (QAction* action : {form.Znova1, form.Pauza1, form.Nastavenie1, form.Otvorisbor1, form.Vyhodnotenie1,
-                            form.Obsah1})
+    for (QAction* action :
+         {form.Znova1, form.Pauza1, form.Nastavenie1, form.Otvorisbor1, form.Vyhodnotenie1, form.Obsah1})
         EXPECT_FALSE(action->isEnabled());
     EXPECT_TRUE(form.Koniec1->isEnabled());
     EXPECT_TRUE(form.Oprograme1->isEnabled());
@@ -200,7 +203,8 @@ TEST_F(MainWindowTest, ShortcutKeysRunTheirHandlersAndNeverReachTheTypingField) 
     QTest::keyClick(form.Edit2, Qt::Key_F3);
     QTest::keyClick(form.Edit2, Qt::Key_F10);
     QTest::keyClick(form.Edit2, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(ran, (std::vector<std::string>{"Znova1Click", "Pauza1Click", "Vyhodnotenie1Click", "Otvorisbor1Click"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"Znova1Click", "Pauza1Click", "Vyhodnotenie1Click",
+                                             "Otvorisbor1Click"}));
     EXPECT_EQ(keyDowns, 0);
 }
 

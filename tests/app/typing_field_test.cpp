@@ -60,7 +60,8 @@ TEST_F(TypingFieldTest, PlainLettersRunKeyDownKeyPressAndChangeInOrder) {
     QTest::keyClick(&field, Qt::Key_A);
     press(&field, Qt::Key_Shift, Qt::ShiftModifier);
     press(&field, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
-    EXPECT_EQ(recorder.log, (Log{"down 65", "press 97", "change a", "down 16", "down 66", "press 66", "change aB"}));
+    EXPECT_EQ(recorder.log,
+              (Log{"down 65", "press 97", "change a", "down 16", "down 66", "press 66", "change aB"}));
     EXPECT_EQ(field.text(), QStringLiteral("aB"));
     EXPECT_EQ(field.cursorPosition(), 2);
 }
@@ -73,7 +74,8 @@ TEST_F(TypingFieldTest, BackspaceAndDeleteGoDownButNeverEdit) {
     QTest::keyClick(&field, Qt::Key_Left);
     QTest::keyClick(&field, Qt::Key_Home);
     QTest::keyClick(&field, Qt::Key_C);
-    EXPECT_EQ(recorder.log, (Log{"down 8", "down 46", "down 37", "down 36", "down 67", "press 99", "change abc"}));
+    EXPECT_EQ(recorder.log,
+              (Log{"down 8", "down 46", "down 37", "down 36", "down 67", "press 99", "change abc"}));
     EXPECT_EQ(field.text(), QStringLiteral("abc"));
 }
 
@@ -175,12 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DeadKeyCase{"AcuteA", Qt::Key_Dead_Acute, Qt::Key_A, {}, QStringLiteral("a"), {0xE1}},
         DeadKeyCase{"CaronC", Qt::Key_Dead_Caron, Qt::Key_C, {}, QStringLiteral("c"), {0xE8}},
-        DeadKeyCase{"CaronShiftC", Qt::Key_Dead_Caron, Qt::Key_C, Qt::ShiftModifier, QStringLiteral("C"), {0xC8}},
+        DeadKeyCase{
+            "CaronShiftC", Qt::Key_Dead_Caron, Qt::Key_C, Qt::ShiftModifier, QStringLiteral("C"), {0xC8}},
         DeadKeyCase{"CaronL", Qt::Key_Dead_Caron, Qt::Key_L, {}, QStringLiteral("l"), {0xBE}},
-        DeadKeyCase{"AcuteShiftE", Qt::Key_Dead_Acute, Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E"), {0xC9}},
+        DeadKeyCase{
+            "AcuteShiftE", Qt::Key_Dead_Acute, Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E"), {0xC9}},
         DeadKeyCase{"DiaeresisA", Qt::Key_Dead_Diaeresis, Qt::Key_A, {}, QStringLiteral("a"), {0xE4}},
         DeadKeyCase{"CircumflexO", Qt::Key_Dead_Circumflex, Qt::Key_O, {}, QStringLiteral("o"), {0xF4}},
-        DeadKeyCase{"AcuteSpaceIsTheAccent", Qt::Key_Dead_Acute, Qt::Key_Space, {}, QStringLiteral(" "), {0xB4}},
+        DeadKeyCase{
+            "AcuteSpaceIsTheAccent", Qt::Key_Dead_Acute, Qt::Key_Space, {}, QStringLiteral(" "), {0xB4}},
         DeadKeyCase{"CaronXGivesBoth", Qt::Key_Dead_Caron, Qt::Key_X, {}, QStringLiteral("x"), {0xA1, 'x'}}),
     [](const ::testing::TestParamInfo<DeadKeyCase>& info) { return std::string(info.param.name); });
 
