@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     try {
         const QString programDir = QDir::currentPath();
         ExerciseModel model;
+        ExerciseMarks marks(model);
         TForm1 form1(std::make_unique<QtSounds>());
         TAboutBox aboutBox(programDir, &form1);
         TOKDlg okDlg(&form1);
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
         handlers.Obsah1Click = [&] { help.showTopic(QStringLiteral("Pomoc")); };
         handlers.Oprograme1Click = [&] { aboutBox.exec(); };
         form1.setHandlers(std::move(handlers));
-        form1.setModel(&model);
+        form1.setMarks(&marks);
         form1.show();
         return app.exec();
     } catch (const std::exception& e) {

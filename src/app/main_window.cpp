@@ -210,8 +210,8 @@ void TForm1::run(const std::function<void()>& handler) {
         runHandler(this, handler);
 }
 
-void TForm1::setModel(const ExerciseModel* model) {
-    model_ = model;
+void TForm1::setMarks(const PracticeMarks* marks) {
+    marks_ = marks;
     client_->update();
 }
 
@@ -238,31 +238,31 @@ MarkGeometry TForm1::markGeometry() const {
 // Everything under the practice line is painted from the state at every paint,
 // the caret too, so covering the window never loses a mark.
 void TForm1::FormPaint(QPainter& painter) {
-    if (!model_)
+    if (!marks_)
         return;
-    if (!model_->SetupDone && handlers_.showSettings && !settingsQueued_) {
+    if (!marks_->setupDone() && handlers_.showSettings && !settingsQueued_) {
         // Shown after the paint: a window shown from inside a paint event
         // would paint over a half-finished frame.
         settingsQueued_ = true;
         QTimer::singleShot(0, this, [this] {
             settingsQueued_ = false;
-            if (!model_->SetupDone)
+            if (marks_ && !marks_->setupDone())
                 run(handlers_.showSettings);
         });
     }
     const MarkGeometry geometry = markGeometry();
-    for (int i = 0; i < LineMarkCount; ++i) {
-        const QColor colour = markColour(model_->LineMarks[static_cast<size_t>(i)]);
+    for (int i = 0; i < marks_->markCount(); ++i) {
+        const QColor colour = markColour(marks_->markAt(i));
         if (!colour.isValid())
             continue;
         painter.setPen(colour);
         painter.setBrush(colour);
         painter.drawPolygon(geometry.diamond(i));
     }
-    if (model_->SetupDone) {
+    if (const int column = marks_->caretColumn(); column > 0) {
         painter.setPen(QColor(255, 0, 0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(geometry.caret(model_->CaretPos));
+        painter.drawPolygon(geometry.caret(column));
     }
 }
 

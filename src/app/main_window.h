@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise_model.h"
 #include "mark_geometry.h"
+#include "practice_marks.h"
 #include "practice_ports.h"
 #include "qt_clock.h"
 
@@ -49,8 +49,8 @@ public:
     ~TForm1() override;
 
     void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
-    // The exercise state the window paints its marks from.
-    void setModel(const ExerciseModel* model);
+    // The state the window paints its marks from (none: nothing painted).
+    void setMarks(const PracticeMarks* marks);
 
     // While the settings window is up the six commands that would disturb it
     // are disabled.
@@ -119,7 +119,7 @@ private:
 
     std::unique_ptr<Sounds> sounds_;
     Handlers handlers_;
-    const ExerciseModel* model_ = nullptr;
+    const PracticeMarks* marks_ = nullptr;
     QWidget* client_ = nullptr;
     bool centred_ = false;
     bool settingsQueued_ = false;

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -10,6 +12,10 @@ struct PercentCase {
     int progress;
     int percent;
 };
+
+void PrintTo(const PercentCase& c, std::ostream* os) {
+    *os << c.progress << " of " << c.max << " is " << c.percent << "%";
+}
 
 class GaugePercentTest : public ::testing::TestWithParam<PercentCase> {};
 
@@ -25,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Table, GaugePercentTest,
                                            PercentCase{300, 299, 99}, PercentCase{300, 300, 100},
                                            PercentCase{3, 1, 33}, PercentCase{3, 2, 66}, PercentCase{0, 5, 0},
                                            PercentCase{300, 400, 100}, PercentCase{300, -5, 0},
-                                           PercentCase{2000000, 1999999, 99}));
+                                           PercentCase{2000000, 1999999, 99}),
+                         [](const ::testing::TestParamInfo<PercentCase>& info) {
+                             return "Max" + std::to_string(info.param.max) + "Progress" +
+                                    std::to_string(info.param.progress < 0 ? 0 : info.param.progress) +
+                                    (info.param.progress < 0 ? "Below" : "");
+                         });
 
 TEST(GaugeWidget, ProgressStaysWithinTheRangeWhenTheMaximumShrinks) {
     GaugeWidget gauge(Qt::Vertical);

@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     installFontSubstitutes();
     ExerciseModel model;
+    ExerciseMarks marks(model);
     model.SetupDone = true;
     model.PracticeLine =
         fromQt(QStringLiteral("Keď sa slnko skrylo za horu, išli sme domov po úzkej ceste cez pole. "));
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
     model.LineMarks[15] = MarkSlowError;
 
     TForm1 form(std::make_unique<FakeSounds>());
-    form.setModel(&model);
+    form.setMarks(&marks);
     form.Edit1->showLine(model.PracticeLine);
     form.Edit2->setTypedLine(model.TypedLine);
     form.Label21->setText(QStringLiteral("4:12"));

@@ -226,11 +226,12 @@ TEST_F(MainWindowTest, KoniecClosesTheWindow) {
 
 TEST_F(MainWindowTest, PaintShowsTheSettingsWindowUntilAnExerciseHasStarted) {
     ExerciseModel model;
+    ExerciseMarks marks(model);
     int shown = 0;
     TForm1::Handlers handlers;
     handlers.showSettings = [&] { ++shown; };
     form.setHandlers(handlers);
-    form.setModel(&model);
+    form.setMarks(&marks);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE_WITH_TIMEOUT(shown > 0, true, 2000);
@@ -273,7 +274,7 @@ class MarksTest : public MainWindowTest {
 protected:
     void SetUp() override {
         model.SetupDone = true;
-        form.setModel(&model);
+        form.setMarks(&marks);
         form.Edit1->setText(QString(70, QLatin1Char('|')));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -282,6 +283,7 @@ protected:
     QImage grabClient() { return form.client()->grab().toImage(); }
 
     ExerciseModel model;
+    ExerciseMarks marks{model};
 };
 
 TEST_F(MarksTest, CaretAndDiamondsSitUnderTheirCharacters) {

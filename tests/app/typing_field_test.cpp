@@ -147,6 +147,10 @@ struct DeadKeyCase {
     std::vector<unsigned char> pressed;
 };
 
+void PrintTo(const DeadKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DeadKeyTest : public TypingFieldTest, public ::testing::WithParamInterface<DeadKeyCase> {};
 
 TEST_P(DeadKeyTest, ComposesOneKeystrokeAfterTheDeadKeysOwnKeyDown) {
