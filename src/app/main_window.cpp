@@ -226,8 +226,8 @@ void TForm1::setKeyboardPicture(const QImage& picture) {
     Image1->move(kClientWidth / 2 - picture.width() / 2, kPictureTop);
 }
 
-MarkGeometry TForm1::markGeometry() const {
-    MarkGeometry geometry;
+MarkLayout TForm1::markLayout() const {
+    MarkLayout geometry;
     geometry.firstColumnLeft = Edit1->x() + Edit1->textLeft();
     geometry.b = Edit1->y() + Edit1->height();
     geometry.g = Edit2->y() - geometry.b;
@@ -250,7 +250,7 @@ void TForm1::FormPaint(QPainter& painter) {
                 run(handlers_.showSettings);
         });
     }
-    const MarkGeometry geometry = markGeometry();
+    const MarkLayout geometry = markLayout();
     for (int i = 0; i < marks_->markCount(); ++i) {
         const QColor colour = markColour(marks_->markAt(i));
         if (!colour.isValid())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mark_geometry.h"
+#include "mark_layout.h"
 #include "practice_marks.h"
 #include "practice_ports.h"
 #include "qt_clock.h"
@@ -59,7 +59,7 @@ public:
     void setKeyboardPicture(const QImage& picture);
 
     Sounds& sounds() { return *sounds_; }
-    MarkGeometry markGeometry() const;
+    MarkLayout markLayout() const;
     // The client area the controls are placed in.
     QWidget* client() const { return client_; }
 

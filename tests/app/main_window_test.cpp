@@ -296,7 +296,7 @@ TEST_F(MarksTest, CaretAndDiamondsSitUnderTheirCharacters) {
     const std::vector<double> centres = glyphCentres(client, form.Edit1->geometry());
     ASSERT_GE(centres.size(), 70u);
 
-    const MarkGeometry geometry = form.markGeometry();
+    const MarkLayout geometry = form.markLayout();
     const int middle = geometry.b + geometry.g / 2;
     auto diamondCentre = [&](int column) { return std::lround(centres[static_cast<size_t>(column - 1)]); };
     EXPECT_EQ(client.pixelColor(diamondCentre(1), middle), QColor(0, 0, 255));
@@ -324,7 +324,7 @@ TEST_F(MarksTest, EveryPaintDrawsTheMarksAndTheCaretAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const QImage client = grabClient();
     const std::vector<double> centres = glyphCentres(client, form.Edit1->geometry());
-    const MarkGeometry geometry = form.markGeometry();
+    const MarkLayout geometry = form.markLayout();
     const int middle = geometry.b + geometry.g / 2;
     EXPECT_EQ(client.pixelColor(static_cast<int>(std::lround(centres[1])), middle), QColor(255, 0, 0));
     EXPECT_TRUE(redNear(client, centres[2], geometry.b + 1));
@@ -338,7 +338,7 @@ TEST_F(MarksTest, EveryPaintDrawsTheMarksAndTheCaretAgain) {
 TEST_F(MarksTest, ColumnWidthIsThePracticeFontsAdvance) {
     const std::vector<double> centres = glyphCentres(grabClient(), form.Edit1->geometry());
     ASSERT_GE(centres.size(), 70u);
-    EXPECT_NEAR((centres[69] - centres[0]) / 69.0, form.markGeometry().w, 0.05);
+    EXPECT_NEAR((centres[69] - centres[0]) / 69.0, form.markLayout().w, 0.05);
 }
 
 } // namespace

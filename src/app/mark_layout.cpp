@@ -1,19 +1,19 @@
-#include "mark_geometry.h"
+#include "mark_layout.h"
 
 #include <cmath>
 
-int MarkGeometry::columnLeft(int p) const {
+int MarkLayout::columnLeft(int p) const {
     return firstColumnLeft + static_cast<int>(std::lround(w * (p - 1)));
 }
 
-QPolygon MarkGeometry::caret(int p) const {
+QPolygon MarkLayout::caret(int p) const {
     const int x = columnLeft(p);
     const int width = static_cast<int>(std::lround(w));
     const int middle = b + g / 2;
     return QPolygon({QPoint(x, middle), QPoint(x + width, middle), QPoint(x + width / 2, b + 1)});
 }
 
-QPolygon MarkGeometry::diamond(int p) const {
+QPolygon MarkLayout::diamond(int p) const {
     const int x = columnLeft(p - 1);
     const int width = static_cast<int>(std::lround(w));
     const int middle = b + g / 2;

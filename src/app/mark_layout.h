@@ -4,7 +4,7 @@
 
 // Where the caret and the diamonds stand between the practice line and the
 // typing field, in the main window's client pixels.
-struct MarkGeometry {
+struct MarkLayout {
     int firstColumnLeft = 2; // x of the left edge of column 1's character
     int b = 98;              // bottom edge of the practice line
     int g = 30;              // gap down to the typing field
