@@ -77,8 +77,7 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
     Comments->setGeometry(167, 122, 159, 100);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Comments->setText(QStringLiteral("Program je voľne šíriteľný. Môžete ho kopírovať a rozdávať "
-                                     "ďalej, ak ho nemeníte a nepredávate."));
+    Comments->setText(QStringLiteral("Program je voľne šíriteľný. Rozdávajte ho ďalej nezmenený."));
 
     Label3 = text("Label3", QStringLiteral("Použité lekcie sú z:"), 187, 207);
     Label4 = link("Label4", links[2], 138, 226);

@@ -51,6 +51,6 @@ std::array<AboutLink, 3> loadAboutLinks(const QString& programDir) {
         links[static_cast<size_t>(i)] = linkFor(address, programDir);
     }
     if (links[1].text == QLatin1String("."))
-        links[1].text = QDir(programDir).absolutePath();
+        links[1].text = QDir(programDir).dirName();
     return links;
 }

@@ -1,18 +1,23 @@
+#include "about_box.h"
 #include "fake_sounds.h"
 #include "finger_strip.h"
 #include "fonts.h"
 #include "gauge_widget.h"
+#include "instructions_dialog.h"
 #include "main_window.h"
 #include "practice_line_field.h"
 #include "qt_text.h"
 #include "typing_field.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 // Shows the main window in the middle of an exercise, for looking at it:
-// a practice line half typed with marks, the gauges and a guide.
+// a practice line half typed with marks, the gauges and a guide. With
+// "about" or "pokyny" it shows that dialog over it.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     installFontSubstitutes();
@@ -60,5 +65,17 @@ int main(int argc, char* argv[]) {
     form.setKeyboardPicture(keyboard);
 
     form.show();
+    TAboutBox about(QDir::currentPath(), &form);
+    TOKDlg instructions(&form);
+    instructions.setLines({QStringLiteral("Cvičenie 1: základný rad"), QString(),
+                           QStringLiteral("Prsty položte na základný rad: ľavý ukazovák na F, pravý na J."),
+                           QStringLiteral("Píšte rovnomerne, bez pozerania na klávesnicu.")});
+    const QString dialog = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QTimer::singleShot(300, &form, [&] {
+        if (dialog == QLatin1String("about"))
+            about.exec();
+        else if (dialog == QLatin1String("pokyny"))
+            instructions.exec();
+    });
     return app.exec();
 }
