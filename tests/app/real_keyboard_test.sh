@@ -27,6 +27,11 @@ done
 DISPLAY=:$(head -n1 "$work/display")
 export DISPLAY
 setxkbmap -display "$DISPLAY" sk
+layout=$(setxkbmap -display "$DISPLAY" -query | sed -n 's/^layout: *//p')
+# Some Xvfb builds keep their US keymap whatever XKB is told; xdotool then
+# lends the dead keys a spare key code, and the events still carry the dead
+# keysyms that the typing field has to compose.
+[ "$layout" = sk ] || echo "note: the X server kept the layout '$layout'"
 
 QT_QPA_PLATFORM=xcb "$logger" "$work/log" &
 logger_pid=$!
@@ -39,9 +44,7 @@ done
 xdotool windowfocus --sync "$window"
 sleep 0.3
 # On the sk layout the key right of '=' gives dead_acute and, shifted,
-# dead_caron. Named with its Shift, xdotool presses Shift and that key as a
-# person does; named alone it would borrow a spare key code whose new mapping
-# may reach the program only after the key.
+# dead_caron: xdotool needs the Shift named to press it as a person does.
 xdotool key --delay 80 a dead_acute a shift+dead_caron c shift+dead_caron shift+c Escape
 
 for _ in $(seq 100); do
