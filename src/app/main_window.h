@@ -49,6 +49,7 @@ public:
     ~TForm1() override;
 
     void setHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+    Handlers& handlers() { return handlers_; }
     // The state the window paints its marks from (none: nothing painted).
     void setMarks(const PracticeMarks* marks);
 

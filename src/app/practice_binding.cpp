@@ -1,0 +1,112 @@
+#include "practice_binding.h"
+
+#include "finger_strip.h"
+#include "gauge_widget.h"
+#include "handler_guard.h"
+#include "main_window.h"
+#include "practice_line_field.h"
+#include "qt_text.h"
+#include "typing_field.h"
+
+#include <QLabel>
+
+namespace {
+
+QColor toColor(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+void showGauge(GaugeWidget& widget, const Gauge& gauge) {
+    widget.setMaxValue(gauge.maxValue());
+    widget.setProgress(gauge.progress());
+    widget.setBarColor(toColor(gauge.foreColor));
+    widget.setBackColor(toColor(gauge.backColor));
+}
+
+void showText(QLabel& label, const std::string& cp1250Text) {
+    const QString text = toQt(cp1250Text);
+    if (label.text() != text)
+        label.setText(text);
+}
+
+} // namespace
+
+PracticeBinding::PracticeBinding(TForm1& form, PracticeEngine& engine) : form_(form), engine_(engine) {
+    bindTypingField();
+    bindClocks();
+    bindCommands();
+    form_.setMarks(this);
+    refresh();
+}
+
+// Whatever the handler did before an error stopped it is shown all the same.
+template <typename Body> void PracticeBinding::handle(Body&& body) {
+    struct Refresh {
+        PracticeBinding& binding;
+        ~Refresh() { binding.refresh(); }
+    } refresh{*this};
+    body();
+}
+
+void PracticeBinding::bindTypingField() {
+    TypingField& field = *form_.Edit2;
+    field.onKeyDown = [this](std::uint16_t& key) { handle([&] { engine_.Edit2KeyDown(key); }); };
+    field.onKeyPress = [this](char& ch) { handle([&] { engine_.Edit2KeyPress(ch); }); };
+    field.onChange = [this] {
+        handle([&] {
+            engine_.model().TypedLine = form_.Edit2->typedLine();
+            engine_.Edit2Change();
+        });
+    };
+}
+
+void PracticeBinding::bindClocks() {
+    auto tick = [this](void (PracticeEngine::*timer)()) {
+        return [this, timer] { runHandler(&form_, [&] { handle([&] { (engine_.*timer)(); }); }); };
+    };
+    form_.Timer1.onTick = tick(&PracticeEngine::Timer1Timer);
+    form_.Timer2.onTick = tick(&PracticeEngine::Timer2Timer);
+    form_.Timer3.onTick = tick(&PracticeEngine::Timer3Timer);
+}
+
+void PracticeBinding::bindCommands() {
+    TForm1::Handlers& handlers = form_.handlers();
+    handlers.Znova1Click = [this] { handle([&] { engine_.Znova1Click(); }); };
+    handlers.Pauza1Click = [this] { handle([&] { engine_.Pauza1Click(); }); };
+    handlers.Otvorisbor1Click = [this] { handle([&] { engine_.Otvorisbor1Click(); }); };
+    handlers.Nastavenie1Click = [this] {
+        handle([&] {
+            engine_.stopClocks();
+            form_.showSettings();
+            form_.repaint();
+        });
+    };
+    handlers.Vyhodnotenie1Click = [this] {
+        handle([&] {
+            engine_.model().InterimEvaluation = true;
+            engine_.Pauza1Click();
+        });
+        form_.showEvaluation();
+    };
+}
+
+void PracticeBinding::refresh() {
+    const ExerciseModel& model = engine_.model();
+    showText(*form_.Label5, engine_.Label5);
+    showText(*form_.Label6, engine_.Label6);
+    showText(*form_.Label7, engine_.Label7);
+    showText(*form_.Label21, engine_.Label21);
+    form_.Label22->setVisible(engine_.Label22Visible);
+    showGauge(*form_.CGauge1, engine_.CGauge1);
+    showGauge(*form_.CGauge2, engine_.CGauge2);
+    showGauge(*form_.CGauge3, engine_.CGauge3);
+    showGauge(*form_.CGauge4, engine_.CGauge4);
+    showGauge(*form_.CGauge5, engine_.CGauge5);
+    showGauge(*form_.CGauge6, engine_.CGauge6);
+    if (fromQt(form_.Edit1->text()) != model.PracticeLine)
+        form_.Edit1->showLine(model.PracticeLine);
+    if (form_.Edit2->typedLine() != model.TypedLine)
+        form_.Edit2->setTypedLine(model.TypedLine);
+    form_.Edit2->setEnabled(model.TypingEnabled);
+    form_.repaint();
+}

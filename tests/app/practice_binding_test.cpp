@@ -1,0 +1,129 @@
+#include "error_box_spy.h"
+#include "fake_sounds.h"
+#include "gauge_widget.h"
+#include "main_window.h"
+#include "practice_binding.h"
+#include "practice_line_field.h"
+#include "typing_field.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Settings : PracticeSettings {
+    bool KeySoundOn() const override { return true; }
+    bool ErrorSoundOn() const override { return true; }
+    bool MetronomeOn() const override { return false; }
+    bool TimeLimitOn() const override { return true; }
+    bool ErrorLimitOn() const override { return true; }
+    int StrokesPerMinute() const override { return 160; }
+};
+
+void press(QWidget* widget, Qt::Key key, const QString& text = {}) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &down);
+}
+
+// The main window typing an exercise on the real engine.
+class PracticeBindingTest : public ::testing::Test {
+protected:
+    PracticeBindingTest() : form(std::make_unique<FakeSounds>()) {}
+
+    void arm(std::vector<std::string> lines, int errorLimit) {
+        model.ExerciseText = std::move(lines);
+        int chars = 0;
+        for (const std::string& line : model.ExerciseText)
+            chars += static_cast<int>(line.size());
+        model.ExerciseChars = chars;
+        model.ExerciseSeconds = 300;
+        model.ErrorLimit = errorLimit;
+        model.DelayScale = 100000;
+        model.SetupDone = true;
+        engine.CGauge5.setMaxValue(model.DelayScale);
+        engine.CGauge3.setMaxValue(errorLimit);
+        engine.CGauge2.setMaxValue(chars);
+        engine.CGauge1.setMaxValue(300);
+        form.Znova1->trigger();
+    }
+    const FakeSounds& sounds() { return static_cast<FakeSounds&>(form.sounds()); }
+
+    ExerciseModel model;
+    Settings settings;
+    TForm1 form;
+    PracticeEngine engine{model, form.Timer1, form.Timer2, form.Timer3, form.sounds(), settings, form};
+    PracticeBinding binding{form, engine};
+};
+
+TEST_F(PracticeBindingTest, TypedKeysRunTheEngineAndTheWindowShowsItsState) {
+    arm({"ab \xE8o", "xy"}, 5);
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("ab čo"));
+    EXPECT_TRUE(form.Edit2->isEnabled());
+    EXPECT_EQ(form.Label5->text(), QStringLiteral("7"));
+
+    QTest::keyClicks(form.Edit2, QStringLiteral("ax "));
+    press(form.Edit2, Qt::Key_Dead_Caron);
+    press(form.Edit2, Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("ax č"));
+    EXPECT_EQ(model.TypedLine, "ax \xE8");
+    EXPECT_EQ(form.Label7->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.Label5->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.CGauge2->progress(), 3);
+    EXPECT_EQ(form.CGauge3->progress(), 1);
+    EXPECT_TRUE(form.Timer1.isRunning());
+    EXPECT_EQ(binding.markAt(3), MarkError);
+    EXPECT_EQ(binding.caretColumn(), 5);
+    EXPECT_NE(std::count(sounds().played.begin(), sounds().played.end(), "error"), 0);
+
+    // The last column of the line brings the next line and an empty typed line.
+    QTest::keyClicks(form.Edit2, QStringLiteral("o"));
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("xy"));
+    EXPECT_TRUE(form.Edit2->text().isEmpty());
+    EXPECT_EQ(binding.caretColumn(), 1);
+    EXPECT_EQ(binding.markAt(3), MarkNone);
+}
+
+TEST_F(PracticeBindingTest, PauseShowsItsLabelAndTheNextKeyResumes) {
+    arm({"abc"}, 5);
+    QTest::keyClicks(form.Edit2, QStringLiteral("a"));
+    form.Pauza1->trigger();
+    EXPECT_FALSE(form.Label22->isHidden());
+    EXPECT_FALSE(form.Timer1.isRunning());
+    QTest::keyClicks(form.Edit2, QStringLiteral("b"));
+    EXPECT_TRUE(form.Label22->isHidden());
+    EXPECT_TRUE(form.Timer1.isRunning());
+}
+
+TEST_F(PracticeBindingTest, ErrorLimitEndsTheExerciseAndDisablesTyping) {
+    int evaluations = 0;
+    form.handlers().showEvaluation = [&] { ++evaluations; };
+    arm({"abcdef"}, 2);
+    QTest::keyClicks(form.Edit2, QStringLiteral("xx"));
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_FALSE(form.Edit2->isEnabled());
+    EXPECT_FALSE(form.Timer1.isRunning());
+    EXPECT_FALSE(form.Timer3.isRunning());
+}
+
+TEST_F(PracticeBindingTest, ClockTicksReachTheEngine) {
+    arm({"abc"}, 5);
+    QTest::keyClicks(form.Edit2, QStringLiteral("a"));
+    form.Timer1.tick();
+    form.Timer1.tick();
+    EXPECT_EQ(model.ElapsedSeconds, 2);
+    EXPECT_EQ(form.Label21->text(), QStringLiteral("4:58"));
+    EXPECT_EQ(form.CGauge1->progress(), 298);
+}
+
+TEST_F(PracticeBindingTest, ARefusedKeystrokeIsShownAndTheWindowStillRefreshes) {
+    ErrorBoxSpy spy;
+    arm({"a"}, 5);
+    model.PracticeLine.clear();
+    QTest::keyClicks(form.Edit2, QStringLiteral("b"));
+    EXPECT_EQ(spy.texts, QStringList{QStringLiteral("Range check error")});
+    EXPECT_TRUE(form.Edit2->text().isEmpty());
+}
+
+} // namespace
