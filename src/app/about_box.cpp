@@ -77,7 +77,14 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
     Comments->setGeometry(167, 122, 159, 100);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Comments->setText(QStringLiteral("Program je voľne šíriteľný. Rozdávajte ho ďalej nezmenený."));
+    const QString notice = loadAboutNotice(programDir);
+    Comments->setText(notice.isEmpty()
+                          ? QStringLiteral("Program je voľne šíriteľný. Rozdávajte ho ďalej nezmenený.")
+                          : notice);
+    // A longer notice takes a smaller type rather than run into "Použité lekcie sú z:".
+    const int room = 207 - 122;
+    for (int pixels = 14; pixels > 9 && Comments->heightForWidth(Comments->width()) > room; --pixels)
+        Comments->setFont(fontOf(QStringLiteral("MS Sans Serif"), pixels - 1));
 
     Label3 = text("Label3", QStringLiteral("Použité lekcie sú z:"), 187, 207);
     Label4 = link("Label4", links[2], 138, 226);

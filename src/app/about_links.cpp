@@ -54,3 +54,8 @@ std::array<AboutLink, 3> loadAboutLinks(const QString& programDir) {
         links[1].text = QDir(programDir).dirName();
     return links;
 }
+
+QString loadAboutNotice(const QString& programDir) {
+    const QStringList lines = addressesIn(QDir(programDir).absoluteFilePath(QStringLiteral("about.txt")));
+    return lines.size() > 3 ? lines.mid(3).join(QLatin1Char(' ')) : QString();
+}

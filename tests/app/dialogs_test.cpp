@@ -30,7 +30,9 @@ TEST(AboutLinks, AddressesComeFromTheProgramFolder) {
                                                          "\n"
                                                          "web=https://example.sk/klepotnik\n"
                                                          "lessons=Cvi\xC4\x8D"
-                                                         "enia\n");
+                                                         "enia\n"
+                                                         "Program je vo\xC4\xBEne\n"
+                                                         "\xC5\xA1\xC3\xADrite\xC4\xBEn\xC3\xBD.\n");
     const auto links = loadAboutLinks(dir.path());
     EXPECT_EQ(links[0].text, QStringLiteral("autor@example.sk"));
     EXPECT_EQ(links[0].url, QUrl(QStringLiteral("mailto:autor@example.sk")));
@@ -38,6 +40,7 @@ TEST(AboutLinks, AddressesComeFromTheProgramFolder) {
     EXPECT_EQ(links[2].text, QStringLiteral("Cvičenia"));
     EXPECT_EQ(links[2].url,
               QUrl::fromLocalFile(QDir(dir.path()).absoluteFilePath(QStringLiteral("Cvičenia"))));
+    EXPECT_EQ(loadAboutNotice(dir.path()), QStringLiteral("Program je voľne šíriteľný."));
 }
 
 TEST(AboutLinks, WithoutTheFileTheHelpAndTheFoldersStandIn) {
