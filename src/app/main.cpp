@@ -4,6 +4,8 @@
 #include "help_window.h"
 #include "instructions_dialog.h"
 #include "main_window.h"
+#include "practice_binding.h"
+#include "practice_settings_view.h"
 #include "qt_sounds.h"
 #include "translations.h"
 
@@ -15,24 +17,24 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Klepotnik"));
     installFontSubstitutes();
     installQtTranslations(app);
 
     try {
         const QString programDir = QDir::currentPath();
         ExerciseModel model;
-        ExerciseMarks marks(model);
+        ExerciseSettings settings;
+        PracticeSettingsView settingsView(settings);
         TForm1 form1(std::make_unique<QtSounds>());
+        PracticeEngine engine(model, form1.Timer1, form1.Timer2, form1.Timer3, form1.sounds(), settingsView,
+                              form1);
+        PracticeBinding binding(form1, engine);
         TAboutBox aboutBox(programDir, &form1);
         TOKDlg okDlg(&form1);
         HelpWindow help(&form1);
 
-        TForm1::Handlers handlers;
-        handlers.Obsah1Click = [&] { help.showTopic(QStringLiteral("Pomoc")); };
-        handlers.Oprograme1Click = [&] { aboutBox.exec(); };
-        form1.setHandlers(std::move(handlers));
-        form1.setMarks(&marks);
+        form1.handlers().Obsah1Click = [&] { help.showTopic(QStringLiteral("Pomoc")); };
+        form1.handlers().Oprograme1Click = [&] { aboutBox.exec(); };
         form1.show();
         return app.exec();
     } catch (const std::exception& e) {
