@@ -1,33 +1,12 @@
 #include "finger_strip.h"
 
 #include "fonts.h"
+#include "keyboard_guide.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 
 namespace {
-
-struct FingerPlace {
-    const char* name;
-    const char* caption; // UTF-8
-    int left;
-    int width;
-    Rgb background;
-};
-
-constexpr FingerPlace kPlaces[FingerStrip::LabelCount] = {
-    {"LMalicek", "Malíček", 4, 56, {213, 209, 212}},
-    {"LPrstenik", "Prsteník", 63, 59, {213, 213, 232}},
-    {"LProstrednik", "Prostredník", 124, 82, {230, 212, 212}},
-    {"LUkazovak", "Ukazovák", 208, 71, {209, 209, 184}},
-    {"LPalec", "Palec", 282, 40, {176, 168, 216}},
-    {"ObaPalce", "Palec jednej z rúk", 325, 127, {216, 204, 184}},
-    {"PPalec", "Palec", 454, 41, {176, 168, 216}},
-    {"PUkazovak", "Ukazovák", 497, 72, {209, 209, 184}},
-    {"PProstrednik", "Prostredník", 571, 81, {230, 212, 212}},
-    {"PPrstenik", "Prsteník", 655, 59, {213, 213, 232}},
-    {"PMalicek", "Malíček", 716, 57, {213, 209, 212}},
-};
 
 QString styleFor(Rgb background, Rgb text) {
     return QStringLiteral("background-color: rgb(%1,%2,%3); color: rgb(%4,%5,%6);")
@@ -58,9 +37,11 @@ FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFont(boldFont(15));
     for (int i = 0; i < LabelCount; ++i) {
-        const FingerPlace& place = kPlaces[i];
-        auto* label = new QLabel(QString::fromUtf8(place.caption), this);
-        label->setObjectName(QLatin1String(place.name));
+        const FingerLabel& place = FingerLabels[static_cast<size_t>(i)];
+        auto* label = new QLabel(
+            QString::fromUtf8(place.caption.data(), static_cast<qsizetype>(place.caption.size())), this);
+        label->setObjectName(
+            QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())));
         label->setAccessibleName(label->objectName());
         label->setGeometry(place.left, 2, place.width, 17);
         fitCaption(*label);
@@ -78,7 +59,7 @@ void FingerStrip::setTextColour(int index, Rgb colour) {
     if (colours_[i] == colour)
         return;
     colours_[i] = colour;
-    labels_[i]->setStyleSheet(styleFor(kPlaces[i].background, colour));
+    labels_[i]->setStyleSheet(styleFor(FingerLabels[i].background, colour));
 }
 
 void FingerStrip::setTextColours(const std::array<Rgb, LabelCount>& colours) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour.h"
+#include "keyboard_guide.h"
 
 #include <QFrame>
 #include <array>
@@ -13,7 +14,7 @@ class QLabel;
 class FingerStrip : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int LabelCount = 11;
+    static constexpr int LabelCount = FingerLabelCount;
 
     explicit FingerStrip(QWidget* parent = nullptr);
 
