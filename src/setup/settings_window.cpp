@@ -1,5 +1,9 @@
 #include "settings_window.h"
 
+#include "cp1250.h"
+#include "exercise_start.h"
+#include "keyboard_layouts.h"
+#include "settings_form.h"
 #include "spin_edit.h"
 
 #include <QApplication>
@@ -22,7 +26,17 @@
 
 namespace {
 
-const char* const KeyboardNames[] = {"QWERTZ äň", "QWERTY äň", "QWERTZ ´ň", "QWERTY ´ň", "Vlastná"};
+QString toQt(const std::string& cp1250Text) {
+    return QString::fromUtf8(cp1250::toUtf8(cp1250Text));
+}
+std::string fromQt(const QString& text) {
+    return cp1250::fromUtf8(text.toStdString());
+}
+
+void showText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+}
 
 // The window's fonts by their Windows names; where they are missing the
 // metric-compatible Liberation fonts stand in, so the captions fit as designed.
@@ -89,7 +103,7 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& text, int x, 
 
 } // namespace
 
-TForm2::TForm2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
+TForm2::TForm2(SettingsForm& form, QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool), form_(form) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Nastavenie"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 14));
@@ -105,6 +119,7 @@ TForm2::TForm2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool) {
     buildInfoColumn();
     buildLimitGroups();
     buildChoiceColumn();
+    showForm();
     connectHandlers();
 }
 
@@ -159,8 +174,8 @@ LimitGroup TForm2::makeLimitGroup(const LimitGroupLayout& layout) {
     g.check = checkBox(g.box, layout.checkName, QStringLiteral("Nastav"), layout.checkHint, 10, 20,
                        layout.geometry.width() - 20);
     g.numberLabel = label(g.box, layout.numberLabelName, layout.numberCaption, 10, 39);
-    g.number = named(new SpinEdit(layout.minValue, layout.maxValue, g.box), layout.numberName, 30, 59,
-                     layout.numberWidth, 26);
+    g.number =
+        named(new SpinEdit(*layout.numberField, g.box), layout.numberName, 30, 59, layout.numberWidth, 26);
     g.countLabel = label(g.box, layout.countLabelName, layout.countCaption, 10, 89);
     g.count = field(g.box, layout.countName, layout.countText, 30, 108, 50, 24);
     return g;
@@ -170,35 +185,32 @@ void TForm2::buildLimitGroups() {
     const LimitGroup time =
         makeLimitGroup({"GroupBox1", QStringLiteral("Časový limit"), QRect(503, 10, 130, 145), "CheckBox4",
                         QStringLiteral("Nastaviť časový limit pre cvičenie"), "Label4",
-                        QStringLiteral("Úderov za min."), "Edit1", 50, 80, 240, "Label5",
-                        QStringLiteral("Čas na cvičenie:"), "Edit4", QStringLiteral("000:00")});
+                        QStringLiteral("Úderov za min."), "Edit1", 50, &form_.settings.StrokesPerMinute,
+                        "Label5", QStringLiteral("Čas na cvičenie:"), "Edit4", QStringLiteral("000:00")});
     GroupBox1 = time.box;
     CheckBox4 = time.check;
     Label4 = time.numberLabel;
     Edit1 = time.number;
     Label5 = time.countLabel;
     Edit4 = time.count;
-    Edit1->setText(QStringLiteral("160"));
-    CheckBox4->setChecked(true);
 
-    const LimitGroup errors = makeLimitGroup(
-        {"GroupBox2", QStringLiteral("Limit chýb"), QRect(504, 160, 129, 145), "CheckBox5",
-         QStringLiteral("Nastaviť limit chýb pre cvičenie"), "Label6", QStringLiteral("Počet chýb v %"),
-         "Edit2", 40, 0, 5, "Label7", QStringLiteral("Možných chýb:"), "Edit5", QStringLiteral("0")});
+    const LimitGroup errors =
+        makeLimitGroup({"GroupBox2", QStringLiteral("Limit chýb"), QRect(504, 160, 129, 145), "CheckBox5",
+                        QStringLiteral("Nastaviť limit chýb pre cvičenie"), "Label6",
+                        QStringLiteral("Počet chýb v %"), "Edit2", 40, &form_.settings.ErrorPercent, "Label7",
+                        QStringLiteral("Možných chýb:"), "Edit5", QStringLiteral("0")});
     GroupBox2 = errors.box;
     CheckBox5 = errors.check;
     Label6 = errors.numberLabel;
     Edit2 = errors.number;
     Label7 = errors.countLabel;
     Edit5 = errors.count;
-    Edit2->setText(QStringLiteral("2"));
-    CheckBox5->setChecked(true);
 
     // Nothing stores or reads this group; it stays disabled.
     const LimitGroup uneven =
         makeLimitGroup({"GroupBox3", QStringLiteral("Limit nerovných z."), QRect(503, 312, 130, 145),
                         "CheckBox7", QStringLiteral("Nastav limit počtu nerovnomerných znakov"), "Label8",
-                        QStringLiteral("Počet chýb v %"), "CSpinEdit1", 40, 0, 5, "Label9",
+                        QStringLiteral("Počet chýb v %"), "CSpinEdit1", 40, &unevenPercent_, "Label9",
                         QStringLiteral("Možných chýb:"), "Edit6", QStringLiteral("0")});
     GroupBox3 = uneven.box;
     CheckBox7 = uneven.check;
@@ -206,7 +218,6 @@ void TForm2::buildLimitGroups() {
     CSpinEdit1 = uneven.number;
     Label9 = uneven.countLabel;
     Edit6 = uneven.count;
-    CSpinEdit1->setText(QStringLiteral("2"));
     GroupBox3->setEnabled(false);
 }
 
@@ -217,13 +228,12 @@ void TForm2::buildChoiceColumn() {
     // The items share the room under the caption evenly.
     constexpr int top = 18;
     constexpr int itemHeight = (145 - top - 4) / 5;
-    for (int i = 0; i < 5; ++i) {
-        auto* item = new QRadioButton(QString::fromUtf8(KeyboardNames[i]), RadioGroup1);
+    for (int i = 0; i < KeyboardLayoutCount; ++i) {
+        auto* item = new QRadioButton(toQt(keyboardLayoutName(i)), RadioGroup1);
         item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
         item->setGeometry(8, top + i * itemHeight, 130 - 16, itemHeight);
         KeyboardButtons->addButton(item, i);
     }
-    KeyboardButtons->button(0)->setChecked(true);
 
     GroupBox4 = named(new QGroupBox(QStringLiteral("Zvuky"), this), "GroupBox4", 641, 160, 128, 95);
     CheckBox2 = checkBox(GroupBox4, "CheckBox2", QStringLiteral("Pri stlačení"),
@@ -232,8 +242,6 @@ void TForm2::buildChoiceColumn() {
                          QStringLiteral("Prehrávať zvuk chybe"), 10, 39, 108);
     CheckBox1 = checkBox(GroupBox4, "CheckBox1", QStringLiteral("Metronom"),
                          QStringLiteral("Prehrávať zvuky metronómu"), 10, 59, 108);
-    CheckBox2->setChecked(true);
-    CheckBox3->setChecked(true);
 
     Button3 = named(new QPushButton(QStringLiteral("&Pomoc"), this), "Button3", 663, 369, 92, 30);
     Button3->setToolTip(QStringLiteral("Zobrazť popis obrázovky"));
@@ -249,17 +257,37 @@ void TForm2::connectHandlers() {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
-    connect(FileListBox1, &QListWidget::currentRowChanged, this, [this] { Edit1Change(); });
+    connect(FileListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        form_.settings.FileIndex = row;
+        Edit1Change();
+    });
     connect(Edit1, &SpinEdit::textChanged, this, [this] { Edit1Change(); });
     connect(Edit2, &SpinEdit::textChanged, this, [this] { Edit1Change(); });
-    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
-    connect(CheckBox5, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this](const QString& text) {
+        form_.settings.OwnFileName = fromQt(text);
+        Edit1Change();
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { form_.settings.MetronomeOn = on; });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { form_.settings.KeySoundOn = on; });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { form_.settings.ErrorSoundOn = on; });
+    connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) {
+        form_.settings.TimeLimitOn = on;
+        CheckBox4Click();
+    });
+    connect(CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
+        form_.settings.ErrorLimitOn = on;
+        CheckBox5Click();
+    });
     connect(CheckBox7, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
-    connect(CheckBox6, &QCheckBox::toggled, this, [this] { CheckBox6Click(); });
-    connect(KeyboardButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
-            RadioGroup1Click();
+    connect(CheckBox6, &QCheckBox::toggled, this, [this](bool on) {
+        form_.settings.OwnFileOn = on;
+        CheckBox6Click();
+    });
+    connect(KeyboardButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        form_.settings.KeyboardIndex = id;
+        RadioGroup1Click();
     });
 }
 
@@ -267,11 +295,88 @@ template <typename Body> void TForm2::guarded(Body&& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Klepotnik"), QString::fromUtf8(e.what()));
+        const QString text = QString::fromUtf8(e.what());
+        if (errorBox_)
+            errorBox_(this, text);
+        else
+            QMessageBox::critical(this, QStringLiteral("Klepotnik"), text);
     }
 }
 
-void TForm2::Button1Click() {}
+void TForm2::showForm() {
+    const ExerciseSettings& s = form_.settings;
+    const QSignalBlocker blockers[] = {QSignalBlocker(KeyboardButtons), QSignalBlocker(CheckBox1),
+                                       QSignalBlocker(CheckBox2),       QSignalBlocker(CheckBox3),
+                                       QSignalBlocker(CheckBox4),       QSignalBlocker(CheckBox5),
+                                       QSignalBlocker(CheckBox6),       QSignalBlocker(Edit1),
+                                       QSignalBlocker(Edit2),           QSignalBlocker(Edit3)};
+    // A stored index outside the items leaves no layout chosen.
+    KeyboardButtons->setExclusive(false);
+    for (QAbstractButton* item : KeyboardButtons->buttons())
+        item->setChecked(KeyboardButtons->id(item) == s.KeyboardIndex);
+    KeyboardButtons->setExclusive(true);
+    CheckBox1->setChecked(s.MetronomeOn);
+    CheckBox2->setChecked(s.KeySoundOn);
+    CheckBox3->setChecked(s.ErrorSoundOn);
+    CheckBox4->setChecked(s.TimeLimitOn);
+    CheckBox5->setChecked(s.ErrorLimitOn);
+    CheckBox6->setChecked(s.OwnFileOn);
+    Edit1->showField();
+    Edit2->showField();
+    showText(Edit3, toQt(s.OwnFileName));
+    showExerciseList();
+    showEnabledStates();
+    showResults();
+}
+
+void TForm2::showExerciseList() {
+    const QSignalBlocker blocker(FileListBox1);
+    const std::vector<ExerciseEntry>& entries = form_.exerciseList.entries();
+    bool same = FileListBox1->count() == static_cast<int>(entries.size());
+    for (int i = 0; same && i < FileListBox1->count(); ++i)
+        same = FileListBox1->item(i)->text() == toQt(entries[static_cast<std::size_t>(i)].name);
+    if (!same) {
+        FileListBox1->clear();
+        for (const ExerciseEntry& entry : entries)
+            FileListBox1->addItem(toQt(entry.name));
+    }
+    const int index = form_.settings.FileIndex;
+    FileListBox1->setCurrentRow(index >= 0 && index < FileListBox1->count() ? index : -1);
+}
+
+void TForm2::showEnabledStates() {
+    const EnabledControls enabled = enabledControls(form_.settings);
+    Edit1->setEnabled(enabled.StrokesPerMinute);
+    Edit2->setEnabled(enabled.ErrorPercent);
+    FileListBox1->setEnabled(enabled.ExerciseList);
+    Edit3->setEnabled(enabled.OwnFileName);
+    Button2->setEnabled(enabled.OwnFileName);
+}
+
+void TForm2::showResults() {
+    QStringList lines;
+    for (const std::string& line : form_.Memo1)
+        lines << toQt(line);
+    const QString instructions = lines.join(u'\n');
+    if (Memo1->toPlainText() != instructions)
+        Memo1->setPlainText(instructions);
+    showText(Edit4, toQt(form_.Edit4));
+    showText(Edit5, toQt(form_.Edit5));
+    // Reading a field's integer value may have put its minimum into it.
+    const QSignalBlocker blocker1(Edit1);
+    const QSignalBlocker blocker2(Edit2);
+    Edit1->showField();
+    Edit2->showField();
+}
+
+void TForm2::Button1Click() {
+    guarded([this] {
+        if (!startPort_)
+            return;
+        ::Button1Click(form_, *startPort_);
+    });
+    showForm();
+}
 
 void TForm2::Button2Click() {
     guarded([this] {
@@ -297,35 +402,42 @@ void TForm2::RadioGroup1Click() {
 }
 
 void TForm2::CheckBox4Click() {
-    Edit1->setEnabled(CheckBox4->isChecked());
+    showEnabledStates();
 }
 
 void TForm2::CheckBox5Click() {
-    Edit2->setEnabled(CheckBox5->isChecked());
+    showEnabledStates();
 }
 
 void TForm2::CheckBox6Click() {
-    const bool own = CheckBox6->isChecked();
-    FileListBox1->setEnabled(!own);
-    Edit3->setEnabled(own);
-    Button2->setEnabled(own);
+    showEnabledStates();
     Edit1Change();
 }
 
-void TForm2::Edit1Change() {}
+void TForm2::Edit1Change() {
+    guarded([this] { form_.Edit1Change(); });
+    showResults();
+}
 
 void TForm2::FormShow() {
-    SettingsDismissed = false;
+    if (mainCommands_)
+        mainCommands_(false);
+    guarded([this] { form_.FormShow(); });
+    showForm();
     if (FileListBox1->isEnabled())
         FileListBox1->setFocus();
 }
 
 void TForm2::FormClose() {
-    SettingsDismissed = true;
+    const bool endProgram = form_.FormClose();
+    if (mainCommands_)
+        mainCommands_(true);
+    if (endProgram && endProgram_)
+        endProgram_();
 }
 
 void TForm2::FormDeactivate() {
-    if (SettingsDismissed || !isVisible())
+    if (form_.SettingsDismissed || !isVisible())
         return;
     // A modal box of the program (an error, a question, the open dialog) may
     // take the activation; only a plain window of the program gives it back.
@@ -336,19 +448,50 @@ void TForm2::FormDeactivate() {
     activateWindow();
 }
 
+void TForm2::tickOwnFile() {
+    CheckBox6->setChecked(true);
+}
+
+void TForm2::rereadExerciseList() {
+    guarded([this] { form_.rereadExerciseList(); });
+    showExerciseList();
+}
+
+bool TForm2::KeySoundOn() const {
+    return form_.settings.KeySoundOn;
+}
+bool TForm2::ErrorSoundOn() const {
+    return form_.settings.ErrorSoundOn;
+}
+bool TForm2::MetronomeOn() const {
+    return form_.settings.MetronomeOn;
+}
+bool TForm2::TimeLimitOn() const {
+    return form_.settings.TimeLimitOn;
+}
+bool TForm2::ErrorLimitOn() const {
+    return form_.settings.ErrorLimitOn;
+}
+
+int TForm2::StrokesPerMinute() const {
+    const int value = form_.settings.StrokesPerMinute.value();
+    const QSignalBlocker blocker(Edit1);
+    Edit1->showField();
+    return value;
+}
+
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
     centreOnMainWindow();
-    guarded([this] { FormShow(); });
+    FormShow();
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
     guarded([this] { FormClose(); });
     event->accept();
 }
-
 void TForm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "practice_ports.h"
+#include "spin_field.h"
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -15,6 +18,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class SettingsForm;
+class ExerciseStartPort;
 class SpinEdit;
 
 // The three limit groups share one layout: a check box "Nastav", a number
@@ -29,8 +34,7 @@ struct LimitGroupLayout {
     QString numberCaption;
     const char* numberName;
     int numberWidth;
-    int minValue;
-    int maxValue;
+    SpinField* numberField;
     const char* countLabelName;
     QString countCaption;
     const char* countName;
@@ -47,19 +51,33 @@ struct LimitGroup {
 };
 
 // The settings window "Nastavenie": the user's choice of exercise, keyboard,
-// sounds and limits. It is not modal; while it is up it keeps itself in front
-// of the main window.
-class TForm2 : public QWidget {
+// sounds and limits. Its controls show the SettingsForm's values and hand
+// every change back to it at once, so the rest of the program reads the
+// settings there at any time. It is not modal; while it is up it keeps
+// itself in front of the main window.
+class TForm2 : public QWidget, public PracticeSettings {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* mainWindow = nullptr);
+    TForm2(SettingsForm& form, QWidget* mainWindow = nullptr);
     ~TForm2() override;
 
+    // What OK starts the exercise with.
+    void setStartPort(ExerciseStartPort* port) { startPort_ = port; }
     // Button3: the help at the topic "Popis".
     void setHelpHandler(std::function<void()> help) { help_ = std::move(help); }
-    // Picks an own file; returns an empty text when the user cancels.
-    // Defaults to the open dialog.
+    // The main window's commands, disabled while the window is up.
+    void setMainCommandsHandler(std::function<void(bool enabled)> handler) {
+        mainCommands_ = std::move(handler);
+    }
+    // Closing the window before the first start ends the program.
+    void setEndProgramHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+    // Picks an own file; an empty text when the user cancels. Defaults to the
+    // open dialog.
     void setFileChooser(std::function<QString(QWidget*)> chooser) { chooseFile_ = std::move(chooser); }
+    // Shows the text of an error that ended a handler; defaults to a message box.
+    void setErrorBox(std::function<void(QWidget*, const QString&)> box) { errorBox_ = std::move(box); }
+
+    SettingsForm& form() const { return form_; }
 
     void Button1Click();
     void Button2Click();
@@ -72,6 +90,19 @@ public:
     void FormShow();
     void FormClose();
     void FormDeactivate();
+
+    // The open-file command of the main window ticks "Zadať vlastný súbor",
+    // with what ticking it does.
+    void tickOwnFile();
+    // After drills were written into the exercise folder.
+    void rereadExerciseList();
+
+    bool KeySoundOn() const override;
+    bool ErrorSoundOn() const override;
+    bool MetronomeOn() const override;
+    bool TimeLimitOn() const override;
+    bool ErrorLimitOn() const override;
+    int StrokesPerMinute() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,10 +118,21 @@ private:
     void buildChoiceColumn();
     void connectHandlers();
     void centreOnMainWindow();
+    // Puts the form's values into the controls; no handler runs for them.
+    void showForm();
+    void showExerciseList();
+    void showEnabledStates();
+    void showResults();
     template <typename Body> void guarded(Body&& body);
 
+    SettingsForm& form_;
+    SpinField unevenPercent_{0, 5, 2};
+    ExerciseStartPort* startPort_ = nullptr;
     std::function<void()> help_;
+    std::function<void(bool)> mainCommands_;
+    std::function<void()> endProgram_;
     std::function<QString(QWidget*)> chooseFile_;
+    std::function<void(QWidget*, const QString&)> errorBox_;
 
     QLabel* Label1;
     QListWidget* FileListBox1;
@@ -134,6 +176,4 @@ private:
 
     QPushButton* Button3;
     QPushButton* Button1;
-
-    bool SettingsDismissed = false;
 };

@@ -1,11 +1,13 @@
 #include "spin_edit.h"
 
+#include "cp1250.h"
+#include "spin_field.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -15,19 +17,15 @@ bool isNumberCharacter(QChar c) {
     return c.isDigit() || c == u'+' || c == u'-';
 }
 
-std::optional<int> parseInteger(const QString& text) {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
+QString fieldText(const SpinField& field) {
+    return QString::fromUtf8(cp1250::toUtf8(field.text()));
 }
 
 } // namespace
 
-SpinEdit::SpinEdit(int minValue, int maxValue, QWidget* parent)
-    : QWidget(parent), min_(minValue), max_(maxValue), edit_(new QLineEdit(this)), up_(new QToolButton(this)),
-      down_(new QToolButton(this)) {
+SpinEdit::SpinEdit(SpinField& field, QWidget* parent)
+    : QWidget(parent), field_(field), edit_(new QLineEdit(fieldText(field), this)),
+      up_(new QToolButton(this)), down_(new QToolButton(this)) {
     edit_->installEventFilter(this);
     setFocusProxy(edit_);
     setFocusPolicy(Qt::StrongFocus);
@@ -39,7 +37,10 @@ SpinEdit::SpinEdit(int minValue, int maxValue, QWidget* parent)
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
-    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        field_.setText(cp1250::fromUtf8(text.toStdString()));
+        emit textChanged(text);
+    });
 }
 
 QString SpinEdit::text() const {
@@ -50,33 +51,22 @@ void SpinEdit::setText(const QString& text) {
     edit_->setText(text);
 }
 
-int SpinEdit::value() {
-    const std::optional<int> parsed = parseInteger(text());
-    if (!parsed) {
-        setText(QString::number(min_));
-        return min_;
-    }
-    return *parsed;
-}
-
-void SpinEdit::setValue(int value) {
-    setText(QString::number(clamp(value)));
+void SpinEdit::showField() {
+    const QString text = fieldText(field_);
+    if (edit_->text() != text)
+        edit_->setText(text);
 }
 
 void SpinEdit::stepBy(int steps) {
     if (!isEnabled())
         return;
-    setValue(value() + steps);
+    field_.step(steps);
+    showField();
 }
 
-void SpinEdit::enforceRange() {
-    const int current = value();
-    if (clamp(current) != current)
-        setValue(current);
-}
-
-int SpinEdit::clamp(int value) const {
-    return std::clamp(value, min_, max_);
+void SpinEdit::leaveField() {
+    field_.leaveField();
+    showField();
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
@@ -94,10 +84,11 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
             !std::all_of(typed.begin(), typed.end(), isNumberCharacter))
             return true;
     } else if (event->type() == QEvent::FocusOut) {
-        // A focus lost to another window (a message box) is not leaving the field.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            enforceRange();
+        // Focus lost to another window (a message box, the open dialog) does
+        // not leave the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leaveField();
     }
     return QWidget::eventFilter(watched, event);
 }

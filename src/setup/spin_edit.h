@@ -4,33 +4,31 @@
 
 class QLineEdit;
 class QToolButton;
+class SpinField;
 
-// A number field with up and down buttons that keeps whatever text it is
-// given: a value from the settings file outside the range stays as it is
-// until the user steps it or leaves the field, which brings it to the nearer
-// bound. Only digits and signs can be typed.
+// The number field with up and down buttons over its SpinField: it shows the
+// field's text and keeps whatever text it is given, so a value from the
+// settings file outside the range stays until the user steps it or leaves
+// the field. Only digits and signs can be typed.
 class SpinEdit : public QWidget {
     Q_OBJECT
 public:
-    SpinEdit(int minValue, int maxValue, QWidget* parent = nullptr);
+    SpinEdit(SpinField& field, QWidget* parent = nullptr);
 
+    SpinField& field() const { return field_; }
     QString text() const;
+    // As if the user had typed it.
     void setText(const QString& text);
-    int minValue() const { return min_; }
-    int maxValue() const { return max_; }
-
-    // The integer the text holds; a text that is not an integer reads as the
-    // minimum and the field is set to it.
-    int value();
-    void setValue(int value);
+    // Shows the field's text as the program left it.
+    void showField();
     void stepBy(int steps);
-    // What leaving the field does: a value outside the range goes to the
-    // nearer bound.
-    void enforceRange();
+    // Leaving the field brings a value outside the range to the nearer bound.
+    void leaveField();
 
     QLineEdit* lineEdit() const { return edit_; }
 
 signals:
+    // Every change of the text, typed, stepped or set.
     void textChanged(const QString& text);
 
 protected:
@@ -39,10 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int clamp(int value) const;
-
-    int min_;
-    int max_;
+    SpinField& field_;
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
