@@ -138,6 +138,9 @@ void TForm2::buildFileColumn() {
     FileListBox1->setFont(italic);
     FileListBox1->setUniformItemSizes(true);
     FileListBox1->setItemDelegate(new RowHeightDelegate(FileListBox1));
+    // Long names are cut at the list's edge, as the list has no room to scroll sideways.
+    FileListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FileListBox1->setTextElideMode(Qt::ElideRight);
     FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
 
     CheckBox6 = checkBox(this, "CheckBox6", QStringLiteral("Zadať vlastný súbor"),
@@ -339,6 +342,8 @@ void TForm2::showExerciseList() {
         FileListBox1->clear();
         for (const ExerciseEntry& entry : entries)
             FileListBox1->addItem(toQt(entry.name));
+        for (int i = 0; i < FileListBox1->count(); ++i)
+            FileListBox1->item(i)->setToolTip(FileListBox1->item(i)->text());
     }
     const int index = form_.settings.FileIndex;
     FileListBox1->setCurrentRow(index >= 0 && index < FileListBox1->count() ? index : -1);
