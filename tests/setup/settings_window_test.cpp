@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -421,11 +422,19 @@ TEST_F(SettingsWindowTest, EnterInTheListStartsTheExercise) {
     EXPECT_THAT(commandsEnabled_, ElementsAre(false, true));
 }
 
-TEST_F(SettingsWindowTest, EnterInANumberFieldStartsTheExercise) {
-    showWindow();
-    spin("Edit2")->setFocus();
-    QTest::keyClick(spin("Edit2")->lineEdit(), Qt::Key_Enter);
-    EXPECT_THAT(port_.log, Contains("restart"));
+TEST_F(SettingsWindowTest, EnterInAnyFieldStartsTheExercise) {
+    const char* const fields[] = {"Edit1", "Edit2", "CheckBox4", "CheckBox1", "RadioGroup1Item0"};
+    int starts = 0;
+    for (const char* name : fields) {
+        showWindow();
+        QWidget* field = control<QWidget>(name);
+        field->setFocus();
+        QWidget* target = field->focusProxy() ? field->focusProxy() : field;
+        ASSERT_TRUE(target->hasFocus()) << name;
+        QTest::keyClick(target, Qt::Key_Enter);
+        EXPECT_EQ(std::count(port_.log.begin(), port_.log.end(), "restart"), ++starts) << name;
+        EXPECT_FALSE(window().isVisible()) << name;
+    }
 }
 
 TEST_F(SettingsWindowTest, DoubleClickOnAnEntryStartsIt) {
@@ -497,8 +506,14 @@ TEST_F(SettingsWindowTest, ChoosingALayoutFocusesTheListOnlyWhileItIsEnabled) {
 TEST_F(SettingsWindowTest, HelpOpensThroughItsHandler) {
     int helps = 0;
     window().setHelpHandler([&] { ++helps; });
+    showWindow();
     control<QPushButton>("Button3")->click();
     EXPECT_EQ(helps, 1);
+    // Enter on the focused help button presses that button, not OK.
+    control<QPushButton>("Button3")->setFocus();
+    QTest::keyClick(control<QPushButton>("Button3"), Qt::Key_Return);
+    EXPECT_EQ(helps, 2);
+    EXPECT_THAT(port_.log, Not(Contains("restart")));
 }
 
 } // namespace
