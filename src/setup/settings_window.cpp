@@ -103,7 +103,8 @@ QLineEdit* field(QWidget* parent, const char* name, const QString& text, int x, 
 
 } // namespace
 
-TForm2::TForm2(SettingsForm& form, QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool), form_(form) {
+TForm2::TForm2(SettingsForm& form, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool), form_(form), practiceSettings_(form.settings) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Nastavenie"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 14));
@@ -460,29 +461,6 @@ void TForm2::tickOwnFile() {
 void TForm2::rereadExerciseList() {
     guarded([this] { form_.rereadExerciseList(); });
     showExerciseList();
-}
-
-bool TForm2::KeySoundOn() const {
-    return form_.settings.KeySoundOn;
-}
-bool TForm2::ErrorSoundOn() const {
-    return form_.settings.ErrorSoundOn;
-}
-bool TForm2::MetronomeOn() const {
-    return form_.settings.MetronomeOn;
-}
-bool TForm2::TimeLimitOn() const {
-    return form_.settings.TimeLimitOn;
-}
-bool TForm2::ErrorLimitOn() const {
-    return form_.settings.ErrorLimitOn;
-}
-
-int TForm2::StrokesPerMinute() const {
-    const int value = form_.settings.StrokesPerMinute.value();
-    const QSignalBlocker blocker(Edit1);
-    Edit1->showField();
-    return value;
 }
 
 void TForm2::showEvent(QShowEvent* event) {

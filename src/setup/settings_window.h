@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_ports.h"
+#include "practice_settings_view.h"
 #include "spin_field.h"
 
 #include <QRect>
@@ -55,7 +55,7 @@ struct LimitGroup {
 // every change back to it at once, so the rest of the program reads the
 // settings there at any time. It is not modal; while it is up it keeps
 // itself in front of the main window.
-class TForm2 : public QWidget, public PracticeSettings {
+class TForm2 : public QWidget {
     Q_OBJECT
 public:
     TForm2(SettingsForm& form, QWidget* mainWindow = nullptr);
@@ -97,12 +97,8 @@ public:
     // After drills were written into the exercise folder.
     void rereadExerciseList();
 
-    bool KeySoundOn() const override;
-    bool ErrorSoundOn() const override;
-    bool MetronomeOn() const override;
-    bool TimeLimitOn() const override;
-    bool ErrorLimitOn() const override;
-    int StrokesPerMinute() const override;
+    // The settings as the practice engine reads them, at the moment it needs them.
+    PracticeSettings& practiceSettings() { return practiceSettings_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,6 +122,7 @@ private:
     template <typename Body> void guarded(Body&& body);
 
     SettingsForm& form_;
+    PracticeSettingsView practiceSettings_;
     SpinField unevenPercent_{0, 5, 2};
     ExerciseStartPort* startPort_ = nullptr;
     std::function<void()> help_;

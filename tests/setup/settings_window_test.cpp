@@ -288,9 +288,9 @@ TEST_F(SettingsWindowTest, ShowingLoadsTheSettingsFileIntoTheControls) {
     EXPECT_FALSE(list()->isEnabled());
     EXPECT_TRUE(control<QLineEdit>("Edit3")->isEnabled());
     EXPECT_EQ(lineText("Edit3"), QString::fromUtf8("/nikde/vlastný.txt"));
-    EXPECT_EQ(window().KeySoundOn(), false);
-    EXPECT_EQ(window().MetronomeOn(), true);
-    EXPECT_EQ(window().TimeLimitOn(), false);
+    EXPECT_EQ(window().practiceSettings().KeySoundOn(), false);
+    EXPECT_EQ(window().practiceSettings().MetronomeOn(), true);
+    EXPECT_EQ(window().practiceSettings().TimeLimitOn(), false);
 }
 
 TEST_F(SettingsWindowTest, AStoredIndexOutsideTheLayoutsChoosesNone) {
@@ -369,7 +369,7 @@ TEST_F(SettingsWindowTest, ASpeedFromTheFileOutOfRangeStaysUntilTheFieldIsLeft) 
     list()->setFocus();
     EXPECT_EQ(speed->text(), QStringLiteral("240"));
     EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "240");
-    EXPECT_EQ(window().StrokesPerMinute(), 240);
+    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 240);
 }
 
 TEST_F(SettingsWindowTest, StepsStayWithinTheRange) {
@@ -406,8 +406,13 @@ TEST_F(SettingsWindowTest, ASpeedThatIsNoNumberReadsAsTheMinimum) {
     showWindow();
     EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("abc"));
     EXPECT_THAT(errors_, Contains(QStringLiteral("'abc' is not a valid floating point value")));
-    EXPECT_EQ(window().StrokesPerMinute(), 80);
+    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 80);
+    errors_.clear();
+    list()->setCurrentRow(2);
     EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("80"));
+    EXPECT_THAT(errors_, IsEmpty());
+    // 511 strokes at 0.75 s.
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("6:24"));
 }
 
 TEST_F(SettingsWindowTest, EnterInTheListStartsTheExercise) {
@@ -472,7 +477,7 @@ TEST_F(SettingsWindowTest, ClosingAfterAStartOnlyClosesTheWindow) {
     window().close();
     EXPECT_EQ(programEnds_, 0);
     // The change stays in effect without being written.
-    EXPECT_TRUE(window().MetronomeOn());
+    EXPECT_TRUE(window().practiceSettings().MetronomeOn());
     EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
