@@ -22,6 +22,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
@@ -31,13 +32,22 @@ using ::testing::Not;
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "settings_window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The application lives from before the first test to after the last, and is
+// gone before the program's static objects are destroyed.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[21] = "settings_window_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -133,7 +143,6 @@ protected:
     QString lineText(const char* name) { return control<QLineEdit>(name)->text(); }
     QString rowText(int row) { return list()->item(row)->text(); }
 
-    QApplication& app_ = application();
     QTemporaryDir folder_;
     fs::path root_;
     fs::path exercises_;
