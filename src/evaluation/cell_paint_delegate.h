@@ -2,9 +2,11 @@
 
 #include <QStyledItemDelegate>
 
-// Draws a table cell normally, then paints it over in red or lime green as
-// the model's CellPaintRole asks: the whole cell filled with the colour and
-// its text written again 2 pixels from the cell's left and top edge.
+// Draws the table cells as the evaluation tables show them: the text 2
+// pixels from the cell's left and top edge, cut off at its right edge (the
+// user widens a column to read more). A cell the model's CellPaintRole marks
+// is then painted over: filled with red or lime green and its text written
+// again in black.
 class CellPaintDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -56,7 +56,9 @@ public:
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Columns)
+        // The initial widths cut some headers short; the whole text shows on hover.
+        const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
+        if (orientation == Qt::Horizontal && text && section >= 0 && section < Columns)
             return header_[section];
         return QAbstractTableModel::headerData(section, orientation, role);
     }
