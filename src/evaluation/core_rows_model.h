@@ -26,7 +26,7 @@ public:
     CoreRowsModel(const std::array<std::string, Columns>& header, PaintRule rule, QObject* parent = nullptr)
         : QAbstractTableModel(parent), rule_(std::move(rule)) {
         for (int c = 0; c < Columns; ++c)
-            header_[c] = textFromCp1250(header[c]);
+            header_[c] = toQt(header[c]);
     }
 
     void setRows(std::vector<Row> rows) {
@@ -47,7 +47,7 @@ public:
         const Row& row = rows_[static_cast<std::size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole:
-            return textFromCp1250(row.cells[static_cast<std::size_t>(index.column())]);
+            return toQt(row.cells[static_cast<std::size_t>(index.column())]);
         case CellPaintRole:
             return static_cast<int>(rule_(row, index.column()));
         default:

@@ -6,6 +6,6 @@
 #include <string_view>
 
 // Windows-1250 bytes of the tables and figures as the widgets show them.
-inline QString textFromCp1250(std::string_view bytes) {
+inline QString toQt(std::string_view bytes) {
     return QString::fromStdString(cp1250::toUtf8(bytes));
 }

@@ -29,7 +29,7 @@ namespace {
 const QString ProgramTitle = QStringLiteral("Klepotnik");
 
 // An error that leaves a handler is shown, and the window goes on.
-template <typename Handler> void guarded(QWidget* parent, Handler&& handler) {
+template <typename Handler> void runHandler(QWidget* parent, Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
@@ -246,7 +246,7 @@ void TForm3::buildCharTablePage(QWidget* page) {
         filterGroup->addButton(b);
         ++i;
     }
-    const auto choose = [this] { guarded(this, [this] { fillCharTable(true); }); };
+    const auto choose = [this] { runHandler(this, [this] { fillCharTable(true); }); };
     connect(viewGroup, &QButtonGroup::buttonClicked, this, choose);
     connect(filterGroup, &QButtonGroup::buttonClicked, this, choose);
 
@@ -289,7 +289,7 @@ void TForm3::buildWordTablePage(QWidget* page) {
         filterGroup->addButton(b);
         ++i;
     }
-    const auto choose = [this] { guarded(this, [this] { fillWordTable(true); }); };
+    const auto choose = [this] { runHandler(this, [this] { fillWordTable(true); }); };
     connect(viewGroup, &QButtonGroup::buttonClicked, this, choose);
     connect(filterGroup, &QButtonGroup::buttonClicked, this, choose);
 
@@ -305,17 +305,17 @@ void TForm3::buildWordTablePage(QWidget* page) {
 
 void TForm3::setStartFigures(const StartFigures& figures) {
     start_ = figures;
-    Edit[10]->setText(textFromCp1250(start_.Edit10));
-    Edit[2]->setText(textFromCp1250(start_.Edit2));
-    Edit[1]->setText(textFromCp1250(start_.Edit1));
-    Edit[7]->setText(textFromCp1250(start_.Edit7));
-    Edit[5]->setText(textFromCp1250(start_.Edit5));
+    Edit[10]->setText(toQt(start_.Edit10));
+    Edit[2]->setText(toQt(start_.Edit2));
+    Edit[1]->setText(toQt(start_.Edit1));
+    Edit[7]->setText(toQt(start_.Edit7));
+    Edit[5]->setText(toQt(start_.Edit5));
 }
 
 void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        guarded(this, [this] { FormShow(); });
+        runHandler(this, [this] { FormShow(); });
 }
 
 void TForm3::FormShow() {
@@ -336,7 +336,7 @@ void TForm3::FormShow() {
 void TForm3::showFigures(const EvaluationFigures& figures) {
     for (int i = 1; i <= 12; ++i) {
         const FigureField& field = figures.Edit[static_cast<std::size_t>(i)];
-        Edit[static_cast<std::size_t>(i)]->setText(textFromCp1250(field.text));
+        Edit[static_cast<std::size_t>(i)]->setText(toQt(field.text));
         if (field.colour)
             setTextColour(Edit[static_cast<std::size_t>(i)], *field.colour);
     }
@@ -392,7 +392,7 @@ void TForm3::fillWordTable(bool focusTable) {
 }
 
 void TForm3::TabSheet3Show() {
-    guarded(this, [this] {
+    runHandler(this, [this] {
         RadioButton5->setChecked(true);
         RadioButton1->setChecked(true);
         fillCharTable(true);
@@ -400,7 +400,7 @@ void TForm3::TabSheet3Show() {
 }
 
 void TForm3::TabSheet4Show() {
-    guarded(this, [this] {
+    runHandler(this, [this] {
         RadioButton9->setChecked(true);
         RadioButton3->setChecked(true);
         fillWordTable(true);
@@ -408,21 +408,21 @@ void TForm3::TabSheet4Show() {
 }
 
 void TForm3::Button2Click() {
-    guarded(this, [this] {
+    runHandler(this, [this] {
         totals_.ResetCharTotals(exercise_);
         fillCharTable(true);
     });
 }
 
 void TForm3::Button6Click() {
-    guarded(this, [this] {
+    runHandler(this, [this] {
         totals_.ResetWordTotals(exercise_);
         fillWordTable(true);
     });
 }
 
 void TForm3::Button3Click() {
-    guarded(this, [this] {
+    runHandler(this, [this] {
         const DrillOutcome outcome = writeCharDrills(totals_, exerciseDir_, settings_.ErrorPercent(),
                                                      settings_.StrokesPerMinute(), random_);
         showDrillsDone(CharDrillsMessage, drillFailureMessage(outcome));
@@ -430,7 +430,7 @@ void TForm3::Button3Click() {
 }
 
 void TForm3::Button4Click() {
-    guarded(this, [this] {
+    runHandler(this, [this] {
         const DrillOutcome outcome =
             writeWordDrills(totals_, exerciseDir_, settings_.ErrorPercent(), random_);
         showDrillsDone(WordDrillsMessage, drillFailureMessage(outcome));
@@ -465,5 +465,5 @@ void TForm3::FormClose() {
     if (!shown_)
         return;
     shown_ = false;
-    guarded(this, [this] { saveTotalsAtClosing(totals_, exercise_, exerciseDir_); });
+    runHandler(this, [this] { saveTotalsAtClosing(totals_, exercise_, exerciseDir_); });
 }
