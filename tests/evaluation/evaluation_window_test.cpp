@@ -4,7 +4,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -188,6 +190,8 @@ TEST_F(EvaluationWindowTest, ShowingAfterTypedExerciseGivesVerdictAndFigures) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Vyhodnotenie"));
     EXPECT_TRUE(form->isModal());
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_TRUE(child<QRadioButton>("RadioButton2")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>("RadioButton4")->isEnabled());
     EXPECT_EQ(child<QPlainTextEdit>("Memo1")->toPlainText(),
               QString::fromUtf8("Gratulujem, podarilo sa Vám dokončiť cvičenie.\n"
                                 "Zostala Vám dokonca viac ako štvrtina času.\n"
@@ -205,6 +209,67 @@ TEST_F(EvaluationWindowTest, ShowingAfterTypedExerciseGivesVerdictAndFigures) {
         EXPECT_EQ(text(f.edit), f.text) << f.edit;
         EXPECT_EQ(textColour(f.edit), f.colour) << f.edit;
         EXPECT_TRUE(child<QLineEdit>(f.edit)->isReadOnly()) << f.edit;
+    }
+}
+
+TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
+    QTabWidget* pages = child<QTabWidget>("PageControl1");
+    QStringList captions;
+    for (int i = 0; i < pages->count(); ++i)
+        captions << pages->tabText(i);
+    EXPECT_EQ(
+        captions,
+        QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová").split('|'));
+    EXPECT_TRUE(child<QPushButton>("Button1")->isDefault());
+
+    const struct {
+        const char* name;
+        const char* text;
+    } controls[] = {
+        {"Button1", "OK"},
+        {"Button2", "Vynuluj"},
+        {"Button3", "Precvičiť problémové písmená"},
+        {"Button4", "Precvičiť problémové slová"},
+        {"Button6", "Vynuluj"},
+        {"RadioButton1", "Toto cvičenie"},
+        {"RadioButton2", "Celkové hodnotenie"},
+        {"RadioButton3", "Toto cvičenie"},
+        {"RadioButton4", "Celkové hodnotenie"},
+        {"RadioButton5", "Všetky znaky"},
+        {"RadioButton6", "Chybné znaky"},
+        {"RadioButton7", "Pomalé znaky"},
+        {"RadioButton8", "Nerovnomerné znaky"},
+        {"RadioButton9", "Všetky slová"},
+        {"RadioButton11", "Slová s chybami"},
+        {"RadioButton12", "Nerovnomerné slová"},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(child<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text)) << c.name;
+
+    const struct {
+        const char* group;
+        const char* caption;
+        const char* labels[3][2];
+    } groups[] = {
+        {"GroupBox1", " Údery ", {{"Edit10", "Limit:"}, {"Edit11", "Teraz:"}, {"Edit12", "Zmeškaných:"}}},
+        {"GroupBox2", " Chybovosť ", {{"Edit7", "Limit:"}, {"Edit8", "Teraz:"}, {"Edit9", "Počet chýb:"}}},
+        {"GroupBox3",
+         " Časové údaje ",
+         {{"Edit1", "Zostávajúci čas:"}, {"Edit2", "Celkovo:"}, {"Edit3", "Teraz:"}}},
+        {"GroupBox4",
+         " Písmená ",
+         {{"Edit4", "Opísané písmená:"}, {"Edit5", "Celkovo:"}, {"Edit6", "Teraz:"}}},
+    };
+    for (const auto& g : groups) {
+        auto* box = child<QGroupBox>(g.group);
+        EXPECT_EQ(box->title(), QString::fromUtf8(g.caption)) << g.group;
+        for (const auto& [edit, label] : g.labels) {
+            QStringList texts;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->buddy() == child<QLineEdit>(edit))
+                    texts << l->text();
+            EXPECT_EQ(texts, QStringList{QString::fromUtf8(label)}) << edit;
+        }
     }
 }
 
@@ -560,15 +625,21 @@ TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList
     EXPECT_EQ(readAll(drills / fs::path(u8"!chybnés.txt")), tenTimes);
 }
 
-TEST_F(EvaluationWindowTest, StartFiguresWithoutLimitsShowDashes) {
+TEST_F(EvaluationWindowTest, WithoutLimitsFiguresShowDashesAndSpeedKeepsItsColour) {
+    open();
+    ASSERT_EQ(textColour("Edit11"), Red);
+    form->close();
+
     StartFigures off;
     off.Edit5 = "10";
     form->setStartFigures(off);
     exercise.RemainingSeconds = 4;
+    exercise.CurrentSpeed = 300;
     open();
     for (const char* edit : {"Edit10", "Edit2", "Edit1", "Edit7"})
         EXPECT_EQ(text(edit), "-") << edit;
-    EXPECT_EQ(textColour("Edit11"), Black);
+    EXPECT_EQ(text("Edit3"), "4");
+    EXPECT_EQ(textColour("Edit11"), Red);
     EXPECT_EQ(child<QPlainTextEdit>("Memo1")->toPlainText(),
               QString::fromUtf8("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
 }
