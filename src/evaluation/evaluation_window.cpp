@@ -50,6 +50,13 @@ QPushButton* button(QWidget* parent, const char* name, const char* text) {
     return b;
 }
 
+// "Vynuluj" comes and goes with the overall view; the page around it stays put.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 void setTextColour(QLineEdit* field, Rgb colour) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Text, QColor(colour.r, colour.g, colour.b));
@@ -68,7 +75,7 @@ TForm3::TForm3(ExerciseModel& exercise, Totals& totals, std::filesystem::path ex
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(14);
     setFont(font);
-    resize(600, 460);
+    resize(660, 460);
 
     charModel_ = new CharTableModel(
         charTableHeader(),
@@ -228,6 +235,7 @@ void TForm3::buildCharTablePage(QWidget* page) {
     RadioButton5->setChecked(true);
     Button2 = button(page, "Button2", "Vynuluj");
     Button2->setVisible(false);
+    keepPlaceWhenHidden(Button2);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 
     auto* viewBox = new QGroupBox(page);
@@ -271,6 +279,7 @@ void TForm3::buildWordTablePage(QWidget* page) {
     RadioButton9->setChecked(true);
     Button6 = button(page, "Button6", "Vynuluj");
     Button6->setVisible(false);
+    keepPlaceWhenHidden(Button6);
     connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
 
     auto* viewBox = new QGroupBox(page);
