@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -547,6 +548,18 @@ TEST_F(EvaluationWindowTest, OkSavesTheTotalsAndAsksForARepaint) {
     EXPECT_EQ(reread.TotalCharErrors, exercise.CharErrors);
     ASSERT_EQ(reread.TotalWordList().size(), 3u);
     EXPECT_EQ(reread.TotalWordList()[2].word.str(), "b");
+}
+
+TEST_F(EvaluationWindowTest, ShownModallyEnterPressesOk) {
+    int repaints = 0;
+    form->setRepaintMainWindow([&] { ++repaints; });
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), form.get());
+        QTest::keyClick(form.get(), Qt::Key_Return);
+    });
+    EXPECT_EQ(form->exec(), QDialog::Accepted);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(fs::exists(charactersFile()));
 }
 
 TEST_F(EvaluationWindowTest, TheCloseBoxSavesWithoutRepaint) {
