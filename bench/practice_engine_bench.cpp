@@ -61,6 +61,7 @@ public:
     bool TimeLimitOn() const override { return true; }
     bool ErrorLimitOn() const override { return false; }
     int StrokesPerMinute() const override { return 160; }
+    int ErrorPercent() const override { return 2; }
 };
 
 class NoWindow : public PracticeWindow {

@@ -36,6 +36,7 @@ public:
     virtual bool TimeLimitOn() const = 0;     // "Nastav" in "Časový limit"
     virtual bool ErrorLimitOn() const = 0;    // "Nastav" in "Limit chýb"
     virtual int StrokesPerMinute() const = 0; // integer value of "Úderov za min."
+    virtual int ErrorPercent() const = 0;     // integer value of "Počet chýb v %"
 };
 
 // The rest of the program as the engine's handlers reach it.

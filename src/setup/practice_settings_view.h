@@ -16,6 +16,8 @@ public:
     bool ErrorLimitOn() const override { return settings_.ErrorLimitOn; }
     // A text that is not a number reads as 80 and the field shows 80 from then on.
     int StrokesPerMinute() const override { return settings_.StrokesPerMinute.value(); }
+    // A text that is not a number reads as 0, the field's minimum.
+    int ErrorPercent() const override { return settings_.ErrorPercent.value(); }
 
 private:
     ExerciseSettings& settings_;

@@ -52,6 +52,7 @@ public:
     bool timeLimit = true;
     bool errorLimit = false;
     int strokesPerMinute = 160;
+    int errorPercent = 2;
 
     bool KeySoundOn() const override { return keySound; }
     bool ErrorSoundOn() const override { return errorSound; }
@@ -59,6 +60,7 @@ public:
     bool TimeLimitOn() const override { return timeLimit; }
     bool ErrorLimitOn() const override { return errorLimit; }
     int StrokesPerMinute() const override { return strokesPerMinute; }
+    int ErrorPercent() const override { return errorPercent; }
 };
 
 class FakeWindow : public PracticeWindow {

@@ -18,3 +18,14 @@ TEST(PracticeSettingsView, ReadsTheSettingsAsTheyAreNow) {
     EXPECT_EQ(view.StrokesPerMinute(), 80);
     EXPECT_EQ(settings.StrokesPerMinute.text(), "80");
 }
+
+TEST(PracticeSettingsView, ReadsTheErrorPercentAsAnInteger) {
+    ExerciseSettings settings;
+    const PracticeSettingsView view(settings);
+    EXPECT_EQ(view.ErrorPercent(), 2);
+    settings.ErrorPercent.setText("7");
+    EXPECT_EQ(view.ErrorPercent(), 7);
+    settings.ErrorPercent.setText("x");
+    EXPECT_EQ(view.ErrorPercent(), 0);
+    EXPECT_EQ(settings.ErrorPercent.text(), "0");
+}

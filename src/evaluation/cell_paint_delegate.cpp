@@ -1,0 +1,43 @@
+#include "cell_paint_delegate.h"
+
+#include "cell_paint.h"
+#include "colour.h"
+#include "core_rows_model.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+void drawCellText(QPainter* painter, const QStyleOptionViewItem& option, const QString& text,
+                  const QColor& pen) {
+    painter->setFont(option.font);
+    painter->setPen(pen);
+    painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      text);
+}
+
+} // namespace
+
+void CellPaintDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    painter->save();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
+    drawCellText(painter, cell, text,
+                 cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+
+    const QVariant paint = index.data(CellPaintRole);
+    const auto kind = paint.isValid() ? static_cast<CellPaint>(paint.toInt()) : CellPaint::None;
+    if (kind != CellPaint::None && !text.isEmpty()) {
+        const Rgb fill = kind == CellPaint::Red ? colours::Red : colours::Lime;
+        painter->fillRect(cell.rect, QColor(fill.r, fill.g, fill.b));
+        drawCellText(painter, cell, text, Qt::black);
+    }
+    painter->restore();
+}

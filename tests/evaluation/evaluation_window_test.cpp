@@ -1,0 +1,677 @@
+#include "cp1250.h"
+#include "evaluation_window.h"
+#include "statistics_files.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+class FakeSettings : public PracticeSettings {
+public:
+    bool KeySoundOn() const override { return false; }
+    bool ErrorSoundOn() const override { return false; }
+    bool MetronomeOn() const override { return false; }
+    bool TimeLimitOn() const override { return true; }
+    bool ErrorLimitOn() const override { return true; }
+    int StrokesPerMinute() const override { return strokesPerMinute; }
+    int ErrorPercent() const override { return errorPercent; }
+
+    int strokesPerMinute = 160;
+    int errorPercent = 2;
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Answers every message box that comes up while it lives, and keeps what
+// each said.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box && box->isVisible()) {
+                    titles << box->windowTitle();
+                    texts << box->text();
+                    box->accept();
+                }
+            }
+        });
+        timer_.start(10);
+    }
+    QStringList titles;
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+// The exercise "ab ac ab b" (ExerciseChars 10) typed to its end with the
+// time limit on: one wrong key "s" for "a", "b" twice slow and on average
+// 500 ms late, the last "b" left unfinished as the word in progress.
+void typeExercise(ExerciseModel& m) {
+    m = ExerciseModel{};
+    const std::string text = "ab ac ab b";
+    const unsigned delays[] = {300, 500, 100, 300, 200, 100, 300, 600, 100, 400};
+    m.StartWordList();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        m.CharCount[c] += 1;
+        m.CharDelay[c] += delays[i];
+        if (c == ' ')
+            m.FinishWord(' ');
+        else
+            m.AddLetter(static_cast<char>(c));
+    }
+    const auto a = static_cast<unsigned char>('a');
+    const auto b = static_cast<unsigned char>('b');
+    m.CharErrors[a] = 1;
+    m.CharWrongKeys[a].append('s');
+    m.WordList[0].errors = 1;
+    m.CharSlow[b] = 2;
+    m.WordList[0].slow = 1;
+    m.WordList.back().slow = 1;
+    m.ExerciseChars = 10;
+    m.RemainingChars = 0;
+    m.ExerciseSeconds = 4;
+    m.RemainingSeconds = 2;
+    m.ErrorCount = 1;
+    m.SlowCount = 2;
+    m.CurrentSpeed = 150;
+    m.TypingEnabled = false;
+    m.InterimEvaluation = false;
+}
+
+StartFigures startedWithLimits() {
+    StartFigures s;
+    s.Edit10 = "160";
+    s.Edit2 = "4";
+    s.Edit1 = "0";
+    s.Edit7 = "2";
+    s.Edit5 = "10";
+    return s;
+}
+
+class EvaluationWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!qApp) {
+            static int argc = 1;
+            static char name[] = "evaluation_window_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("klepotnik_evalwin_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / fs::path(u8"Cvičenia"));
+        typeExercise(exercise);
+        form = std::make_unique<TForm3>(exercise, totals, dir, settings);
+        form->setStartFigures(startedWithLimits());
+    }
+    void TearDown() override {
+        form.reset();
+        fs::remove_all(dir);
+    }
+
+    template <typename T> T* child(const char* name) {
+        T* widget = form->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString text(const char* edit) { return child<QLineEdit>(edit)->text(); }
+    QColor textColour(const char* edit) { return child<QLineEdit>(edit)->palette().color(QPalette::Text); }
+    QString cell(const char* grid, int row, int column) {
+        QTableView* view = child<QTableView>(grid);
+        return view->model()->index(row, column).data().toString();
+    }
+    void showPage(int index) {
+        child<QTabWidget>("PageControl1")->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+    void open() {
+        form->show();
+        QApplication::processEvents();
+    }
+    fs::path charactersFile() const { return dir / fs::path(u8"písmená.dat"); }
+    fs::path wordsFile() const { return dir / fs::path(u8"slová.dat"); }
+
+    fs::path dir;
+    ExerciseModel exercise;
+    Totals totals;
+    FakeSettings settings;
+    std::unique_ptr<TForm3> form;
+};
+
+const QColor Red(255, 0, 0);
+const QColor Lime(0, 255, 0);
+const QColor Black(0, 0, 0);
+
+TEST_F(EvaluationWindowTest, ShowingAfterTypedExerciseGivesVerdictAndFigures) {
+    open();
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Vyhodnotenie"));
+    EXPECT_TRUE(form->isModal());
+    EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_TRUE(child<QRadioButton>("RadioButton2")->isEnabled());
+    EXPECT_TRUE(child<QRadioButton>("RadioButton4")->isEnabled());
+    EXPECT_EQ(child<QPlainTextEdit>("Memo1")->toPlainText(),
+              QString::fromUtf8("Gratulujem, podarilo sa Vám dokončiť cvičenie.\n"
+                                "Zostala Vám dokonca viac ako štvrtina času.\n"
+                                "Môžete si nastaviť viac úderov za minútu."));
+    const struct {
+        const char* edit;
+        const char* text;
+        QColor colour;
+    } figures[] = {
+        {"Edit10", "160", Black}, {"Edit11", "150", Red}, {"Edit12", "2", Black}, {"Edit7", "2", Black},
+        {"Edit8", "10", Black},   {"Edit9", "1", Black},  {"Edit1", "50", Black}, {"Edit2", "4", Black},
+        {"Edit3", "2", Black},    {"Edit4", "100", Lime}, {"Edit5", "10", Black}, {"Edit6", "10", Black},
+    };
+    for (const auto& f : figures) {
+        EXPECT_EQ(text(f.edit), f.text) << f.edit;
+        EXPECT_EQ(textColour(f.edit), f.colour) << f.edit;
+        EXPECT_TRUE(child<QLineEdit>(f.edit)->isReadOnly()) << f.edit;
+    }
+}
+
+TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
+    QTabWidget* pages = child<QTabWidget>("PageControl1");
+    QStringList captions;
+    for (int i = 0; i < pages->count(); ++i)
+        captions << pages->tabText(i);
+    EXPECT_EQ(
+        captions,
+        QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová").split('|'));
+    EXPECT_TRUE(child<QPushButton>("Button1")->isDefault());
+
+    const struct {
+        const char* name;
+        const char* text;
+    } controls[] = {
+        {"Button1", "OK"},
+        {"Button2", "Vynuluj"},
+        {"Button3", "Precvičiť problémové písmená"},
+        {"Button4", "Precvičiť problémové slová"},
+        {"Button6", "Vynuluj"},
+        {"RadioButton1", "Toto cvičenie"},
+        {"RadioButton2", "Celkové hodnotenie"},
+        {"RadioButton3", "Toto cvičenie"},
+        {"RadioButton4", "Celkové hodnotenie"},
+        {"RadioButton5", "Všetky znaky"},
+        {"RadioButton6", "Chybné znaky"},
+        {"RadioButton7", "Pomalé znaky"},
+        {"RadioButton8", "Nerovnomerné znaky"},
+        {"RadioButton9", "Všetky slová"},
+        {"RadioButton11", "Slová s chybami"},
+        {"RadioButton12", "Nerovnomerné slová"},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(child<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text)) << c.name;
+
+    const struct {
+        const char* group;
+        const char* caption;
+        const char* labels[3][2];
+    } groups[] = {
+        {"GroupBox1", " Údery ", {{"Edit10", "Limit:"}, {"Edit11", "Teraz:"}, {"Edit12", "Zmeškaných:"}}},
+        {"GroupBox2", " Chybovosť ", {{"Edit7", "Limit:"}, {"Edit8", "Teraz:"}, {"Edit9", "Počet chýb:"}}},
+        {"GroupBox3",
+         " Časové údaje ",
+         {{"Edit1", "Zostávajúci čas:"}, {"Edit2", "Celkovo:"}, {"Edit3", "Teraz:"}}},
+        {"GroupBox4",
+         " Písmená ",
+         {{"Edit4", "Opísané písmená:"}, {"Edit5", "Celkovo:"}, {"Edit6", "Teraz:"}}},
+    };
+    for (const auto& g : groups) {
+        auto* box = child<QGroupBox>(g.group);
+        EXPECT_EQ(box->title(), QString::fromUtf8(g.caption)) << g.group;
+        for (const auto& [edit, label] : g.labels) {
+            QStringList texts;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->buddy() == child<QLineEdit>(edit))
+                    texts << l->text();
+            EXPECT_EQ(texts, QStringList{QString::fromUtf8(label)}) << edit;
+        }
+    }
+}
+
+TEST_F(EvaluationWindowTest, TimeLimitReachedShowsRedZeroAndNotDone) {
+    exercise.RemainingChars = 5;
+    exercise.RemainingSeconds = 0;
+    open();
+    EXPECT_EQ(
+        child<QPlainTextEdit>("Memo1")->toPlainText(),
+        QString::fromUtf8("Bohužial, cvičenie sa Vám nepodarilo dokončiť, \npretože uplinul časový limit."));
+    EXPECT_EQ(text("Edit1"), "0");
+    EXPECT_EQ(textColour("Edit1"), Red);
+    EXPECT_EQ(text("Edit4"), "50");
+    EXPECT_EQ(textColour("Edit4"), Black);
+}
+
+TEST_F(EvaluationWindowTest, TablesListTheExerciseAfterTheShowing) {
+    open();
+    const QAbstractItemModel* chars = child<QTableView>("StringGrid1")->model();
+    ASSERT_EQ(chars->rowCount(), 4);
+    ASSERT_EQ(chars->columnCount(), 6);
+    const char* header[] = {"Klávesa", "Chybné údery", "Chybných", "Meškanie", "Zmeškaných", "Celkovo"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(chars->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(header[c]));
+    const char* rows[4][6] = {
+        {"Medzera", "", "0", "0.1", "0", "3"},
+        {"a", "s", "1", "0.3", "0", "3"},
+        {"b", "", "0", "0.5", "2", "3"},
+        {"c", "", "0", "0.2", "0", "1"},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(cell("StringGrid1", r, c), QString::fromUtf8(rows[r][c])) << r << "," << c;
+
+    const QAbstractItemModel* words = child<QTableView>("StringGrid2")->model();
+    ASSERT_EQ(words->rowCount(), 2);
+    const char* wordHeader[] = {"Slovo", "Výskyt", "Písmen", "Chybných", "Pomalých"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(words->headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(wordHeader[c]));
+    const char* wordRows[2][5] = {{"ab ", "2", "2", "1", "1"}, {"ac ", "1", "2", "0", "0"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(cell("StringGrid2", r, c), QString::fromUtf8(wordRows[r][c])) << r << "," << c;
+}
+
+TEST_F(EvaluationWindowTest, TablesKeepColumnsFontAndResizing) {
+    open();
+    const struct {
+        const char* grid;
+        std::vector<int> widths;
+    } tables[] = {{"StringGrid1", {58, 162, 65, 68, 81, 56}}, {"StringGrid2", {187, 72, 67, 67, 99}}};
+    for (const auto& t : tables) {
+        QTableView* view = child<QTableView>(t.grid);
+        for (std::size_t c = 0; c < t.widths.size(); ++c)
+            EXPECT_EQ(view->horizontalHeader()->sectionSize(static_cast<int>(c)), t.widths[c]) << t.grid << c;
+        EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        EXPECT_EQ(view->font().family(), "Arial");
+        EXPECT_TRUE(view->font().bold());
+        EXPECT_EQ(view->font().pixelSize(), 15);
+        EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+}
+
+TEST_F(EvaluationWindowTest, ModelsPassTheModelTesterThroughEveryRefill) {
+    QTableView* chars = child<QTableView>("StringGrid1");
+    QTableView* words = child<QTableView>("StringGrid2");
+    QAbstractItemModelTester charTester(chars->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester wordTester(words->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    open();
+    showPage(2);
+    child<QRadioButton>("RadioButton6")->click();
+    child<QRadioButton>("RadioButton2")->click();
+    child<QPushButton>("Button2")->click();
+    showPage(3);
+    child<QRadioButton>("RadioButton11")->click();
+    child<QRadioButton>("RadioButton4")->click();
+    child<QPushButton>("Button6")->click();
+    EXPECT_EQ(words->model()->rowCount(), 1);
+    EXPECT_EQ(cell("StringGrid2", 0, 0), "ab ");
+}
+
+TEST_F(EvaluationWindowTest, NoKeystrokeShowsOneEmptyRowInBothTables) {
+    exercise = ExerciseModel{};
+    exercise.StartWordList();
+    open();
+    for (const char* grid : {"StringGrid1", "StringGrid2"}) {
+        QAbstractItemModel* model = child<QTableView>(grid)->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        ASSERT_EQ(model->rowCount(), 1) << grid;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            EXPECT_EQ(model->index(0, c).data().toString(), "") << grid << c;
+            EXPECT_EQ(model->index(0, c).data(CellPaintRole).isValid(), false) << grid << c;
+        }
+    }
+}
+
+TEST_F(EvaluationWindowTest, FiltersNarrowTheTables) {
+    open();
+    showPage(2);
+    const struct {
+        const char* radio;
+        QStringList keys;
+    } charFilters[] = {{"RadioButton6", {"a"}},
+                       {"RadioButton7", {"b"}},
+                       {"RadioButton8", {"b"}},
+                       {"RadioButton5", {"Medzera", "a", "b", "c"}}};
+    for (const auto& f : charFilters) {
+        child<QRadioButton>(f.radio)->click();
+        QStringList keys;
+        for (int r = 0; r < child<QTableView>("StringGrid1")->model()->rowCount(); ++r)
+            keys << cell("StringGrid1", r, 0);
+        EXPECT_EQ(keys, f.keys) << f.radio;
+    }
+    showPage(3);
+    const struct {
+        const char* radio;
+        QStringList words;
+    } wordFilters[] = {
+        {"RadioButton11", {"ab "}}, {"RadioButton12", {"ab "}}, {"RadioButton9", {"ab ", "ac "}}};
+    for (const auto& f : wordFilters) {
+        child<QRadioButton>(f.radio)->click();
+        QStringList words;
+        for (int r = 0; r < child<QTableView>("StringGrid2")->model()->rowCount(); ++r)
+            words << cell("StringGrid2", r, 0);
+        EXPECT_EQ(words, f.words) << f.radio;
+    }
+}
+
+QColor pixelIn(QTableView* view, const QImage& image, int row, int column) {
+    const QRect rect = view->visualRect(view->model()->index(row, column));
+    const QPoint inViewport(rect.right() - 3, rect.bottom() - 3);
+    return image.pixelColor(view->viewport()->mapTo(view, inViewport));
+}
+
+TEST_F(EvaluationWindowTest, DelegatePaintsRedAndLimeCells) {
+    open();
+    showPage(2);
+    QTableView* view = child<QTableView>("StringGrid1");
+    view->clearSelection();
+    view->setCurrentIndex({});
+    const QImage image = view->grab().toImage();
+    // Rows: space, a, b, c. "a" has 1 error in 3, "b" 500 ms late and 2 slow in 3.
+    const struct {
+        int row, column;
+        QColor colour;
+    } cells[] = {
+        {1, 2, Red}, {3, 2, Lime}, {2, 3, Red}, {1, 3, Lime}, {2, 4, Red}, {1, 4, Lime},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(pixelIn(view, image, c.row, c.column), c.colour) << c.row << "," << c.column;
+    for (int column : {0, 1, 5}) {
+        const QColor plain = pixelIn(view, image, 1, column);
+        EXPECT_NE(plain, Red) << column;
+        EXPECT_NE(plain, Lime) << column;
+    }
+}
+
+TEST_F(EvaluationWindowTest, ColoursFollowTheSettingsAtEveryDrawing) {
+    open();
+    showPage(2);
+    QTableView* view = child<QTableView>("StringGrid1");
+    view->setCurrentIndex({});
+    // 500 ms is within one stroke at 120 strokes per minute; 1 error in 3 is below 50 %.
+    settings.strokesPerMinute = 120;
+    settings.errorPercent = 50;
+    const QImage image = view->grab().toImage();
+    EXPECT_EQ(pixelIn(view, image, 2, 3), Lime);
+    const QColor faulty = pixelIn(view, image, 1, 2);
+    EXPECT_NE(faulty, Red);
+    EXPECT_NE(faulty, Lime);
+}
+
+TEST_F(EvaluationWindowTest, WordCellsArePaintedByTheWordRules) {
+    open();
+    showPage(3);
+    QTableView* view = child<QTableView>("StringGrid2");
+    view->setCurrentIndex({});
+    const QImage image = view->grab().toImage();
+    // "ab ": 1 error and 1 slow in 4 letter keystrokes; "ac " clean.
+    EXPECT_EQ(pixelIn(view, image, 0, 3), Red);
+    EXPECT_EQ(pixelIn(view, image, 0, 4), Red);
+    EXPECT_EQ(pixelIn(view, image, 1, 3), Lime);
+    EXPECT_EQ(pixelIn(view, image, 1, 4), Lime);
+    EXPECT_NE(pixelIn(view, image, 0, 1), Lime);
+}
+
+TEST_F(EvaluationWindowTest, ResetButtonsShowOnlyInTheOverallView) {
+    open();
+    const struct {
+        int page;
+        const char *thisExercise, *overall, *reset;
+    } pages[] = {{2, "RadioButton1", "RadioButton2", "Button2"},
+                 {3, "RadioButton3", "RadioButton4", "Button6"}};
+    for (const auto& p : pages) {
+        showPage(p.page);
+        EXPECT_FALSE(child<QPushButton>(p.reset)->isVisible()) << p.reset;
+        child<QRadioButton>(p.overall)->click();
+        EXPECT_TRUE(child<QPushButton>(p.reset)->isVisible()) << p.reset;
+        EXPECT_EQ(child<QPushButton>(p.reset)->text(), "Vynuluj");
+        child<QRadioButton>(p.thisExercise)->click();
+        EXPECT_FALSE(child<QPushButton>(p.reset)->isVisible()) << p.reset;
+    }
+}
+
+TEST_F(EvaluationWindowTest, BringingATablePageForwardStartsWithAllOfThisExercise) {
+    open();
+    showPage(2);
+    child<QRadioButton>("RadioButton7")->click();
+    child<QRadioButton>("RadioButton2")->click();
+    showPage(3);
+    child<QRadioButton>("RadioButton12")->click();
+    child<QRadioButton>("RadioButton4")->click();
+    showPage(2);
+    EXPECT_TRUE(child<QRadioButton>("RadioButton5")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_FALSE(child<QPushButton>("Button2")->isVisible());
+    EXPECT_EQ(child<QTableView>("StringGrid1")->model()->rowCount(), 4);
+    EXPECT_TRUE(child<QTableView>("StringGrid1")->hasFocus());
+    showPage(3);
+    EXPECT_TRUE(child<QRadioButton>("RadioButton9")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("RadioButton3")->isChecked());
+    EXPECT_EQ(child<QTableView>("StringGrid2")->model()->rowCount(), 2);
+}
+
+TEST_F(EvaluationWindowTest, OverallViewAddsThisExerciseToTheStoredTotals) {
+    // A previous exercise's totals on disk: "a" typed 7 times, the word "ab " once.
+    Totals stored;
+    ExerciseModel previous;
+    previous.CharCount['a'] = 7;
+    previous.CharDelay['a'] = 700;
+    previous.StartWordList();
+    for (char c : std::string("ab"))
+        previous.AddLetter(c);
+    previous.FinishWord(' ');
+    stored.ResetCharTotals(previous);
+    stored.ResetWordTotals(previous);
+    stored.SaveTotals(dir);
+
+    open();
+    showPage(2);
+    child<QRadioButton>("RadioButton2")->click();
+    EXPECT_EQ(cell("StringGrid1", 1, 0), "a");
+    EXPECT_EQ(cell("StringGrid1", 1, 5), "10");
+    child<QPushButton>("Button2")->click();
+    EXPECT_EQ(cell("StringGrid1", 1, 5), "3");
+    EXPECT_TRUE(child<QRadioButton>("RadioButton2")->isChecked());
+
+    showPage(3);
+    child<QRadioButton>("RadioButton4")->click();
+    EXPECT_EQ(cell("StringGrid2", 0, 0), "ab ");
+    EXPECT_EQ(cell("StringGrid2", 0, 1), "3");
+}
+
+TEST_F(EvaluationWindowTest, DecimalSeparatorFollowsTheUserLocale) {
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    open();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(cell("StringGrid1", 2, 3), "0,5");
+}
+
+TEST_F(EvaluationWindowTest, OkSavesTheTotalsAndAsksForARepaint) {
+    int repaints = 0;
+    form->setRepaintMainWindow([&] { ++repaints; });
+    open();
+    child<QPushButton>("Button1")->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(repaints, 1);
+    ASSERT_TRUE(fs::exists(charactersFile()));
+    EXPECT_EQ(fs::file_size(charactersFile()), CharactersFileSize);
+    Totals reread;
+    reread.LoadTotals(dir);
+    EXPECT_EQ(reread.TotalCharCount, exercise.CharCount);
+    EXPECT_EQ(reread.TotalCharErrors, exercise.CharErrors);
+    ASSERT_EQ(reread.TotalWordList().size(), 3u);
+    EXPECT_EQ(reread.TotalWordList()[2].word.str(), "b");
+}
+
+TEST_F(EvaluationWindowTest, ShownModallyEnterPressesOk) {
+    int repaints = 0;
+    form->setRepaintMainWindow([&] { ++repaints; });
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), form.get());
+        QTest::keyClick(form.get(), Qt::Key_Return);
+    });
+    EXPECT_EQ(form->exec(), QDialog::Accepted);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_TRUE(fs::exists(charactersFile()));
+}
+
+TEST_F(EvaluationWindowTest, TheCloseBoxSavesWithoutRepaint) {
+    int repaints = 0;
+    form->setRepaintMainWindow([&] { ++repaints; });
+    open();
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(repaints, 0);
+    EXPECT_TRUE(fs::exists(charactersFile()));
+    EXPECT_TRUE(fs::exists(wordsFile()));
+}
+
+TEST_F(EvaluationWindowTest, InterimShowingMergesNothingAndWritesNothing) {
+    open();
+    form->close();
+    const std::string characters = readAll(charactersFile());
+    const std::string words = readAll(wordsFile());
+
+    exercise.TypingEnabled = true;
+    exercise.InterimEvaluation = true;
+    exercise.RemainingChars = 6;
+    open();
+    EXPECT_FALSE(child<QRadioButton>("RadioButton2")->isEnabled());
+    EXPECT_FALSE(child<QRadioButton>("RadioButton4")->isEnabled());
+    EXPECT_TRUE(child<QPlainTextEdit>("Memo1")->toPlainText().startsWith(QString::fromUtf8("Bohužial")));
+    EXPECT_EQ(totals.TotalCharCount['a'], 3u);
+    child<QPushButton>("Button1")->click();
+    EXPECT_FALSE(exercise.InterimEvaluation);
+    EXPECT_EQ(readAll(charactersFile()), characters);
+    EXPECT_EQ(readAll(wordsFile()), words);
+}
+
+TEST_F(EvaluationWindowTest, FailedSaveIsShownAndTheWindowStillCloses) {
+    fs::create_directories(charactersFile() / "blocked");
+    MessageBoxAnswerer answerer;
+    open();
+    child<QPushButton>("Button1")->click();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(answerer.titles.size(), 1);
+    EXPECT_EQ(answerer.titles[0], "Klepotnik");
+    EXPECT_TRUE(answerer.texts[0].contains(QString::fromUtf8("písmená.dat")))
+        << answerer.texts[0].toStdString();
+    EXPECT_TRUE(fs::exists(wordsFile()));
+}
+
+TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList) {
+    int refreshes = 0;
+    form->setExerciseListChanged([&] { ++refreshes; });
+    MessageBoxAnswerer answerer;
+    open();
+    child<QPushButton>("Button3")->click();
+    ASSERT_EQ(answerer.texts.size(), 1);
+    EXPECT_EQ(answerer.titles[0], "Klepotnik");
+    EXPECT_EQ(answerer.texts[0],
+              QString::fromUtf8(
+                  "Boli vygenerované súbory \"!chybnéz.txt\", \"!nerovnomernéz.txt\", \"!pomaléz.txt\". "
+                  "Dostanete sa k nim cez \"Nastavenie\" v menu hlavnej obrazovky(alebo pomocou F9). "
+                  "Sú zaradené na začiatok zoznamu."));
+    EXPECT_EQ(refreshes, 1);
+    const fs::path drills = dir / fs::path(u8"Cvičenia");
+    EXPECT_EQ(readAll(drills / fs::path(u8"!chybnéz.txt")).size(), 99u);  // "as " 33 times
+    EXPECT_EQ(readAll(drills / fs::path(u8"!pomaléz.txt")).size(), 100u); // "b " 50 times
+
+    child<QPushButton>("Button4")->click();
+    ASSERT_EQ(answerer.texts.size(), 2);
+    EXPECT_EQ(
+        answerer.texts[1],
+        QString::fromUtf8("Boli vygenerované súbory \"!chybnés.txt\", \"!nerovnomernés.txt\". "
+                          "Dostanete sa k nim cez \"Nastavenie\" v menu hlavnej obrazovky(alebo pomocou F9). "
+                          "Sú zaradené na začiatok zoznamu."));
+    EXPECT_EQ(refreshes, 2);
+    std::string tenTimes;
+    for (int i = 0; i < 10; ++i)
+        tenTimes += "ab ";
+    EXPECT_EQ(readAll(drills / fs::path(u8"!chybnés.txt")), tenTimes);
+}
+
+TEST_F(EvaluationWindowTest, WithoutLimitsFiguresShowDashesAndSpeedKeepsItsColour) {
+    open();
+    ASSERT_EQ(textColour("Edit11"), Red);
+    form->close();
+
+    StartFigures off;
+    off.Edit5 = "10";
+    form->setStartFigures(off);
+    exercise.RemainingSeconds = 4;
+    exercise.CurrentSpeed = 300;
+    open();
+    for (const char* edit : {"Edit10", "Edit2", "Edit1", "Edit7"})
+        EXPECT_EQ(text(edit), "-") << edit;
+    EXPECT_EQ(text("Edit3"), "4");
+    EXPECT_EQ(textColour("Edit11"), Red);
+    EXPECT_EQ(child<QPlainTextEdit>("Memo1")->toPlainText(),
+              QString::fromUtf8("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+}
+
+TEST_F(EvaluationWindowTest, OpensWithOneHundredThousandWordsInTheTotals) {
+    WordListType words(100000);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i].word.assign("w" + std::to_string(i) + " ");
+        words[i].letters = static_cast<std::int32_t>(words[i].word.size() - 1);
+    }
+    writeAll(wordsFile(), encodeWordsFile(words));
+    open();
+    showPage(3);
+    child<QRadioButton>("RadioButton4")->click();
+    QTableView* view = child<QTableView>("StringGrid2");
+    EXPECT_EQ(view->model()->rowCount(), 100002);
+    view->scrollToBottom();
+    EXPECT_EQ(cell("StringGrid2", 99999, 0), "w99999 ");
+    EXPECT_EQ(cell("StringGrid2", 100000, 0), "ab ");
+}
+
+} // namespace
