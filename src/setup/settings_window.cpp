@@ -1,0 +1,496 @@
+#include "settings_window.h"
+
+#include "cp1250.h"
+#include "exercise_start.h"
+#include "keyboard_layouts.h"
+#include "settings_form.h"
+#include "spin_edit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace {
+
+QString toQt(const std::string& cp1250Text) {
+    return QString::fromUtf8(cp1250::toUtf8(cp1250Text));
+}
+std::string fromQt(const QString& text) {
+    return cp1250::fromUtf8(text.toStdString());
+}
+
+void showText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+// The window's fonts by their Windows names; where they are missing the
+// metric-compatible Liberation fonts stand in, so the captions fit as designed.
+QFont pixelFont(const QString& family, int pixels) {
+    QFont font;
+    const bool mono = family == QLatin1String("Courier New");
+    font.setFamilies({family, mono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans")});
+    font.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Every row of the exercise list is 20 pixels high whatever the font gives.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 20};
+    }
+};
+
+template <typename W> W* named(W* widget, const char* name, int x, int y, int w, int h) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int x, int y) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QString& hint, int x,
+                    int y, int w, int h = 17) {
+    auto* box = named(new QCheckBox(caption, parent), name, x, y, w, h);
+    box->setToolTip(hint);
+    return box;
+}
+
+QFrame* divider(QWidget* parent, const char* name, QFrame::Shape shape, int x, int y, int w, int h) {
+    auto* line = named(new QFrame(parent), name, x, y, w, h);
+    line->setFrameShape(shape);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QPlainTextEdit* pane(QWidget* parent, const char* name, const QFont& font, int x, int y, int w, int h) {
+    auto* memo = named(new QPlainTextEdit(parent), name, x, y, w, h);
+    memo->setReadOnly(true);
+    memo->setFont(font);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return memo;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h) {
+    auto* edit = named(new QLineEdit(text, parent), name, x, y, w, h);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+} // namespace
+
+TForm2::TForm2(SettingsForm& form, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool), form_(form), practiceSettings_(form.settings) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Nastavenie"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 14));
+    setFixedSize(772, 464);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Group captions sit on the frame line, so the controls inside keep
+    // their places measured from the top of the box.
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+
+    buildFileColumn();
+    buildInfoColumn();
+    buildLimitGroups();
+    buildChoiceColumn();
+    showForm();
+    connectHandlers();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::buildFileColumn() {
+    Label1 = label(this, "Label1", QStringLiteral("Vyberte súbor:"), 10, 0);
+    QFont bold = pixelFont(QStringLiteral("MS Sans Serif"), 15);
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label1->adjustSize();
+
+    FileListBox1 = named(new QListWidget(this), "FileListBox1", 10, 20, 199, 365);
+    QFont italic = pixelFont(QStringLiteral("MS Sans Serif"), 17);
+    italic.setItalic(true);
+    FileListBox1->setFont(italic);
+    FileListBox1->setUniformItemSizes(true);
+    FileListBox1->setItemDelegate(new RowHeightDelegate(FileListBox1));
+    // Long names are cut at the list's edge, as the list has no room to scroll sideways.
+    FileListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FileListBox1->setTextElideMode(Qt::ElideRight);
+    FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    CheckBox6 = checkBox(this, "CheckBox6", QStringLiteral("Zadať vlastný súbor"),
+                         QStringLiteral("Zadať cestu k vlastnému súboru"), 10, 388, 149, 21);
+    Edit3 = named(new QLineEdit(this), "Edit3", 10, 410, 447, 24);
+    Edit3->setToolTip(QStringLiteral("Vložte cestu k súboru a jeho názov s príponov"));
+    Edit3->setEnabled(false);
+    Button2 = named(new QPushButton(QStringLiteral("..."), this), "Button2", 462, 410, 20, 23);
+    Button2->setToolTip(QStringLiteral("Vyhľadať súbor"));
+    Button2->setEnabled(false);
+    Button2->setAutoDefault(true);
+}
+
+void TForm2::buildInfoColumn() {
+    QFont bold = pixelFont(QStringLiteral("MS Sans Serif"), 15);
+    bold.setBold(true);
+    Label2 = label(this, "Label2", QStringLiteral("Informácie a pokyny:"), 218, 0);
+    Label2->setFont(bold);
+    Label2->adjustSize();
+    Memo1 = pane(this, "Memo1", pixelFont(QStringLiteral("Courier New"), 10), 216, 18, 265, 223);
+    Label3 = label(this, "Label3", QStringLiteral("História cvičenia:"), 218, 248);
+    Label3->setFont(bold);
+    Label3->adjustSize();
+    Memo2 = pane(this, "Memo2", pixelFont(QStringLiteral("Courier New"), 17), 216, 264, 265, 137);
+
+    Bevel1 = divider(this, "Bevel1", QFrame::VLine, 488, 0, 9, 457);
+    Bevel2 = divider(this, "Bevel2", QFrame::HLine, 8, 448, 489, 9);
+}
+
+LimitGroup TForm2::makeLimitGroup(const LimitGroupLayout& layout) {
+    LimitGroup g{};
+    g.box = named(new QGroupBox(layout.title, this), layout.name, layout.geometry.x(), layout.geometry.y(),
+                  layout.geometry.width(), layout.geometry.height());
+    g.check = checkBox(g.box, layout.checkName, QStringLiteral("Nastav"), layout.checkHint, 10, 20,
+                       layout.geometry.width() - 20);
+    g.numberLabel = label(g.box, layout.numberLabelName, layout.numberCaption, 10, 39);
+    g.number =
+        named(new SpinEdit(*layout.numberField, g.box), layout.numberName, 30, 59, layout.numberWidth, 26);
+    g.countLabel = label(g.box, layout.countLabelName, layout.countCaption, 10, 89);
+    g.count = field(g.box, layout.countName, layout.countText, 30, 108, 50, 24);
+    return g;
+}
+
+void TForm2::buildLimitGroups() {
+    const LimitGroup time =
+        makeLimitGroup({"GroupBox1", QStringLiteral("Časový limit"), QRect(503, 10, 130, 145), "CheckBox4",
+                        QStringLiteral("Nastaviť časový limit pre cvičenie"), "Label4",
+                        QStringLiteral("Úderov za min."), "Edit1", 50, &form_.settings.StrokesPerMinute,
+                        "Label5", QStringLiteral("Čas na cvičenie:"), "Edit4", QStringLiteral("000:00")});
+    GroupBox1 = time.box;
+    CheckBox4 = time.check;
+    Label4 = time.numberLabel;
+    Edit1 = time.number;
+    Label5 = time.countLabel;
+    Edit4 = time.count;
+
+    const LimitGroup errors =
+        makeLimitGroup({"GroupBox2", QStringLiteral("Limit chýb"), QRect(504, 160, 129, 145), "CheckBox5",
+                        QStringLiteral("Nastaviť limit chýb pre cvičenie"), "Label6",
+                        QStringLiteral("Počet chýb v %"), "Edit2", 40, &form_.settings.ErrorPercent, "Label7",
+                        QStringLiteral("Možných chýb:"), "Edit5", QStringLiteral("0")});
+    GroupBox2 = errors.box;
+    CheckBox5 = errors.check;
+    Label6 = errors.numberLabel;
+    Edit2 = errors.number;
+    Label7 = errors.countLabel;
+    Edit5 = errors.count;
+
+    // Nothing stores or reads this group; it stays disabled.
+    const LimitGroup uneven =
+        makeLimitGroup({"GroupBox3", QStringLiteral("Limit nerovných z."), QRect(503, 312, 130, 145),
+                        "CheckBox7", QStringLiteral("Nastav limit počtu nerovnomerných znakov"), "Label8",
+                        QStringLiteral("Počet chýb v %"), "CSpinEdit1", 40, &unevenPercent_, "Label9",
+                        QStringLiteral("Možných chýb:"), "Edit6", QStringLiteral("0")});
+    GroupBox3 = uneven.box;
+    CheckBox7 = uneven.check;
+    Label8 = uneven.numberLabel;
+    CSpinEdit1 = uneven.number;
+    Label9 = uneven.countLabel;
+    Edit6 = uneven.count;
+    GroupBox3->setEnabled(false);
+}
+
+void TForm2::buildChoiceColumn() {
+    RadioGroup1 = named(new QGroupBox(QStringLiteral("Klávesnica"), this), "RadioGroup1", 639, 10, 130, 145);
+    RadioGroup1->setToolTip(QStringLiteral("Vybrať správnu klávesnicu"));
+    KeyboardButtons = new QButtonGroup(this);
+    // The items share the room under the caption evenly.
+    constexpr int top = 18;
+    constexpr int itemHeight = (145 - top - 4) / 5;
+    for (int i = 0; i < KeyboardLayoutCount; ++i) {
+        auto* item = new QRadioButton(toQt(keyboardLayoutName(i)), RadioGroup1);
+        item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+        item->setGeometry(8, top + i * itemHeight, 130 - 16, itemHeight);
+        KeyboardButtons->addButton(item, i);
+    }
+
+    GroupBox4 = named(new QGroupBox(QStringLiteral("Zvuky"), this), "GroupBox4", 641, 160, 128, 95);
+    CheckBox2 = checkBox(GroupBox4, "CheckBox2", QStringLiteral("Pri stlačení"),
+                         QStringLiteral("Prehrávať zvuk pristlačení"), 10, 20, 108);
+    CheckBox3 = checkBox(GroupBox4, "CheckBox3", QStringLiteral("Pri chybe"),
+                         QStringLiteral("Prehrávať zvuk chybe"), 10, 39, 108);
+    CheckBox1 = checkBox(GroupBox4, "CheckBox1", QStringLiteral("Metronom"),
+                         QStringLiteral("Prehrávať zvuky metronómu"), 10, 59, 108);
+
+    Button3 = named(new QPushButton(QStringLiteral("&Pomoc"), this), "Button3", 663, 369, 92, 30);
+    Button3->setToolTip(QStringLiteral("Zobrazť popis obrázovky"));
+    Button3->setAutoDefault(true);
+    Button1 = named(new QPushButton(QStringLiteral("&Ok"), this), "Button1", 663, 410, 92, 31);
+    Button1->setToolTip(QStringLiteral("Začať cvičenie"));
+    Button1->setDefault(true);
+    Button1->setAutoDefault(true);
+}
+
+void TForm2::connectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
+    connect(FileListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        form_.settings.FileIndex = row;
+        Edit1Change();
+    });
+    connect(Edit1, &SpinEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit2, &SpinEdit::textChanged, this, [this] { Edit1Change(); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this](const QString& text) {
+        form_.settings.OwnFileName = fromQt(text);
+        Edit1Change();
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { form_.settings.MetronomeOn = on; });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { form_.settings.KeySoundOn = on; });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { form_.settings.ErrorSoundOn = on; });
+    connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) {
+        form_.settings.TimeLimitOn = on;
+        CheckBox4Click();
+    });
+    connect(CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
+        form_.settings.ErrorLimitOn = on;
+        CheckBox5Click();
+    });
+    connect(CheckBox7, &QCheckBox::toggled, this, [this] { CheckBox5Click(); });
+    connect(CheckBox6, &QCheckBox::toggled, this, [this](bool on) {
+        form_.settings.OwnFileOn = on;
+        CheckBox6Click();
+    });
+    connect(KeyboardButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        form_.settings.KeyboardIndex = id;
+        RadioGroup1Click();
+    });
+}
+
+template <typename Body> void TForm2::guarded(Body&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (errorBox_)
+            errorBox_(this, text);
+        else
+            QMessageBox::critical(this, QStringLiteral("Klepotnik"), text);
+    }
+}
+
+void TForm2::showForm() {
+    const ExerciseSettings& s = form_.settings;
+    const QSignalBlocker blockers[] = {QSignalBlocker(KeyboardButtons), QSignalBlocker(CheckBox1),
+                                       QSignalBlocker(CheckBox2),       QSignalBlocker(CheckBox3),
+                                       QSignalBlocker(CheckBox4),       QSignalBlocker(CheckBox5),
+                                       QSignalBlocker(CheckBox6),       QSignalBlocker(Edit1),
+                                       QSignalBlocker(Edit2),           QSignalBlocker(Edit3)};
+    // A stored index outside the items leaves no layout chosen.
+    KeyboardButtons->setExclusive(false);
+    for (QAbstractButton* item : KeyboardButtons->buttons())
+        item->setChecked(KeyboardButtons->id(item) == s.KeyboardIndex);
+    KeyboardButtons->setExclusive(true);
+    CheckBox1->setChecked(s.MetronomeOn);
+    CheckBox2->setChecked(s.KeySoundOn);
+    CheckBox3->setChecked(s.ErrorSoundOn);
+    CheckBox4->setChecked(s.TimeLimitOn);
+    CheckBox5->setChecked(s.ErrorLimitOn);
+    CheckBox6->setChecked(s.OwnFileOn);
+    Edit1->showField();
+    Edit2->showField();
+    showText(Edit3, toQt(s.OwnFileName));
+    showExerciseList();
+    showEnabledStates();
+    showResults();
+}
+
+void TForm2::showExerciseList() {
+    const QSignalBlocker blocker(FileListBox1);
+    const std::vector<ExerciseEntry>& entries = form_.exerciseList.entries();
+    bool same = FileListBox1->count() == static_cast<int>(entries.size());
+    for (int i = 0; same && i < FileListBox1->count(); ++i)
+        same = FileListBox1->item(i)->text() == toQt(entries[static_cast<std::size_t>(i)].name);
+    if (!same) {
+        FileListBox1->clear();
+        for (const ExerciseEntry& entry : entries)
+            FileListBox1->addItem(toQt(entry.name));
+        for (int i = 0; i < FileListBox1->count(); ++i)
+            FileListBox1->item(i)->setToolTip(FileListBox1->item(i)->text());
+    }
+    const int index = form_.settings.FileIndex;
+    FileListBox1->setCurrentRow(index >= 0 && index < FileListBox1->count() ? index : -1);
+}
+
+void TForm2::showEnabledStates() {
+    const EnabledControls enabled = enabledControls(form_.settings);
+    Edit1->setEnabled(enabled.StrokesPerMinute);
+    Edit2->setEnabled(enabled.ErrorPercent);
+    FileListBox1->setEnabled(enabled.ExerciseList);
+    Edit3->setEnabled(enabled.OwnFileName);
+    Button2->setEnabled(enabled.OwnFileName);
+}
+
+void TForm2::showResults() {
+    QStringList lines;
+    for (const std::string& line : form_.Memo1)
+        lines << toQt(line);
+    const QString instructions = lines.join(u'\n');
+    if (Memo1->toPlainText() != instructions)
+        Memo1->setPlainText(instructions);
+    showText(Edit4, toQt(form_.Edit4));
+    showText(Edit5, toQt(form_.Edit5));
+    // Reading a field's integer value may have put its minimum into it.
+    const QSignalBlocker blocker1(Edit1);
+    const QSignalBlocker blocker2(Edit2);
+    Edit1->showField();
+    Edit2->showField();
+}
+
+void TForm2::Button1Click() {
+    guarded([this] {
+        if (!startPort_)
+            return;
+        ::Button1Click(form_, *startPort_);
+    });
+    showForm();
+}
+
+void TForm2::Button2Click() {
+    guarded([this] {
+        const QString path = chooseFile_
+                                 ? chooseFile_(this)
+                                 : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                                QStringLiteral("Textový súbor (*.txt)"));
+        if (!path.isEmpty())
+            Edit3->setText(path);
+    });
+}
+
+void TForm2::Button3Click() {
+    guarded([this] {
+        if (help_)
+            help_();
+    });
+}
+
+void TForm2::RadioGroup1Click() {
+    if (FileListBox1->isEnabled())
+        FileListBox1->setFocus();
+}
+
+void TForm2::CheckBox4Click() {
+    showEnabledStates();
+}
+
+void TForm2::CheckBox5Click() {
+    showEnabledStates();
+}
+
+void TForm2::CheckBox6Click() {
+    showEnabledStates();
+    Edit1Change();
+}
+
+void TForm2::Edit1Change() {
+    guarded([this] { form_.Edit1Change(); });
+    showResults();
+}
+
+void TForm2::FormShow() {
+    if (mainCommands_)
+        mainCommands_(false);
+    guarded([this] { form_.FormShow(); });
+    showForm();
+    if (FileListBox1->isEnabled())
+        FileListBox1->setFocus();
+}
+
+void TForm2::FormClose() {
+    const bool endProgram = form_.FormClose();
+    if (mainCommands_)
+        mainCommands_(true);
+    if (endProgram && endProgram_)
+        endProgram_();
+}
+
+void TForm2::FormDeactivate() {
+    if (form_.SettingsDismissed || !isVisible())
+        return;
+    // A modal box of the program (an error, a question, the open dialog) may
+    // take the activation; only a plain window of the program gives it back.
+    if (QApplication::activeModalWidget() || !QApplication::activeWindow() ||
+        QApplication::activeWindow() == this)
+        return;
+    raise();
+    activateWindow();
+}
+
+void TForm2::tickOwnFile() {
+    CheckBox6->setChecked(true);
+}
+
+void TForm2::rereadExerciseList() {
+    guarded([this] { form_.rereadExerciseList(); });
+    showExerciseList();
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    centreOnMainWindow();
+    FormShow();
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+void TForm2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        QTimer::singleShot(0, this, [this] { FormDeactivate(); });
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Enter anywhere in the window presses the default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && Button1->isEnabled()) {
+        Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm2::centreOnMainWindow() {
+    const QRect area = parentWidget() ? parentWidget()->frameGeometry() : screen()->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}

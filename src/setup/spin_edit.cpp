@@ -1,0 +1,110 @@
+#include "spin_edit.h"
+
+#include "cp1250.h"
+#include "spin_field.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+constexpr int ButtonWidth = 16;
+
+bool isNumberCharacter(QChar c) {
+    return c.isDigit() || c == u'+' || c == u'-';
+}
+
+QString fieldText(const SpinField& field) {
+    return QString::fromUtf8(cp1250::toUtf8(field.text()));
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(SpinField& field, QWidget* parent)
+    : QWidget(parent), field_(field), edit_(new QLineEdit(fieldText(field), this)),
+      up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    edit_->installEventFilter(this);
+    setFocusProxy(edit_);
+    setFocusPolicy(Qt::StrongFocus);
+    for (QToolButton* button : {up_, down_}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+    }
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        field_.setText(cp1250::fromUtf8(text.toStdString()));
+        emit textChanged(text);
+    });
+}
+
+QString SpinEdit::text() const {
+    return edit_->text();
+}
+
+void SpinEdit::setText(const QString& text) {
+    edit_->setText(text);
+}
+
+void SpinEdit::showField() {
+    const QString text = fieldText(field_);
+    if (edit_->text() != text)
+        edit_->setText(text);
+}
+
+void SpinEdit::stepBy(int steps) {
+    if (!isEnabled())
+        return;
+    field_.step(steps);
+    showField();
+}
+
+void SpinEdit::leaveField() {
+    field_.leaveField();
+    showField();
+}
+
+bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edit_)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            stepBy(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+        const QString typed = key->text();
+        const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+        if (printable && !(key->modifiers() & Qt::ControlModifier) &&
+            !std::all_of(typed.begin(), typed.end(), isNumberCharacter))
+            return true;
+    } else if (event->type() == QEvent::FocusOut) {
+        // Focus lost to another window (a message box, the open dialog) does
+        // not leave the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leaveField();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SpinEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        up_->setEnabled(isEnabled());
+        down_->setEnabled(isEnabled());
+    }
+    QWidget::changeEvent(event);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event) {
+    const int half = height() / 2;
+    edit_->setGeometry(0, 0, width() - ButtonWidth, height());
+    up_->setGeometry(width() - ButtonWidth, 0, ButtonWidth, half);
+    down_->setGeometry(width() - ButtonWidth, half, ButtonWidth, height() - half);
+    QWidget::resizeEvent(event);
+}

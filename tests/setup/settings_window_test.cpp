@@ -1,0 +1,533 @@
+#include "cp1250.h"
+#include "exercise_model.h"
+#include "exercise_start_port.h"
+#include "settings_form.h"
+#include "settings_window.h"
+#include "spin_edit.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+// The application lives from before the first test to after the last, and is
+// gone before the program's static objects are destroyed.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[21] = "settings_window_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// Ten lines of fifty characters: 500 to type.
+std::string fiveHundredCharacters() {
+    std::string text;
+    for (int line = 0; line < 10; ++line)
+        text += std::string(49, 'a') + " \r\n";
+    return text;
+}
+
+// The start of an exercise as the main window would carry it out, recorded.
+class FakeStartPort : public ExerciseStartPort {
+public:
+    explicit FakeStartPort(TForm2*& window) : window_(window) {}
+
+    std::vector<std::string> log;
+
+    void showPauseLabel() override {}
+    bool askYesNo(const std::string&) override { return false; }
+    bool showMessage(const std::string& message) override {
+        log.push_back("message " + message);
+        return false;
+    }
+    void Button2Click() override { log.push_back("browse"); }
+    void loadInstructions(const std::vector<std::string>&) override {}
+    void showInstructions() override {}
+    void hideSettings() override { window_->hide(); }
+    void setMainCaption(const std::string& caption) override { log.push_back(cp1250::toUtf8(caption)); }
+    void LoadKeyboardPicture(const fs::path&, const std::string&) override {}
+    void LoadKeyTable(const fs::path&, const std::string&) override {}
+    void setLabel5(const std::string&) override {}
+    void setLabel21(const std::string&) override {}
+    void setBeatInterval(std::int32_t) override {}
+    void setPracticeLine(const std::string&) override {}
+    void setGaugeMaximum(MainGauge, std::int32_t) override {}
+    void showMainWindow() override {}
+    void setEvaluationText(EvaluationField, const std::string&) override {}
+    void Znova1Click() override { log.push_back("restart"); }
+    void closeSettings() override { window_->close(); }
+
+private:
+    TForm2*& window_;
+};
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    SettingsWindowTest() {
+        root_ = fs::path(folder_.path().toStdString());
+        exercises_ = root_ / fs::path(u8"Cvičenia");
+        fs::create_directories(exercises_);
+        writeFile(exercises_ / "b.txt", fiveHundredCharacters());
+        writeFile(exercises_ / "a.txt", "abc def\r\n");
+        writeFile(exercises_ / "a.pok", cp1250::fromUtf8("Píšte pomaly.\r\n"));
+        writeFile(exercises_ / "!drill.txt", "jjj fff\r\n");
+    }
+
+    ~SettingsWindowTest() override { delete window_; }
+
+    TForm2& window() {
+        if (!window_) {
+            form_ = std::make_unique<SettingsForm>(root_, settingsFile(), model_);
+            window_ = new TForm2(*form_, &mainWindow_);
+            window_->setStartPort(&port_);
+            window_->setErrorBox([this](QWidget*, const QString& text) { errors_.push_back(text); });
+            window_->setMainCommandsHandler([this](bool on) { commandsEnabled_.push_back(on); });
+            window_->setEndProgramHandler([this] { ++programEnds_; });
+        }
+        return *window_;
+    }
+
+    // Shows the window as the program does, active in front of the main window.
+    void showWindow() {
+        mainWindow_.show();
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
+
+    fs::path settingsFile() const { return root_ / "klepotnik.INI"; }
+    void writeSettings(const std::string& utf8) { writeFile(settingsFile(), cp1250::fromUtf8(utf8)); }
+
+    template <typename T> T* control(const char* name) {
+        T* found = window().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QListWidget* list() { return control<QListWidget>("FileListBox1"); }
+    SpinEdit* spin(const char* name) { return control<SpinEdit>(name); }
+    QString lineText(const char* name) { return control<QLineEdit>(name)->text(); }
+    QString rowText(int row) { return list()->item(row)->text(); }
+
+    QTemporaryDir folder_;
+    fs::path root_;
+    fs::path exercises_;
+    ExerciseModel model_;
+    std::unique_ptr<SettingsForm> form_;
+    QWidget mainWindow_;
+    TForm2* window_ = nullptr;
+    FakeStartPort port_{window_};
+    QStringList errors_;
+    std::vector<bool> commandsEnabled_;
+    int programEnds_ = 0;
+};
+
+struct Placement {
+    const char* name;
+    QRect geometry;
+};
+
+TEST_F(SettingsWindowTest, ControlsSitAtTheirDesignPlaces) {
+    const Placement placements[] = {
+        {"FileListBox1", {10, 20, 199, 365}}, {"CheckBox6", {10, 388, 149, 21}},
+        {"Edit3", {10, 410, 447, 24}},        {"Button2", {462, 410, 20, 23}},
+        {"Memo1", {216, 18, 265, 223}},       {"Memo2", {216, 264, 265, 137}},
+        {"Bevel1", {488, 0, 9, 457}},         {"Bevel2", {8, 448, 489, 9}},
+        {"GroupBox1", {503, 10, 130, 145}},   {"Edit1", {30, 59, 50, 26}},
+        {"Edit4", {30, 108, 50, 24}},         {"GroupBox2", {504, 160, 129, 145}},
+        {"Edit2", {30, 59, 40, 26}},          {"Edit5", {30, 108, 50, 24}},
+        {"GroupBox3", {503, 312, 130, 145}},  {"CSpinEdit1", {30, 59, 40, 26}},
+        {"Edit6", {30, 108, 50, 24}},         {"RadioGroup1", {639, 10, 130, 145}},
+        {"GroupBox4", {641, 160, 128, 95}},   {"Button3", {663, 369, 92, 30}},
+        {"Button1", {663, 410, 92, 31}},
+    };
+    for (const Placement& p : placements)
+        EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.geometry) << p.name;
+    const Placement corners[] = {
+        {"Label1", {10, 0, 0, 0}},     {"Label2", {218, 0, 0, 0}},    {"Label3", {218, 248, 0, 0}},
+        {"CheckBox4", {10, 20, 0, 0}}, {"Label4", {10, 39, 0, 0}},    {"Label5", {10, 89, 0, 0}},
+        {"CheckBox2", {10, 20, 0, 0}}, {"CheckBox3", {10, 39, 0, 0}}, {"CheckBox1", {10, 59, 0, 0}}};
+    for (const Placement& p : corners)
+        EXPECT_EQ(control<QWidget>(p.name)->pos(), p.geometry.topLeft()) << p.name;
+    EXPECT_EQ(window().size(), QSize(772, 464));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Nastavenie"));
+    EXPECT_TRUE(window().windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(window().font().pixelSize(), 14);
+}
+
+struct Caption {
+    const char* name;
+    const char* text;
+    const char* hint;
+};
+
+TEST_F(SettingsWindowTest, ControlsCarryTheirCaptionsAndHints) {
+    const Caption captions[] = {
+        {"Label1", "Vyberte súbor:", ""},
+        {"CheckBox6", "Zadať vlastný súbor", "Zadať cestu k vlastnému súboru"},
+        {"Button2", "...", "Vyhľadať súbor"},
+        {"Label2", "Informácie a pokyny:", ""},
+        {"Label3", "História cvičenia:", ""},
+        {"CheckBox4", "Nastav", "Nastaviť časový limit pre cvičenie"},
+        {"Label4", "Úderov za min.", ""},
+        {"Label5", "Čas na cvičenie:", ""},
+        {"CheckBox5", "Nastav", "Nastaviť limit chýb pre cvičenie"},
+        {"Label6", "Počet chýb v %", ""},
+        {"Label7", "Možných chýb:", ""},
+        {"CheckBox7", "Nastav", "Nastav limit počtu nerovnomerných znakov"},
+        {"CheckBox2", "Pri stlačení", "Prehrávať zvuk pristlačení"},
+        {"CheckBox3", "Pri chybe", "Prehrávať zvuk chybe"},
+        {"CheckBox1", "Metronom", "Prehrávať zvuky metronómu"},
+        {"Button3", "&Pomoc", "Zobrazť popis obrázovky"},
+        {"Button1", "&Ok", "Začať cvičenie"},
+    };
+    for (const Caption& c : captions) {
+        QWidget* widget = control<QWidget>(c.name);
+        const QString text = qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                           : qobject_cast<QAbstractButton*>(widget)->text();
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+    }
+    const Caption groups[] = {{"GroupBox1", "Časový limit", ""},
+                              {"GroupBox2", "Limit chýb", ""},
+                              {"GroupBox3", "Limit nerovných z.", ""},
+                              {"GroupBox4", "Zvuky", ""},
+                              {"RadioGroup1", "Klávesnica", "Vybrať správnu klávesnicu"}};
+    for (const Caption& c : groups) {
+        EXPECT_EQ(control<QGroupBox>(c.name)->title(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(control<QGroupBox>(c.name)->toolTip(), QString::fromUtf8(c.hint)) << c.name;
+    }
+    QStringList layouts;
+    for (QRadioButton* item : control<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>())
+        layouts << item->text();
+    EXPECT_EQ(layouts, QStringList({QString::fromUtf8("QWERTZ äň"), QString::fromUtf8("QWERTY äň"),
+                                    QString::fromUtf8("QWERTZ ´ň"), QString::fromUtf8("QWERTY ´ň"),
+                                    QString::fromUtf8("Vlastná")}));
+    EXPECT_FALSE(control<QGroupBox>("GroupBox3")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("Button1")->isDefault());
+}
+
+TEST_F(SettingsWindowTest, FontsFollowTheDesign) {
+    const QFont listFont = list()->font();
+    EXPECT_TRUE(listFont.italic());
+    EXPECT_EQ(listFont.pixelSize(), 17);
+    EXPECT_TRUE(control<QLabel>("Label1")->font().bold());
+    EXPECT_EQ(control<QLabel>("Label1")->font().pixelSize(), 15);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->font().pixelSize(), 10);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo2")->font().pixelSize(), 17);
+    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->font().families().front(), QStringLiteral("Courier New"));
+    showWindow();
+    EXPECT_EQ(list()->visualItemRect(list()->item(1)).height(), 20);
+}
+
+TEST_F(SettingsWindowTest, FirstShowWithoutSettingsFileGivesTheDefaults) {
+    showWindow();
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_EQ(rowText(0), QStringLiteral("!drill.txt"));
+    EXPECT_EQ(rowText(1), QStringLiteral("a.txt"));
+    EXPECT_EQ(rowText(2), QStringLiteral("b.txt"));
+    EXPECT_EQ(list()->currentRow(), 0);
+    EXPECT_TRUE(list()->hasFocus());
+    EXPECT_TRUE(control<QRadioButton>("RadioGroup1Item0")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("CheckBox2")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("CheckBox3")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("CheckBox4")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("CheckBox5")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("CheckBox6")->isChecked());
+    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("160"));
+    EXPECT_EQ(spin("Edit2")->text(), QStringLiteral("2"));
+    EXPECT_FALSE(control<QLineEdit>("Edit3")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("Button2")->isEnabled());
+    // "jjj fff": 7 characters, 8 strokes at 0.375 s.
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("0:03"));
+    EXPECT_EQ(lineText("Edit5"), QStringLiteral("1"));
+    EXPECT_EQ(form_->settings.LastFileName, "");
+    EXPECT_THAT(commandsEnabled_, ElementsAre(false));
+    EXPECT_THAT(control<QPlainTextEdit>("Memo2")->toPlainText().toStdString(), IsEmpty());
+}
+
+TEST_F(SettingsWindowTest, ShowingLoadsTheSettingsFileIntoTheControls) {
+    writeSettings("[Klávesnica]\r\nQWERTZ QWERTY=3\r\n[Zvuky]\r\nPri stlačení=0\r\nMetronom=1\r\n"
+                  "[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\nPočet chýb v %=4\r\n"
+                  "[Súbor]\r\nČíslo z hora=2\r\nIný súbor=1\r\nMeno súboru=/nikde/vlastný.txt\r\n");
+    showWindow();
+    EXPECT_TRUE(control<QRadioButton>("RadioGroup1Item3")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("CheckBox2")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("CheckBox4")->isChecked());
+    EXPECT_FALSE(spin("Edit1")->isEnabled());
+    EXPECT_FALSE(spin("Edit2")->isEnabled());
+    EXPECT_EQ(spin("Edit2")->text(), QStringLiteral("4"));
+    EXPECT_EQ(list()->currentRow(), 2);
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>("Edit3")->isEnabled());
+    EXPECT_EQ(lineText("Edit3"), QString::fromUtf8("/nikde/vlastný.txt"));
+    EXPECT_EQ(window().practiceSettings().KeySoundOn(), false);
+    EXPECT_EQ(window().practiceSettings().MetronomeOn(), true);
+    EXPECT_EQ(window().practiceSettings().TimeLimitOn(), false);
+}
+
+TEST_F(SettingsWindowTest, AStoredIndexOutsideTheLayoutsChoosesNone) {
+    writeSettings("[Klávesnica]\r\nQWERTZ QWERTY=-1\r\n");
+    showWindow();
+    for (QRadioButton* item : control<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>())
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    control<QRadioButton>("RadioGroup1Item2")->click();
+    EXPECT_EQ(form_->settings.KeyboardIndex, 2);
+}
+
+TEST_F(SettingsWindowTest, TickingOwnFileSwitchesFromTheListToThePathField) {
+    showWindow();
+    auto* own = control<QCheckBox>("CheckBox6");
+    own->click();
+    EXPECT_TRUE(form_->settings.OwnFileOn);
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>("Edit3")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("Button2")->isEnabled());
+    own->click();
+    EXPECT_FALSE(form_->settings.OwnFileOn);
+    EXPECT_TRUE(list()->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("Edit3")->isEnabled());
+}
+
+TEST_F(SettingsWindowTest, OwnFileRecomputesTheLimitsFromThatFile) {
+    showWindow();
+    const fs::path own = root_ / "own.txt";
+    writeFile(own, fiveHundredCharacters());
+    window().setFileChooser([&](QWidget*) { return QString::fromStdString(own.string()); });
+    window().tickOwnFile();
+    window().Button2Click();
+    EXPECT_EQ(lineText("Edit3"), QString::fromStdString(own.string()));
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
+    EXPECT_EQ(lineText("Edit5"), QStringLiteral("11"));
+
+    window().setFileChooser([](QWidget*) { return QString(); });
+    window().Button2Click();
+    EXPECT_EQ(lineText("Edit3"), QString::fromStdString(own.string()));
+}
+
+TEST_F(SettingsWindowTest, ChangingTheListSelectionRecomputesTheLimits) {
+    showWindow();
+    QTest::keyClick(list(), Qt::Key_End);
+    EXPECT_EQ(form_->settings.FileIndex, 2);
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
+    EXPECT_EQ(lineText("Edit5"), QStringLiteral("11"));
+    EXPECT_EQ(model_.ExerciseChars, 500);
+
+    list()->setCurrentRow(1);
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("0:03"));
+    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), QString::fromUtf8("Píšte pomaly."));
+}
+
+TEST_F(SettingsWindowTest, SteppingTheSpeedRecomputesTheTime) {
+    showWindow();
+    list()->setCurrentRow(2);
+    spin("Edit1")->setFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(spin("Edit1")->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("170"));
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "170");
+    // 511 strokes at 60/170 s.
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:01"));
+}
+
+TEST_F(SettingsWindowTest, ASpeedFromTheFileOutOfRangeStaysUntilTheFieldIsLeft) {
+    writeSettings("[Časový limit]\r\nÚderov za min.=300\r\n");
+    showWindow();
+    SpinEdit* speed = spin("Edit1");
+    EXPECT_EQ(speed->text(), QStringLiteral("300"));
+    speed->setFocus();
+    QTest::keyClicks(speed->lineEdit(), "");
+    EXPECT_EQ(speed->text(), QStringLiteral("300"));
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "300");
+    list()->setFocus();
+    EXPECT_EQ(speed->text(), QStringLiteral("240"));
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "240");
+    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 240);
+}
+
+TEST_F(SettingsWindowTest, StepsStayWithinTheRange) {
+    writeSettings("[Časový limit]\r\nÚderov za min.=300\r\n[Limit chýb]\r\nPočet chýb v %=0\r\n");
+    showWindow();
+    QTest::keyClick(spin("Edit1")->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("240"));
+    QTest::keyClick(spin("Edit2")->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(spin("Edit2")->text(), QStringLiteral("0"));
+}
+
+TEST_F(SettingsWindowTest, NumberFieldsTakeOnlyDigitsAndSigns) {
+    showWindow();
+    SpinEdit* speed = spin("Edit1");
+    speed->setFocus();
+    speed->lineEdit()->selectAll();
+    QTest::keyClicks(speed->lineEdit(), "1x5a0");
+    EXPECT_EQ(speed->text(), QStringLiteral("150"));
+}
+
+TEST_F(SettingsWindowTest, AnEmptiedSpeedReportsTheErrorAndKeepsTheShownTime) {
+    showWindow();
+    list()->setCurrentRow(2);
+    SpinEdit* speed = spin("Edit1");
+    speed->setFocus();
+    speed->lineEdit()->selectAll();
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Backspace);
+    EXPECT_THAT(errors_, Contains(QStringLiteral("'' is not a valid floating point value")));
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
+}
+
+TEST_F(SettingsWindowTest, ASpeedThatIsNoNumberReadsAsTheMinimum) {
+    writeSettings("[Časový limit]\r\nÚderov za min.=abc\r\n");
+    showWindow();
+    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("abc"));
+    EXPECT_THAT(errors_, Contains(QStringLiteral("'abc' is not a valid floating point value")));
+    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 80);
+    errors_.clear();
+    list()->setCurrentRow(2);
+    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("80"));
+    EXPECT_THAT(errors_, IsEmpty());
+    // 511 strokes at 0.75 s.
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("6:24"));
+}
+
+TEST_F(SettingsWindowTest, EnterInTheListStartsTheExercise) {
+    showWindow();
+    list()->setCurrentRow(1);
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_THAT(port_.log, Contains("Klepotnik - a.txt"));
+    EXPECT_THAT(port_.log, Contains("restart"));
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(model_.SetupDone);
+    EXPECT_EQ(programEnds_, 0);
+    EXPECT_THAT(commandsEnabled_, ElementsAre(false, true));
+}
+
+TEST_F(SettingsWindowTest, EnterInAnyFieldStartsTheExercise) {
+    const char* const fields[] = {"Edit1", "Edit2", "CheckBox4", "CheckBox1", "RadioGroup1Item0"};
+    int starts = 0;
+    for (const char* name : fields) {
+        showWindow();
+        QWidget* field = control<QWidget>(name);
+        field->setFocus();
+        QWidget* target = field->focusProxy() ? field->focusProxy() : field;
+        ASSERT_TRUE(target->hasFocus()) << name;
+        QTest::keyClick(target, Qt::Key_Enter);
+        EXPECT_EQ(std::count(port_.log.begin(), port_.log.end(), "restart"), ++starts) << name;
+        EXPECT_FALSE(window().isVisible()) << name;
+    }
+}
+
+TEST_F(SettingsWindowTest, DoubleClickOnAnEntryStartsIt) {
+    showWindow();
+    QListWidget* files = list();
+    const QPoint centre = files->visualItemRect(files->item(2)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_THAT(port_.log, Contains("Klepotnik - b.txt"));
+    EXPECT_THAT(port_.log, Contains("restart"));
+}
+
+TEST_F(SettingsWindowTest, AMissingOwnFileKeepsTheWindowUp) {
+    showWindow();
+    control<QCheckBox>("CheckBox6")->click();
+    control<QLineEdit>("Edit3")->setText(QString::fromStdString((root_ / "missing.txt").string()));
+    control<QPushButton>("Button1")->click();
+    EXPECT_THAT(port_.log, Contains(std::string("message Neplatné meno súboru")));
+    EXPECT_THAT(port_.log, Not(Contains("restart")));
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(SettingsWindowTest, ClosingBeforeTheFirstStartEndsTheProgram) {
+    showWindow();
+    window().close();
+    EXPECT_EQ(programEnds_, 1);
+    EXPECT_TRUE(form_->SettingsDismissed);
+    EXPECT_THAT(commandsEnabled_, ElementsAre(false, true));
+}
+
+TEST_F(SettingsWindowTest, ClosingAfterAStartOnlyClosesTheWindow) {
+    model_.SetupDone = true;
+    showWindow();
+    control<QCheckBox>("CheckBox1")->click();
+    window().close();
+    EXPECT_EQ(programEnds_, 0);
+    // The change stays in effect without being written.
+    EXPECT_TRUE(window().practiceSettings().MetronomeOn());
+    EXPECT_FALSE(fs::exists(settingsFile()));
+}
+
+TEST_F(SettingsWindowTest, ActivatingTheMainWindowBringsTheSettingsBack) {
+    showWindow();
+    mainWindow_.activateWindow();
+    QApplication::setActiveWindow(&mainWindow_);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window().isActiveWindow(); }));
+
+    window().close();
+    mainWindow_.activateWindow();
+    QApplication::setActiveWindow(&mainWindow_);
+    QTest::qWait(20);
+    EXPECT_TRUE(mainWindow_.isActiveWindow());
+}
+
+TEST_F(SettingsWindowTest, ChoosingALayoutFocusesTheListOnlyWhileItIsEnabled) {
+    showWindow();
+    spin("Edit2")->setFocus();
+    control<QRadioButton>("RadioGroup1Item1")->click();
+    EXPECT_TRUE(list()->hasFocus());
+    EXPECT_EQ(form_->settings.KeyboardIndex, 1);
+
+    control<QCheckBox>("CheckBox6")->click();
+    spin("Edit2")->setFocus();
+    control<QRadioButton>("RadioGroup1Item4")->click();
+    EXPECT_TRUE(spin("Edit2")->lineEdit()->hasFocus());
+    EXPECT_EQ(form_->settings.KeyboardIndex, 4);
+}
+
+TEST_F(SettingsWindowTest, HelpOpensThroughItsHandler) {
+    int helps = 0;
+    window().setHelpHandler([&] { ++helps; });
+    showWindow();
+    control<QPushButton>("Button3")->click();
+    EXPECT_EQ(helps, 1);
+    // Enter on the focused help button presses that button, not OK.
+    control<QPushButton>("Button3")->setFocus();
+    QTest::keyClick(control<QPushButton>("Button3"), Qt::Key_Return);
+    EXPECT_EQ(helps, 2);
+    EXPECT_THAT(port_.log, Not(Contains("restart")));
+}
+
+} // namespace
