@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+// The whole program: its five windows, created in the order the program
+// knows them (main window, settings, About box, evaluation, instructions),
+// the practice engine, the key table, the keyboard picture and the
+// cumulative totals, and the wiring between them.
+class Program {
+public:
+    // `programDir` is the working directory at start-up, through which every
+    // data file is found; `executable` names the settings file beside it.
+    // Throws UserError when a sound the program cannot do without is missing.
+    Program(const QString& programDir, const QString& executable);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void show();
+
+    struct Parts;
+    Parts& parts() { return *parts_; }
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
