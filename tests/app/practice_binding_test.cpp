@@ -20,6 +20,7 @@ struct Settings : PracticeSettings {
     bool TimeLimitOn() const override { return true; }
     bool ErrorLimitOn() const override { return true; }
     int StrokesPerMinute() const override { return 160; }
+    int ErrorPercent() const override { return 2; }
 };
 
 void press(QWidget* widget, Qt::Key key, const QString& text = {}) {
