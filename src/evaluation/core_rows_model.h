@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cell_paint.h"
-#include "evaluation_qt_text.h"
+#include "qt_text.h"
 
 #include <QAbstractTableModel>
 #include <array>

@@ -1,11 +1,12 @@
 #include "evaluation_window.h"
 
 #include "cell_paint_delegate.h"
-#include "cp1250.h"
 #include "drills.h"
-#include "evaluation_qt_text.h"
 #include "evaluation_session.h"
+#include "fonts.h"
+#include "handler_guard.h"
 #include "problem_rules.h"
+#include "qt_text.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -25,17 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString ProgramTitle = QStringLiteral("Klepotnik");
-
-// An error that leaves a handler is shown, and the window goes on.
-template <typename Handler> void runHandler(QWidget* parent, Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        QMessageBox::critical(parent, ProgramTitle, QString::fromUtf8(e.what()));
-    }
-}
 
 QRadioButton* radio(QWidget* parent, const char* name, const char* text) {
     auto* button = new QRadioButton(QString::fromUtf8(text), parent);
@@ -72,9 +62,7 @@ TForm3::TForm3(ExerciseModel& exercise, Totals& totals, std::filesystem::path ex
     setObjectName("Form3");
     setWindowTitle(QStringLiteral("Vyhodnotenie"));
     setModal(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(14);
-    setFont(font);
+    setFont(windowFont());
     resize(660, 460);
 
     charModel_ = new CharTableModel(
@@ -196,9 +184,7 @@ QTableView* TForm3::makeTable(QWidget* page, const char* name, QAbstractItemMode
                               std::initializer_list<int> widths) {
     auto* view = new QTableView(page);
     view->setObjectName(name);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setBold(true);
+    const QFont font = fontOf(QStringLiteral("Arial"), 15, true);
     view->setFont(font);
     view->setModel(model);
     view->setItemDelegate(new CellPaintDelegate(view));
@@ -377,8 +363,8 @@ WordFilter TForm3::wordFilter() const {
 // one the code page lacks falls back to the point.
 char TForm3::decimalSeparator() const {
     const QString point = QLocale().decimalPoint();
-    const int byte = point.size() == 1 ? cp1250::fromUnicode(point.at(0).unicode()) : -1;
-    return byte < 0 ? '.' : static_cast<char>(byte);
+    const std::optional<char> byte = point.size() == 1 ? cp1250Char(point.at(0).unicode()) : std::nullopt;
+    return byte.value_or('.');
 }
 
 void TForm3::fillCharTable(bool focusTable) {
@@ -449,10 +435,11 @@ void TForm3::Button4Click() {
 // The message is the same whatever was written; a drill that could not be
 // written is told afterwards, and the list is read again in any case.
 void TForm3::showDrillsDone(const char* message, const std::string& failures) {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QString::fromUtf8(message), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Klepotnik"), QString::fromUtf8(message),
+                    QMessageBox::Ok, this);
     box.exec();
     if (!failures.empty())
-        QMessageBox::warning(this, ProgramTitle, QString::fromStdString(failures));
+        showError(this, QString::fromStdString(failures));
     if (exerciseListChanged_)
         exerciseListChanged_();
 }

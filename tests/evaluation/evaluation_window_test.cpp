@@ -1,5 +1,6 @@
 #include "cp1250.h"
 #include "evaluation_window.h"
+#include "handler_guard.h"
 #include "statistics_files.h"
 
 #include <QAbstractItemModelTester>
@@ -636,6 +637,25 @@ TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList
     for (int i = 0; i < 10; ++i)
         tenTimes += "ab ";
     EXPECT_EQ(readAll(drills / fs::path(u8"!chybnés.txt")), tenTimes);
+}
+
+TEST_F(EvaluationWindowTest, ADrillThatCannotBeWrittenIsToldAfterTheMessage) {
+    const fs::path drills = dir / fs::path(u8"Cvičenia");
+    fs::create_directories(drills / fs::path(u8"!chybnéz.txt") / "blocked");
+    QStringList errors;
+    setErrorBox([&](QWidget*, const QString& text) { errors << text; });
+    int refreshes = 0;
+    form->setExerciseListChanged([&] { ++refreshes; });
+    MessageBoxAnswerer answerer;
+    open();
+    child<QPushButton>("Button3")->click();
+    setErrorBox({});
+    ASSERT_EQ(answerer.texts.size(), 1);
+    EXPECT_TRUE(answerer.texts[0].startsWith(QString::fromUtf8("Boli vygenerované súbory")));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QString::fromUtf8("!chybnéz.txt"))) << errors[0].toStdString();
+    EXPECT_EQ(readAll(drills / fs::path(u8"!pomaléz.txt")).size(), 100u);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(EvaluationWindowTest, WithoutLimitsFiguresShowDashesAndSpeedKeepsItsColour) {
