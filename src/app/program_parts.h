@@ -1,0 +1,195 @@
+#pragma once
+
+#include "about_box.h"
+#include "cp1250.h"
+#include "evaluation_window.h"
+#include "exercise_start_port.h"
+#include "finger_strip.h"
+#include "handler_guard.h"
+#include "help_window.h"
+#include "instructions_dialog.h"
+#include "key_table.h"
+#include "keyboard_guide.h"
+#include "keyboard_layouts.h"
+#include "keyboard_picture.h"
+#include "main_window.h"
+#include "practice_binding.h"
+#include "practice_engine.h"
+#include "practice_settings_view.h"
+#include "program.h"
+#include "qt_sounds.h"
+#include "qt_text.h"
+#include "settings_file.h"
+#include "settings_form.h"
+#include "settings_window.h"
+#include "totals.h"
+
+#include <QMessageBox>
+
+// The parts in the order they are made; members are destroyed in reverse.
+// The program's own tests reach every window and the engine through them.
+struct Program::Parts : public ExerciseStartPort {
+    Parts(const QString& dir, const QString& executable)
+        : programDir(dir),
+          settingsForm(toPath(dir), SettingsFile::besideExecutable(toPath(executable)), model),
+          settingsView(settingsForm.settings), form1(std::make_unique<QtSounds>()),
+          engine(model, form1.Timer1, form1.Timer2, form1.Timer3, form1.sounds(), settingsView, form1),
+          binding(form1, engine), form2(settingsForm, &form1), aboutBox(dir, &form1),
+          form3(model, totals, toPath(dir), settingsView, &form1), okDlg(&form1), help(&form1) {
+        wireMainWindow();
+        wireSettingsWindow();
+        form2.setErrorBox(showError);
+        form3.setExerciseListChanged([this] { form2.rereadExerciseList(); });
+        form3.setRepaintMainWindow([this] { static_cast<PracticeWindow&>(form1).repaint(); });
+    }
+
+    void wireMainWindow() {
+        TForm1::Handlers& h = form1.handlers();
+        h.Obsah1Click = [this] { help.showTopic(QStringLiteral("Pomoc")); };
+        h.Oprograme1Click = [this] { aboutBox.exec(); };
+        h.showSettings = [this] {
+            form2.show();
+            form2.raise();
+            form2.activateWindow();
+        };
+        h.showEvaluation = [this] {
+            form3.exec();
+            binding.refresh();
+        };
+        h.updateKeyboardGuide = [this] { UpdateKeyboardGuide(); };
+        h.browseOwnFile = [this] { form2.Button2Click(); };
+        h.tickOwnFile = [this] { form2.tickOwnFile(); };
+    }
+
+    void wireSettingsWindow() {
+        form2.setStartPort(this);
+        form2.setHelpHandler([this] { help.showTopic(QStringLiteral("Popis")); });
+        form2.setMainCommandsHandler([this](bool enabled) { form1.setCommandsEnabled(enabled); });
+        form2.setEndProgramHandler([this] { form1.close(); });
+    }
+
+    std::string chosenLayoutUtf8() const {
+        return cp1250::toUtf8(keyboardLayoutName(settingsForm.settings.KeyboardIndex));
+    }
+
+    // The guide starts every refresh from the unmarked picture of the layout
+    // chosen at that moment; the key table is the one the start loaded.
+    void UpdateKeyboardGuide() {
+        form1.Panel1->ResetFingerLabels();
+        picture.load(settingsForm.ExerciseDir, chosenLayoutUtf8());
+        const KeyboardGuideView view =
+            decideKeyboardGuide(keyTable, model.PracticeLine, model.CaretPos, model.KeyDownFlash);
+        form1.setKeyboardPicture(picture.marked(view.marks, view.fill));
+        form1.Panel1->setTextColours(view.labelColours);
+    }
+
+    // ExerciseStartPort
+    void showPauseLabel() override {
+        engine.Label22Visible = true;
+        binding.refresh();
+    }
+    bool askYesNo(const std::string& question) override {
+        return QMessageBox::question(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(question),
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+    bool showMessage(const std::string& message) override {
+        return QMessageBox::critical(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(message),
+                                     QMessageBox::Ok) == QMessageBox::Ok;
+    }
+    void Button2Click() override { form2.Button2Click(); }
+    void loadInstructions(const std::vector<std::string>& lines) override {
+        QStringList text;
+        for (const std::string& line : lines)
+            text << toQt(line);
+        okDlg.setLines(text);
+    }
+    void showInstructions() override { okDlg.exec(); }
+    void hideSettings() override { form2.hide(); }
+    void setMainCaption(const std::string& caption) override { form1.setWindowTitle(toQt(caption)); }
+    void LoadKeyboardPicture(const std::filesystem::path& exerciseDir,
+                             const std::string& layoutName) override {
+        form1.setKeyboardPicture(picture.load(exerciseDir, cp1250::toUtf8(layoutName)));
+    }
+    void LoadKeyTable(const std::filesystem::path& exerciseDir, const std::string& layoutName) override {
+        ::LoadKeyTable(keyTable, exerciseDir, cp1250::toUtf8(layoutName));
+    }
+    void setLabel5(const std::string& text) override {
+        engine.Label5 = text;
+        binding.refresh();
+    }
+    void setLabel21(const std::string& text) override {
+        engine.Label21 = text;
+        binding.refresh();
+    }
+    void setBeatInterval(std::int32_t ms) override { engine.Timer2.setInterval(ms); }
+    void setPracticeLine(const std::string& line) override {
+        engine.setPracticeLine(line);
+        binding.refresh();
+    }
+    void setGaugeMaximum(MainGauge gauge, std::int32_t maximum) override {
+        switch (gauge) {
+        case MainGauge::CGauge1:
+            engine.CGauge1.setMaxValue(maximum);
+            break;
+        case MainGauge::CGauge2:
+            engine.CGauge2.setMaxValue(maximum);
+            break;
+        case MainGauge::CGauge3:
+            engine.CGauge3.setMaxValue(maximum);
+            break;
+        case MainGauge::CGauge5:
+            engine.CGauge5.setMaxValue(maximum);
+            break;
+        }
+        binding.refresh();
+    }
+    void showMainWindow() override {
+        form1.show();
+        form1.raise();
+        form1.activateWindow();
+    }
+    void setEvaluationText(EvaluationField field, const std::string& text) override {
+        StartFigures figures = form3.startFigures();
+        switch (field) {
+        case EvaluationField::Edit10:
+            figures.Edit10 = text;
+            break;
+        case EvaluationField::Edit2:
+            figures.Edit2 = text;
+            break;
+        case EvaluationField::Edit1:
+            figures.Edit1 = text;
+            break;
+        case EvaluationField::Edit7:
+            figures.Edit7 = text;
+            break;
+        case EvaluationField::Edit5:
+            figures.Edit5 = text;
+            break;
+        }
+        form3.setStartFigures(figures);
+    }
+    void Znova1Click() override {
+        engine.Znova1Click();
+        binding.refresh();
+    }
+    void closeSettings() override { form2.close(); }
+
+    static std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
+
+    QString programDir;
+    ExerciseModel model;
+    KeyTable keyTable{};
+    KeyboardPicture picture;
+    Totals totals;
+    SettingsForm settingsForm;
+    PracticeSettingsView settingsView;
+    TForm1 form1;
+    PracticeEngine engine;
+    PracticeBinding binding;
+    TForm2 form2;
+    TAboutBox aboutBox;
+    TForm3 form3;
+    TOKDlg okDlg;
+    HelpWindow help;
+};

@@ -1,0 +1,172 @@
+#!/bin/sh
+# The whole program under its own X server, typed on with real X key events:
+# Enter on the settings window, on the statistics question and on the
+# instructions, then a short exercise with dead keys, ending in the
+# evaluation window, closed with Enter. The statistics files must then hold
+# exactly the characters, errors and words typed.
+# Usage: whole_program_keyboard_test.sh KLEPOTNIK DATA_DIR [SHOTS_DIR]
+# With SHOTS_DIR, pictures of the windows are saved there.
+set -eu
+program=$1
+data=$2
+shots=${3:-}
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+fail() {
+    echo "$*"
+    echo "0 passed, 1 failed"
+    exit 1
+}
+
+folder=$work/klepotnik
+mkdir -p "$folder/Cvičenia"
+cp -r "$data/Zvuky" "$folder/"
+for f in "QWERTZ äň.txt" "QWERTZ äň.bmp" about.txt Logo.bmp KLEPOTNIK.html; do
+    cp "$data/$f" "$folder/"
+done
+cp "$program" "$folder/klepotnik"
+cp1250() { iconv -f UTF-8 -t CP1250; }
+printf 'fjá čč\r\njf\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.txt"
+printf 'Píšte pomaly.\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.pok"
+# No limits: the test must not race the clock, and every error is typed.
+printf '[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\n' | cp1250 >"$folder/klepotnik.INI"
+# Left from earlier exercises; answering the question with Enter deletes them.
+head -c 272 /dev/zero | tr '\0' '\7' >"$folder/písmená.dat"
+printf 'garbage' >"$folder/slová.dat"
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
+setxkbmap -display "$DISPLAY" sk || true
+layout=$(setxkbmap -display "$DISPLAY" -query | sed -n 's/^layout: *//p')
+# Some Xvfb builds keep their US keymap whatever XKB is told; xdotool then
+# lends the dead keys a spare key code, and the events still carry the dead
+# keysyms that the typing field has to compose.
+[ "$layout" = sk ] || echo "note: the X server kept the layout '$layout'"
+
+(cd "$folder" && QT_QPA_PLATFORM=xcb exec ./klepotnik) >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# Waits for a shown window whose name matches and focuses it; its id is left in $win.
+win=""
+window() {
+    for _ in $(seq 150); do
+        win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1 || true)
+        if [ -n "$win" ]; then
+            xdotool windowfocus --sync "$win" 2>/dev/null || true
+            sleep 0.2
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log"; fail "the program ended"; }
+        sleep 0.1
+    done
+    cat "$work/program.log"
+    fail "no window '$1' came up"
+}
+# Waits until a window of that name is gone.
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window '$1' stayed"
+}
+shot() {
+    [ -n "$shots" ] || return 0
+    mkdir -p "$shots"
+    import -window root "$shots/$1.png"
+}
+
+window '^Nastavenie$'
+mainwindow=$(xdotool search --onlyvisible --name '^Klepotnik$' | head -n1)
+shot settings
+xdotool key Return
+gone '^Nastavenie$'
+# The question "Vynulovať štatistiky?" carries the program's name, as the
+# main window does: it is the other window of that name.
+question=""
+for _ in $(seq 100); do
+    question=$(xdotool search --onlyvisible --name "^Klepotnik\$" | grep -vx "$mainwindow" | head -n1 || true)
+    [ -n "$question" ] && break
+    sleep 0.1
+done
+[ -n "$question" ] || fail "the statistics question did not come up"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+sleep 0.2
+shot question
+xdotool key Return
+window '^Pokyny$'
+xdotool key Return
+gone '^Pokyny$'
+window '^Klepotnik - 01 Skúška\.txt$'
+main=$win
+# ´ a gives á and ˇ c gives č; x where the second č is expected.
+xdotool key --delay 60 f j dead_acute a space dead_caron c
+shot exercise
+xdotool key --delay 60 x j
+if [ -n "$shots" ]; then sleep 0.3; shot exercise-marks; fi
+xdotool key f
+window '^Vyhodnotenie$'
+for page in 1 2 3 4; do
+    shot "evaluation-$page"
+    if [ -n "$shots" ]; then xdotool key ctrl+Tab; sleep 0.3; fi
+done
+xdotool key Return
+gone '^Vyhodnotenie$'
+
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key alt+F4
+for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end at Alt+F4"
+program_pid=""
+
+python3 - "$folder" <<'END' || fail "the statistics files do not hold what was typed"
+import struct, sys
+folder = sys.argv[1]
+chars = open(folder + "/písmená.dat", "rb").read()
+assert len(chars) == 69632, len(chars)
+def cp(s): return s.encode("cp1250")
+expected = {cp("f")[0]: (2, 0, b""), cp("j")[0]: (2, 0, b""), cp("á")[0]: (1, 0, b""),
+            cp(" ")[0]: (1, 0, b""), cp("č")[0]: (2, 1, b"x")}
+ok = True
+for c in range(256):
+    count, errors, delay, slow = struct.unpack_from("<4I", chars, 272 * c)
+    wrong = chars[272 * c + 17:272 * c + 17 + chars[272 * c + 16]]
+    want = expected.get(c, (0, 0, b""))
+    if (count, errors, wrong) != want or slow > count:
+        print("character", c, "holds", (count, errors, wrong, slow), "not", want)
+        ok = False
+words = open(folder + "/slová.dat", "rb").read()
+n = struct.unpack_from("<i", words, 0)[0]
+assert len(words) == 4 + 272 * n, (len(words), n)
+got = []
+for i in range(n):
+    at = 4 + 272 * i
+    word = words[at + 1:at + 1 + words[at]].decode("cp1250")
+    occurrences, letters, slow, errors = struct.unpack_from("<4i", words, at + 256)
+    got.append((word, occurrences, letters, errors))
+want = [("fjá ", 1, 3, 0), ("ččjf ", 1, 4, 1)]
+if got != want:
+    print("words", got, "not", want)
+    ok = False
+sys.exit(0 if ok else 1)
+END
+echo "1 passed, 0 failed"
