@@ -5,17 +5,21 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPalette>
 
 namespace {
 
-QString styleFor(Rgb background, Rgb text) {
-    return QStringLiteral("background-color: rgb(%1,%2,%3); color: rgb(%4,%5,%6);")
-        .arg(background.r)
-        .arg(background.g)
-        .arg(background.b)
-        .arg(text.r)
-        .arg(text.g)
-        .arg(text.b);
+QColor toColor(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+// Colours go through the palette: a style sheet set on the label again would
+// drop the bold and narrowed font the label was given.
+void paint(QLabel& label, Rgb background, Rgb text) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Window, toColor(background));
+    palette.setColor(QPalette::WindowText, toColor(text));
+    label.setPalette(palette);
 }
 
 // The captions were measured in a narrower bold face than the fonts a Linux
@@ -48,7 +52,8 @@ FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         labels_[static_cast<size_t>(i)] = label;
         colours_[static_cast<size_t>(i)] = colours::Black;
-        label->setStyleSheet(styleFor(place.background, colours::Black));
+        label->setAutoFillBackground(true);
+        paint(*label, place.background, colours::Black);
     }
 }
 
@@ -59,7 +64,7 @@ void FingerStrip::setTextColour(int index, Rgb colour) {
     if (colours_[i] == colour)
         return;
     colours_[i] = colour;
-    labels_[i]->setStyleSheet(styleFor(FingerLabels[i].background, colour));
+    paint(*labels_[i], FingerLabels[i].background, colour);
 }
 
 void FingerStrip::setTextColours(const std::array<Rgb, LabelCount>& colours) {

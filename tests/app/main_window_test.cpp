@@ -143,7 +143,14 @@ TEST_F(MainWindowTest, FingerLabelTextTakesItsColourAndResetsToBlack) {
     form.Panel1->setTextColour(5, colours::Red);
     form.Panel1->setTextColour(10, colours::Yellow);
     EXPECT_EQ(form.Panel1->textColour(5), colours::Red);
-    EXPECT_TRUE(form.Panel1->label(5)->styleSheet().contains(QStringLiteral("color: rgb(255,0,0)")));
+    EXPECT_EQ(form.Panel1->label(5)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QFont before = form.Panel1->label(3)->font();
+    form.Panel1->setTextColour(3, colours::Red);
+    form.Panel1->label(3)->ensurePolished();
+    EXPECT_TRUE(form.Panel1->label(3)->font().bold());
+    EXPECT_EQ(form.Panel1->label(3)->font(), before) << "colouring a label changed its font";
     form.resetFingerLabels();
     for (int i = 0; i < FingerStrip::LabelCount; ++i)
         EXPECT_EQ(form.Panel1->textColour(i), colours::Black);

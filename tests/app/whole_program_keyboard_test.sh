@@ -96,9 +96,9 @@ window '^Nastavenie$'
 mainwindow=$(xdotool search --onlyvisible --name '^Klepotnik$' | head -n1)
 shot settings
 xdotool key Return
-gone '^Nastavenie$'
-# The question "Vynulovať štatistiky?" carries the program's name, as the
-# main window does: it is the other window of that name.
+# The question "Vynulovať štatistiky?" comes up over the settings window and
+# carries the program's name, as the main window does: it is the other
+# window of that name. Its default answer, taken by Enter, is yes.
 question=""
 for _ in $(seq 100); do
     question=$(xdotool search --onlyvisible --name "^Klepotnik\$" | grep -vx "$mainwindow" | head -n1 || true)
@@ -111,6 +111,7 @@ sleep 0.2
 shot question
 xdotool key Return
 window '^Pokyny$'
+shot instructions
 xdotool key Return
 gone '^Pokyny$'
 window '^Klepotnik - 01 Skúška\.txt$'
@@ -122,10 +123,19 @@ xdotool key --delay 60 x j
 if [ -n "$shots" ]; then sleep 0.3; shot exercise-marks; fi
 xdotool key f
 window '^Vyhodnotenie$'
-for page in 1 2 3 4; do
-    shot "evaluation-$page"
-    if [ -n "$shots" ]; then xdotool key ctrl+Tab; sleep 0.3; fi
-done
+evaluation=$win
+shot evaluation-1
+if [ -n "$shots" ]; then
+    # The tables take Ctrl+Tab for themselves: the tabs are clicked.
+    page=2
+    for x in 191 303 442; do
+        xdotool mousemove --window "$evaluation" "$x" 25 click 1
+        sleep 0.3
+        shot "evaluation-$page"
+        page=$((page + 1))
+    done
+    xdotool windowfocus --sync "$evaluation" 2>/dev/null || true
+fi
 xdotool key Return
 gone '^Vyhodnotenie$'
 
