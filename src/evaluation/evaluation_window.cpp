@@ -8,6 +8,7 @@
 #include "problem_rules.h"
 #include "qt_text.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -203,9 +204,13 @@ QTableView* TForm3::makeTable(QWidget* page, const char* name, QAbstractItemMode
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The design widths, widened where the header text would be cut: the
+    // Liberation fonts that stand in for Arial here are a little wider.
     int column = 0;
-    for (int width : widths)
-        header->resizeSection(column++, width);
+    for (int width : widths) {
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+        ++column;
+    }
     return view;
 }
 

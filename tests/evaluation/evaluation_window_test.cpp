@@ -4,6 +4,7 @@
 #include "statistics_files.h"
 
 #include <QAbstractItemModelTester>
+#include <algorithm>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -21,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -325,8 +328,13 @@ TEST_F(EvaluationWindowTest, TablesKeepColumnsFontAndResizing) {
     } tables[] = {{"StringGrid1", {58, 162, 65, 68, 81, 56}}, {"StringGrid2", {187, 72, 67, 67, 99}}};
     for (const auto& t : tables) {
         QTableView* view = child<QTableView>(t.grid);
-        for (std::size_t c = 0; c < t.widths.size(); ++c)
-            EXPECT_EQ(view->horizontalHeader()->sectionSize(static_cast<int>(c)), t.widths[c]) << t.grid << c;
+        QHeaderView* header = view->horizontalHeader();
+        for (std::size_t c = 0; c < t.widths.size(); ++c) {
+            const int column = static_cast<int>(c);
+            EXPECT_EQ(header->sectionSize(column), std::max(t.widths[c], header->sectionSizeHint(column)))
+                << t.grid << c;
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << t.grid << c;
+        }
         EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
         EXPECT_EQ(view->font().family(), "Arial");
         EXPECT_TRUE(view->font().bold());
