@@ -119,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             default: {
                 const char ch = static_cast<char>(b);
-                const std::uint16_t vk = (b >= 'a' && b <= 'z') ? static_cast<std::uint16_t>(b - 'a' + 'A') : b;
+                const std::uint16_t vk =
+                    (b >= 'a' && b <= 'z') ? static_cast<std::uint16_t>(b - 'a' + 'A') : b;
                 engine.typeCharacter(vk, ch);
             }
             }

@@ -54,8 +54,8 @@ std::string storableName(std::string text) {
     for (char c : text)
         if (c != '\r' && c != '\n' && c != '=' && c != ']' && c != '\0')
             name += c;
-    while (!name.empty() && (name.front() == ' ' || name.front() == '\t' || name.front() == ';' ||
-                             name.front() == '['))
+    while (!name.empty() &&
+           (name.front() == ' ' || name.front() == '\t' || name.front() == ';' || name.front() == '['))
         name.erase(0, 1);
     while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
         name.pop_back();

@@ -12,8 +12,8 @@ bool sameRecords(const WordListType& a, const WordListType& b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(a[i].word == b[i].word) || a[i].occurrences != b[i].occurrences || a[i].letters != b[i].letters ||
-            a[i].slow != b[i].slow || a[i].errors != b[i].errors)
+        if (!(a[i].word == b[i].word) || a[i].occurrences != b[i].occurrences ||
+            a[i].letters != b[i].letters || a[i].slow != b[i].slow || a[i].errors != b[i].errors)
             return false;
     return true;
 }
