@@ -16,8 +16,10 @@ void wrapParagraph(std::string_view p, std::vector<std::string>& lines) {
     while (start < p.size()) {
         std::size_t end = start;
         while (end < p.size()) {
+            // A word is followed no further than one past the line's width,
+            // so that a long run without spaces is walked once, not once a line.
             std::size_t wordEnd = end;
-            while (wordEnd < p.size() && p[wordEnd] != ' ')
+            while (wordEnd < p.size() && p[wordEnd] != ' ' && wordEnd - start <= PracticeLineWidth)
                 ++wordEnd;
             if (wordEnd - start > PracticeLineWidth) {
                 // Only a first word too long for a line is cut; any other
