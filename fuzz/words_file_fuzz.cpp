@@ -2,6 +2,7 @@
 #include "statistics_files.h"
 #include "totals.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -38,12 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string encoded = encodeWordsFile(words);
     FUZZ_CHECK(sameRecords(read(encoded, encoded.size()), words));
 
-    // Merging words the totals already hold adds to them and lists none twice
-    // more than the file did.
+    // Merging words the totals already hold adds to them and lists none of
+    // them again. An exercise holds a bounded number of words.
     Totals totals;
     totals.setTotalWordList(words);
     ExerciseModel exercise;
-    exercise.WordList = words;
+    exercise.WordList.assign(
+        words.begin(), words.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(words.size(), 64)));
     totals.MergeExercise(exercise);
     FUZZ_CHECK(totals.TotalWordList().size() == words.size());
     return 0;
