@@ -45,7 +45,7 @@ fuzz: fuzz-build
 	  if ! $(FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=1048576 -rss_limit_mb=2048 \
 	      -print_final_stats=1 -artifact_prefix=$(FUZZ)/$$t- $(FUZZ)/corpus/$$t fuzz/corpus/$$t \
 	      >$(FUZZ)/$$t.log 2>&1; then tail -n 60 $(FUZZ)/$$t.log; exit 1; fi; \
-	  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' $(FUZZ)/$$t.log; \
+	  grep -a -E '^stat::(number_of_executed_units|peak_rss_mb)' $(FUZZ)/$$t.log; \
 	done
 
 # The program folder: the executable beside its data; what the user made there stays.
