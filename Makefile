@@ -2,12 +2,15 @@
 BUILD      := build
 RELEASE    := $(BUILD)/release
 SANITIZE   := $(BUILD)/sanitize
+FUZZ       := $(BUILD)/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := key_table_fuzz settings_fuzz characters_file_fuzz words_file_fuzz practice_text_fuzz engine_fuzz
 PROGRAM    := $(BUILD)/klepotnik
 JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build sanitize program-folder run test bench format clean
+.PHONY: all deps configure build sanitize fuzz-build fuzz program-folder run test bench format clean
 
 all: build
 
@@ -21,11 +24,29 @@ $(SANITIZE)/build.ninja: | deps
 	cmake -S . -B $(SANITIZE) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKLEPOTNIK_CORE_ONLY=ON \
 	      -DKLEPOTNIK_SANITIZE=ON -DKLEPOTNIK_BENCH=OFF -DKLEPOTNIK_WERROR=$(WERROR)
 
+$(FUZZ)/build.ninja: | deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DKLEPOTNIK_CORE_ONLY=ON -DKLEPOTNIK_FUZZ=ON -DKLEPOTNIK_BENCH=OFF -DKLEPOTNIK_WERROR=$(WERROR)
+
 build: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize: deps $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
+
+fuzz-build: deps $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS)
+
+# Each target runs FUZZ_SECONDS on its committed seeds and what earlier runs
+# found (kept in the build tree); inputs up to 1 MB, none may take over 10 s.
+fuzz: fuzz-build
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== $$t ($(FUZZ_SECONDS) s)"; mkdir -p $(FUZZ)/corpus/$$t; \
+	  if ! $(FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=1048576 -rss_limit_mb=2048 \
+	      -print_final_stats=1 -artifact_prefix=$(FUZZ)/$$t- $(FUZZ)/corpus/$$t fuzz/corpus/$$t \
+	      >$(FUZZ)/$$t.log 2>&1; then tail -n 60 $(FUZZ)/$$t.log; exit 1; fi; \
+	  grep -a -E '^stat::(number_of_executed_units|peak_rss_mb)' $(FUZZ)/$$t.log; \
+	done
 
 # The program folder: the executable beside its data; what the user made there stays.
 program-folder: build
@@ -34,9 +55,10 @@ program-folder: build
 run: program-folder
 	cd $(PROGRAM) && ./klepotnik
 
-test: build sanitize program-folder
+test: build sanitize fuzz-build program-folder
 	cd $(SANITIZE) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)
+	cd $(FUZZ) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	cmake --build $(RELEASE) --target benchmarks -j $(JOBS)
@@ -46,4 +68,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(RELEASE) $(SANITIZE)
+	rm -rf $(RELEASE) $(SANITIZE) $(FUZZ)
