@@ -8,7 +8,6 @@
 #include "problem_rules.h"
 #include "qt_text.h"
 
-#include <algorithm>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "statistics_files.h"
 
 #include <QAbstractItemModelTester>
-#include <algorithm>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,11 +18,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <memory>
 #include <string>
 
