@@ -222,41 +222,11 @@ void TForm3::buildCharTablePage(QWidget* page) {
     RadioButton6 = radio(page, "RadioButton6", "Chybné znaky");
     RadioButton7 = radio(page, "RadioButton7", "Pomalé znaky");
     RadioButton8 = radio(page, "RadioButton8", "Nerovnomerné znaky");
-    RadioButton1->setChecked(true);
-    RadioButton5->setChecked(true);
     Button2 = button(page, "Button2", "Vynuluj");
-    Button2->setVisible(false);
-    keepPlaceWhenHidden(Button2);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-
-    auto* viewBox = new QGroupBox(page);
-    auto* views = new QVBoxLayout(viewBox);
-    auto* viewGroup = new QButtonGroup(viewBox);
-    for (QRadioButton* b : {RadioButton1, RadioButton2}) {
-        views->addWidget(b);
-        viewGroup->addButton(b);
-    }
-    auto* filterBox = new QGroupBox(page);
-    auto* filters = new QGridLayout(filterBox);
-    auto* filterGroup = new QButtonGroup(filterBox);
-    int i = 0;
-    for (QRadioButton* b : {RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
-        filters->addWidget(b, i % 2, i / 2);
-        filterGroup->addButton(b);
-        ++i;
-    }
-    const auto choose = [this] { runHandler(this, [this] { fillCharTable(true); }); };
-    connect(viewGroup, &QButtonGroup::buttonClicked, this, choose);
-    connect(filterGroup, &QButtonGroup::buttonClicked, this, choose);
-
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(viewBox);
-    controls->addWidget(filterBox);
-    controls->addStretch();
-    controls->addWidget(Button2, 0, Qt::AlignBottom);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(StringGrid1, 1);
-    layout->addLayout(controls);
+    layTablePage(page, StringGrid1, {RadioButton1, RadioButton2},
+                 {RadioButton5, RadioButton6, RadioButton7, RadioButton8}, Button2,
+                 [this] { fillCharTable(true); });
 }
 
 void TForm3::buildWordTablePage(QWidget* page) {
@@ -266,30 +236,40 @@ void TForm3::buildWordTablePage(QWidget* page) {
     RadioButton9 = radio(page, "RadioButton9", "Všetky slová");
     RadioButton11 = radio(page, "RadioButton11", "Slová s chybami");
     RadioButton12 = radio(page, "RadioButton12", "Nerovnomerné slová");
-    RadioButton3->setChecked(true);
-    RadioButton9->setChecked(true);
     Button6 = button(page, "Button6", "Vynuluj");
-    Button6->setVisible(false);
-    keepPlaceWhenHidden(Button6);
     connect(Button6, &QPushButton::clicked, this, &TForm3::Button6Click);
+    layTablePage(page, StringGrid2, {RadioButton3, RadioButton4},
+                 {RadioButton9, RadioButton11, RadioButton12}, Button6, [this] { fillWordTable(true); });
+}
+
+// Both table pages: the table over the view choice, the filter choice and
+// "Vynuluj", which keeps its place while hidden; the first view and the first
+// filter start chosen, and choosing either rebuilds the table.
+void TForm3::layTablePage(QWidget* page, QTableView* table, std::initializer_list<QRadioButton*> views,
+                          std::initializer_list<QRadioButton*> filters, QPushButton* reset,
+                          std::function<void()> fill) {
+    (*views.begin())->setChecked(true);
+    (*filters.begin())->setChecked(true);
+    reset->setVisible(false);
+    keepPlaceWhenHidden(reset);
 
     auto* viewBox = new QGroupBox(page);
-    auto* views = new QVBoxLayout(viewBox);
+    auto* viewLayout = new QVBoxLayout(viewBox);
     auto* viewGroup = new QButtonGroup(viewBox);
-    for (QRadioButton* b : {RadioButton3, RadioButton4}) {
-        views->addWidget(b);
+    for (QRadioButton* b : views) {
+        viewLayout->addWidget(b);
         viewGroup->addButton(b);
     }
     auto* filterBox = new QGroupBox(page);
-    auto* filters = new QGridLayout(filterBox);
+    auto* filterLayout = new QGridLayout(filterBox);
     auto* filterGroup = new QButtonGroup(filterBox);
     int i = 0;
-    for (QRadioButton* b : {RadioButton9, RadioButton11, RadioButton12}) {
-        filters->addWidget(b, i % 2, i / 2);
+    for (QRadioButton* b : filters) {
+        filterLayout->addWidget(b, i % 2, i / 2);
         filterGroup->addButton(b);
         ++i;
     }
-    const auto choose = [this] { runHandler(this, [this] { fillWordTable(true); }); };
+    const auto choose = [this, fill = std::move(fill)] { runHandler(this, fill); };
     connect(viewGroup, &QButtonGroup::buttonClicked, this, choose);
     connect(filterGroup, &QButtonGroup::buttonClicked, this, choose);
 
@@ -297,9 +277,9 @@ void TForm3::buildWordTablePage(QWidget* page) {
     controls->addWidget(viewBox);
     controls->addWidget(filterBox);
     controls->addStretch();
-    controls->addWidget(Button6, 0, Qt::AlignBottom);
+    controls->addWidget(reset, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(StringGrid2, 1);
+    layout->addWidget(table, 1);
     layout->addLayout(controls);
 }
 

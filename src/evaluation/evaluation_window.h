@@ -70,6 +70,9 @@ private:
     void buildStatisticsPage(QWidget* page);
     void buildCharTablePage(QWidget* page);
     void buildWordTablePage(QWidget* page);
+    void layTablePage(QWidget* page, QTableView* table, std::initializer_list<QRadioButton*> views,
+                      std::initializer_list<QRadioButton*> filters, QPushButton* reset,
+                      std::function<void()> fill);
     QTableView* makeTable(QWidget* page, const char* name, QAbstractItemModel* model,
                           std::initializer_list<int> widths);
 
