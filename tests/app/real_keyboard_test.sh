@@ -17,7 +17,7 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -44,8 +44,18 @@ done
 xdotool windowfocus --sync "$window"
 sleep 0.3
 # On the sk layout the key right of '=' gives dead_acute and, shifted,
-# dead_caron: xdotool needs the Shift named to press it as a person does.
-xdotool key --delay 80 a dead_acute a shift+dead_caron c shift+dead_caron shift+c Escape
+# dead_caron. The layout also has both on AltGr levels, and xdotool would
+# pick those for the key names: the key is pressed by its key code, with the
+# Shift named as a person presses it. Where the server kept its US keymap,
+# xdotool lends the dead keys a spare key code instead.
+if [ "$layout" = sk ]; then
+    acute=$(xmodmap -display "$DISPLAY" -pke | sed -n 's/^keycode *\([0-9]*\) = dead_acute dead_caron.*/\1/p' | head -n1)
+    [ -n "$acute" ] || { echo "no key gives dead_acute and dead_caron"; exit 1; }
+    caron=$acute
+else
+    acute=dead_acute caron=dead_caron
+fi
+xdotool key --delay 80 a "$acute" a shift+"$caron" c shift+"$caron" shift+c Escape
 
 for _ in $(seq 100); do
     kill -0 "$logger_pid" 2>/dev/null || break
