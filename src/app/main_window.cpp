@@ -100,7 +100,16 @@ void TForm1::buildControls() {
         return g;
     };
 
-    Label20 = label("Label20", QStringLiteral("Zostávajúci čas:"), 30, 10, true);
+    // A caption in a font wider than the one the window was drawn for keeps a
+    // small gap before its number by moving left.
+    auto caption = [&](const char* name, const QString& text, int left, int top, int numberLeft) {
+        QLabel* l = label(name, text, left, top, true);
+        const int end = numberLeft - 4;
+        if (l->x() + l->width() > end)
+            l->move(std::max(0, end - l->width()), top);
+        return l;
+    };
+    Label20 = caption("Label20", QStringLiteral("Zostávajúci čas:"), 30, 10, 148);
     // The numbers grow to the right up to their gauges.
     auto number = [&](const char* name, int left, int top) {
         QLabel* l = label(name, QStringLiteral("0"), left, top, false);
@@ -111,18 +120,18 @@ void TForm1::buildControls() {
     CGauge1 = gauge("CGauge1", Qt::Horizontal, {187, 10, 198, 21});
     CGauge1->setBarColor(Qt::green);
     CGauge1->setProgress(300);
-    Label2 = label("Label2", QStringLiteral("Úderov za minútu:"), 394, 10, true);
+    Label2 = caption("Label2", QStringLiteral("Úderov za minútu:"), 394, 10, 522);
     Label6 = number("Label6", 522, 10);
     CGauge4 = gauge("CGauge4", Qt::Horizontal, {561, 10, 198, 21});
     CGauge4->setBarColor(Qt::green);
     CGauge4->setShowText(false);
 
-    Label4 = label("Label4", QStringLiteral("Zostávajúce znaky:"), 10, 39, true);
+    Label4 = caption("Label4", QStringLiteral("Zostávajúce znaky:"), 10, 39, 148);
     Label5 = number("Label5", 148, 39);
     CGauge2 = gauge("CGauge2", Qt::Horizontal, {187, 39, 198, 21});
     CGauge2->setBarColor(QColor(0, 0, 128));
     CGauge2->setProgress(300);
-    Label3 = label("Label3", QStringLiteral("Počet chýb:"), 437, 39, true);
+    Label3 = caption("Label3", QStringLiteral("Počet chýb:"), 437, 39, 522);
     Label7 = number("Label7", 522, 39);
     CGauge3 = gauge("CGauge3", Qt::Horizontal, {561, 39, 198, 21});
     CGauge3->setBackColor(Qt::green);

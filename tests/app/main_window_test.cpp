@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -51,11 +52,31 @@ TEST_F(MainWindowTest, ControlsStandWhereTheWindowWasDesigned) {
     const struct {
         const char* name;
         QPoint place;
-    } labels[] = {{"Label20", {30, 10}}, {"Label21", {148, 10}}, {"Label2", {394, 10}},
-                  {"Label6", {522, 10}}, {"Label4", {10, 39}},   {"Label5", {148, 39}},
-                  {"Label3", {437, 39}}, {"Label7", {522, 39}},  {"Label22", {286, 154}}};
+    } labels[] = {{"Label21", {148, 10}},
+                  {"Label6", {522, 10}},
+                  {"Label5", {148, 39}},
+                  {"Label7", {522, 39}},
+                  {"Label22", {286, 154}}};
     for (const auto& label : labels)
         EXPECT_EQ(control(label.name)->pos(), label.place) << label.name;
+}
+
+TEST_F(MainWindowTest, CaptionsStandAtTheirPlaceOrMoveLeftToClearTheirNumber) {
+    const struct {
+        const char* caption;
+        QPoint place;
+        const char* number;
+    } captions[] = {{"Label20", {30, 10}, "Label21"},
+                    {"Label2", {394, 10}, "Label6"},
+                    {"Label4", {10, 39}, "Label5"},
+                    {"Label3", {437, 39}, "Label7"}};
+    for (const auto& c : captions) {
+        const QWidget* caption = control(c.caption);
+        const int gapEnd = control(c.number)->x() - 4;
+        EXPECT_EQ(caption->y(), c.place.y()) << c.caption;
+        EXPECT_EQ(caption->x(), std::max(0, std::min(c.place.x(), gapEnd - caption->width()))) << c.caption;
+        EXPECT_LE(caption->geometry().right(), gapEnd) << c.caption;
+    }
 }
 
 TEST_F(MainWindowTest, WindowIsFixedWithoutMaximise) {
