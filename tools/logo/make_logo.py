@@ -30,19 +30,26 @@ def near_segment(x, y, a, b, half_width):
     return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= half_width
 
 
+# The key, shared with the desktop icon (tools/desktop/make_icon.py): the
+# dark body and the lighter top face as (left, top, right, bottom, radius),
+# and the strokes drawn on the face, each (from, to, half width) with round
+# ends: the three of the letter K, then the bump.
+BODY = (4, 4, 115, 112, 16)
+FACE = (12, 9, 107, 95, 11)
+STROKES = (
+    ((39, 20), (39, 78), 6.5),
+    ((44, 54), (80, 20), 6.0),
+    ((52, 46), (82, 78), 6.5),
+    ((49, 87), (71, 87), 2.2),
+)
+
+
 def ink(x, y):
-    if not rounded(x, y, 4, 4, 115, 112, 16):
+    if not rounded(x, y, *BODY):
         return False
-    # the top face of the key: a lighter field inside the dark key body
-    if not rounded(x, y, 12, 9, 107, 95, 11):
+    if not rounded(x, y, *FACE):
         return True
-    letter = (
-        near_segment(x, y, (39, 20), (39, 78), 6.5)
-        or near_segment(x, y, (44, 54), (80, 20), 6.0)
-        or near_segment(x, y, (52, 46), (82, 78), 6.5)
-    )
-    bump = near_segment(x, y, (49, 87), (71, 87), 2.2)
-    return letter or bump
+    return any(near_segment(x, y, a, b, half_width) for a, b, half_width in STROKES)
 
 
 def main():
