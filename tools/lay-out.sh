@@ -1,15 +1,21 @@
 #!/bin/sh
 # Lays out the program folder: the executable beside the program's data.
 # Usage: lay-out.sh EXECUTABLE DATA_DIR PROGRAM_DIR
-# Shipped files are refreshed; what the user made there (settings, statistics,
-# drills) is not ours to touch, and the user's own keyboard "Vlastná" is
-# copied only when it is not there yet.
+# Shipped files are refreshed where they differ or are missing and left alone
+# where they are as shipped, so laying out an unchanged folder writes nothing
+# and takes a handful of processes whatever the number of files (the
+# launcher does it at every start). What the user made there (settings,
+# statistics, drills) is not ours to touch, and the user's own keyboard
+# "Vlastná" is copied only when it is not there yet.
 set -eu
 exe=$1 data=$2 dest=$3
 mkdir -p "$dest"
-cp -f "$exe" "$dest/klepotnik"
+cmp -s "$exe" "$dest/klepotnik" 2>/dev/null || cp -f "$exe" "$dest/klepotnik"
 (cd "$data" && find . -type d) | while IFS= read -r d; do mkdir -p "$dest/$d"; done
-(cd "$data" && find . -type f) | while IFS= read -r f; do
+# md5sum checks the folder against the shipped files in one pass and names
+# those that differ or are missing.
+(cd "$data" && find . -type f -exec md5sum {} +) | (cd "$dest" && md5sum -c --quiet 2>/dev/null || true) |
+    sed -n 's/: FAILED.*$//p' | while IFS= read -r f; do
     case "$f" in
         ./Vlastná.*) [ -e "$dest/$f" ] || cp "$data/$f" "$dest/$f" ;;
         *) cp -f "$data/$f" "$dest/$f" ;;
