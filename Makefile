@@ -6,11 +6,13 @@ FUZZ       := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := key_table_fuzz settings_fuzz characters_file_fuzz words_file_fuzz practice_text_fuzz engine_fuzz
 PROGRAM    := $(BUILD)/klepotnik
+PACKAGES   := $(BUILD)/package
 JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build sanitize fuzz-build fuzz program-folder run test bench format clean
+.PHONY: all deps configure build sanitize fuzz-build fuzz program-folder run install uninstall package test bench \
+        format clean
 
 all: build
 
@@ -54,6 +56,19 @@ program-folder: build
 
 run: program-folder
 	cd $(PROGRAM) && ./klepotnik
+
+# For the user who runs it: the program folder in ~/.local/share/klepotnik,
+# the launcher ~/.local/bin/klepotnik, the menu entry and the icon.
+install: build
+	sh tools/desktop/install.sh $(RELEASE)/src/app/klepotnik data $(RELEASE)/icons
+
+uninstall:
+	sh tools/desktop/uninstall.sh
+
+# The Debian package, for all users, in build/package/.
+package: build
+	cpack --config $(RELEASE)/CPackConfig.cmake -B $(PACKAGES)
+	@ls -l $(PACKAGES)/*.deb
 
 test: build sanitize fuzz-build program-folder
 	cd $(SANITIZE) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)

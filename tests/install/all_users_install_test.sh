@@ -1,0 +1,72 @@
+#!/bin/sh
+# The install rules of the package, installed under a prefix of their own:
+# the executable and data in the system folders, the launcher that lays them
+# out in the user's program folder at each start, refreshing only what
+# differs and keeping what the user made, then runs the program there.
+# Usage: all_users_install_test.sh BUILD_DIR SOURCE_DIR
+set -eu
+build=$1
+source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+fail() {
+    echo "$*"
+    echo "0 passed, 1 failed"
+    exit 1
+}
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install failed"; }
+for f in bin/klepotnik lib/klepotnik/klepotnik lib/klepotnik/lay-out.sh share/applications/klepotnik.desktop \
+    share/icons/hicolor/48x48/apps/klepotnik.png share/icons/hicolor/256x256/apps/klepotnik.png \
+    share/icons/hicolor/scalable/apps/klepotnik.svg; do
+    [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+[ -x "$prefix/bin/klepotnik" ] || fail "the launcher is not executable"
+diff -r "$source/data" "$prefix/share/klepotnik" || fail "share/klepotnik does not hold the data as shipped"
+grep -qx 'Exec=klepotnik' "$prefix/share/applications/klepotnik.desktop" || fail "the entry does not run klepotnik"
+
+HOME=$work/home
+export HOME
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
+folder=$HOME/.local/share/klepotnik
+status=0
+(cd / && QT_QPA_PLATFORM=offscreen timeout 4 "$prefix/bin/klepotnik") >"$work/program.log" 2>&1 || status=$?
+[ "$status" = 124 ] || { cat "$work/program.log"; fail "the program ended at start with $status"; }
+cmp -s "$prefix/lib/klepotnik/klepotnik" "$folder/klepotnik" || fail "the executable was not copied to $folder"
+[ -L "$folder/klepotnik" ] && fail "the executable is a link"
+diff -r "$source/data" "$folder" | grep -v "^Only in $folder: klepotnik\$" && fail "the folder does not hold the data"
+
+# The user's files; an unchanged shipped file dated long ago tells whether
+# the next start wrote it again.
+printf 'settings' >"$folder/klepotnik.INI"
+printf 'characters' >"$folder/písmená.dat"
+printf 'fff\r\n' >"$folder/Cvičenia/!pomaléz.txt"
+printf 'own keyboard\r\n' >>"$folder/Vlastná.txt"
+cp "$folder/Vlastná.txt" "$work/own"
+touch -d 2001-01-01 "$folder/about.txt"
+# An upgrade: another executable and a changed sound.
+cat >"$prefix/lib/klepotnik/klepotnik" <<'END'
+#!/bin/sh
+{ pwd; echo "$0"; for a in "$@"; do echo "[$a]"; done; } >"$FAKE_LOG"
+END
+printf 'new sound' >"$prefix/share/klepotnik/Zvuky/Dobre.wav"
+FAKE_LOG=$work/ran
+export FAKE_LOG
+(cd / && "$prefix/bin/klepotnik" 'one two' three) || fail "the launcher failed"
+printf '%s\n' "$folder" ./klepotnik '[one two]' '[three]' >"$work/expected"
+diff "$work/expected" "$work/ran" || fail "the launcher did not run the refreshed program in its folder"
+cmp -s "$prefix/share/klepotnik/Zvuky/Dobre.wav" "$folder/Zvuky/Dobre.wav" || fail "a changed sound was not refreshed"
+[ "$(cat "$folder/klepotnik.INI")" = settings ] || fail "the settings were touched"
+[ "$(cat "$folder/písmená.dat")" = characters ] || fail "the statistics were touched"
+[ -f "$folder/Cvičenia/!pomaléz.txt" ] || fail "the drill is gone"
+cmp -s "$work/own" "$folder/Vlastná.txt" || fail "the own keyboard was overwritten"
+[ "$(date -r "$folder/about.txt" +%Y)" = 2001 ] || fail "an unchanged file was written again"
+
+# The user's data directory moved elsewhere: the folder follows it.
+XDG_DATA_HOME=$work/elsewhere
+export XDG_DATA_HOME
+(cd / && "$prefix/bin/klepotnik") || fail "the launcher failed"
+[ "$(head -n1 "$work/ran")" = "$XDG_DATA_HOME/klepotnik" ] || fail "the folder did not follow XDG_DATA_HOME"
+echo "1 passed, 0 failed"

@@ -1,0 +1,111 @@
+#!/bin/sh
+# The per-user install in a home of its own: installed, started from its
+# launcher, used (settings, statistics, a drill, an own keyboard), installed
+# again over that, and uninstalled, leaving exactly what the user made.
+# Usage: per_user_install_test.sh KLEPOTNIK SOURCE_DIR ICON_DIR
+set -eu
+program=$1
+source=$2
+icons=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+fail() {
+    echo "$*"
+    echo "0 passed, 1 failed"
+    exit 1
+}
+HOME=$work/home
+XDG_DATA_HOME=$work/data
+export HOME XDG_DATA_HOME
+mkdir -p "$HOME"
+folder=$XDG_DATA_HOME/klepotnik
+launcher=$HOME/.local/bin/klepotnik
+entry=$XDG_DATA_HOME/applications/klepotnik.desktop
+install() {
+    sh "$source/tools/desktop/install.sh" "$1" "$source/data" "$icons" >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log"; fail "install.sh failed"; }
+}
+uninstall() {
+    sh "$source/tools/desktop/uninstall.sh" >"$work/uninstall.log" 2>&1 ||
+        { cat "$work/uninstall.log"; fail "uninstall.sh failed"; }
+}
+
+install "$program"
+cmp -s "$program" "$folder/klepotnik" || fail "the executable is not in the program folder"
+diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|\.installed\)\$" &&
+    fail "the program folder does not hold the data as shipped"
+[ -x "$launcher" ] || fail "no launcher $launcher"
+grep -qx "Exec=\"$launcher\"" "$entry" || fail "the desktop entry does not start the launcher: $(grep Exec "$entry")"
+grep -qx 'Categories=Education;.*' "$entry" || fail "the desktop entry is not under Education"
+grep -qx 'Icon=klepotnik' "$entry" || fail "the desktop entry names no icon klepotnik"
+for size in 48x48 64x64 128x128 256x256; do
+    head -c 8 "$XDG_DATA_HOME/icons/hicolor/$size/apps/klepotnik.png" | grep -q PNG ||
+        fail "no $size icon"
+done
+grep -q '<svg' "$XDG_DATA_HOME/icons/hicolor/scalable/apps/klepotnik.svg" || fail "no scalable icon"
+if command -v desktop-file-validate >/dev/null 2>&1; then
+    desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+    desktop-file-validate "$source/tools/desktop/klepotnik.desktop" || fail "the shipped desktop entry is not valid"
+else
+    echo "note: desktop-file-validate is missing, the desktop entry is not validated"
+fi
+
+# The program itself, started from the entry's command, comes up and stays.
+status=0
+(cd / && QT_QPA_PLATFORM=offscreen timeout 4 "$launcher") >"$work/program.log" 2>&1 || status=$?
+[ "$status" = 124 ] || { cat "$work/program.log"; fail "the program ended at start with $status"; }
+
+# What the user makes in the program folder, and damage to shipped files.
+cp1250() { iconv -f UTF-8 -t CP1250; }
+printf '[Cvičenie]\r\nSúbor=01\r\n' | cp1250 >"$folder/klepotnik.INI"
+printf 'characters' >"$folder/písmená.dat"
+printf 'words' >"$folder/slová.dat"
+printf 'fff jjj\r\n' >"$folder/Cvičenia/!chybnéz.txt"
+printf 'own keyboard\r\n' >>"$folder/Vlastná.txt"
+mkdir "$folder/moje"
+printf 'mine' >"$folder/moje/text.txt"
+mkdir -p "$work/kept"
+for f in klepotnik.INI písmená.dat slová.dat "Cvičenia/!chybnéz.txt" Vlastná.txt moje/text.txt; do
+    cp "$folder/$f" "$work/kept/$(echo "$f" | tr / _)"
+done
+lesson=$(cd "$source/data/Cvičenia" && ls | grep '\.txt$' | head -n1)
+printf 'broken' >"$folder/Cvičenia/$lesson"
+rm "$folder/Zvuky/Zle.wav"
+
+# Installed again, with an executable that tells where and how it ran.
+cat >"$work/fake" <<'END'
+#!/bin/sh
+{ pwd; echo "$0"; for a in "$@"; do echo "[$a]"; done; } >"$FAKE_LOG"
+END
+install "$work/fake"
+for f in klepotnik.INI písmená.dat slová.dat "Cvičenia/!chybnéz.txt" Vlastná.txt moje/text.txt; do
+    cmp -s "$folder/$f" "$work/kept/$(echo "$f" | tr / _)" || fail "installing again changed the user's $f"
+done
+cmp -s "$source/data/Cvičenia/$lesson" "$folder/Cvičenia/$lesson" || fail "a damaged lesson was not refreshed"
+cmp -s "$source/data/Zvuky/Zle.wav" "$folder/Zvuky/Zle.wav" || fail "a removed sound was not restored"
+cmp -s "$work/fake" "$folder/klepotnik" || fail "the executable was not refreshed"
+
+FAKE_LOG=$work/ran
+export FAKE_LOG
+(cd / && "$launcher" first 'with space' '') || fail "the launcher failed"
+printf '%s\n' "$folder" ./klepotnik '[first]' '[with space]' '[]' >"$work/expected"
+diff "$work/expected" "$work/ran" || fail "the launcher did not run the program in its folder with the arguments"
+
+uninstall
+(cd "$folder" && find . -type f | sort) >"$work/left"
+printf '%s\n' ./Cvičenia/!chybnéz.txt ./Vlastná.txt ./klepotnik.INI ./moje/text.txt ./písmená.dat ./slová.dat |
+    sort >"$work/expected"
+diff "$work/expected" "$work/left" || fail "uninstall did not leave exactly the user's files"
+[ -e "$launcher" ] && fail "uninstall left the launcher"
+[ -e "$entry" ] && fail "uninstall left the desktop entry"
+[ -n "$(find "$XDG_DATA_HOME/icons" -type f -name 'klepotnik.*')" ] && fail "uninstall left icons"
+grep -q "kept (changed since it was installed): $folder/Vlastná.txt" "$work/uninstall.log" ||
+    fail "uninstall did not say it kept the changed own keyboard"
+
+# Without anything of the user's, nothing is left.
+rm -rf "$folder"
+install "$program"
+uninstall
+[ -e "$folder" ] && fail "uninstall left $(find "$folder")"
+[ -n "$(find "$HOME" "$XDG_DATA_HOME" -type f -name 'klepotnik*')" ] && fail "uninstall left files"
+echo "1 passed, 0 failed"

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Removes what install.sh installed, as its list ".installed" in the program
+# folder names it. A file is removed only while it is as it was installed, so
+# an own keyboard the user has changed stays; settings, statistics, drills and
+# anything else the user made are not on the list. The program folder goes
+# only when nothing of the user's is left in it.
+# Usage: uninstall.sh   (the places follow HOME and XDG_DATA_HOME)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/places.sh"
+if [ ! -f "$manifest" ]; then
+    echo "Klepotnik is not installed in $folder"
+    exit 0
+fi
+while IFS= read -r line; do
+    sum=${line%%  *}
+    path=${line#*  }
+    [ "$sum" = folder ] && continue
+    [ -f "$path" ] || continue
+    if [ "$(md5sum <"$path" | cut -c1-32)" = "$sum" ]; then
+        rm -f "$path"
+    else
+        echo "kept (changed since it was installed): $path"
+    fi
+done <"$manifest"
+# The folders of the program folder, deepest first, as far as they are empty.
+while IFS= read -r line; do
+    [ "${line%%  *}" = folder ] && rmdir "${line#*  }" 2>/dev/null || true
+done <"$manifest"
+rm -f "$manifest"
+rmdir "$folder" 2>/dev/null || echo "kept $folder with the user's files"
+refresh_caches
