@@ -40,14 +40,14 @@ checksum() {
     done
     # The checksum of what is shipped: an own keyboard the user has changed
     # is not ours to remove.
-    (cd "$data" && find . -type f) | while IFS= read -r f; do
-        printf '%s  %s\n' "$(checksum "$data/$f")" "$folder/${f#./}"
+    (cd "$data" && find . -type f -exec md5sum {} +) | while IFS= read -r line; do
+        printf '%s  %s\n' "${line%%  *}" "$folder/${line#*  ./}"
     done
-    printf '%s  %s\n' "$(checksum "$exe")" "$folder/klepotnik"
+    printf '%s  %s\n' "$(checksum "$folder/klepotnik")" "$folder/klepotnik"
     printf '%s  %s\n' "$(checksum "$launcher")" "$launcher"
     printf '%s  %s\n' "$(checksum "$entry")" "$entry"
     (cd "$icons" && find hicolor -type f) | while IFS= read -r f; do
-        printf '%s  %s\n' "$(checksum "$icons/$f")" "$share/icons/$f"
+        printf '%s  %s\n' "$(checksum "$share/icons/$f")" "$share/icons/$f"
     done
 } >"$manifest.new"
 mv -f "$manifest.new" "$manifest"

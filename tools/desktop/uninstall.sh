@@ -12,17 +12,12 @@ if [ ! -f "$manifest" ]; then
     echo "Klepotnik is not installed in $folder"
     exit 0
 fi
-while IFS= read -r line; do
-    sum=${line%%  *}
-    path=${line#*  }
-    [ "$sum" = folder ] && continue
-    [ -f "$path" ] || continue
-    if [ "$(md5sum <"$path" | cut -c1-32)" = "$sum" ]; then
-        rm -f "$path"
-    else
-        echo "kept (changed since it was installed): $path"
-    fi
-done <"$manifest"
+grep -v '^folder  ' "$manifest" | md5sum -c 2>/dev/null | while IFS= read -r line; do
+    case $line in
+        *": OK") rm -f "${line%: OK}" ;;
+        *": FAILED") echo "kept (changed since it was installed): ${line%: FAILED}" ;;
+    esac
+done
 # The folders of the program folder, deepest first, as far as they are empty.
 while IFS= read -r line; do
     [ "${line%%  *}" = folder ] && rmdir "${line#*  }" 2>/dev/null || true
