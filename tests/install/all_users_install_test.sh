@@ -9,6 +9,7 @@ build=$1
 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
+. "$(dirname "$0")/starts.sh"
 fail() {
     echo "$*"
     echo "0 passed, 1 failed"
@@ -31,9 +32,8 @@ export HOME
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
 folder=$HOME/.local/share/klepotnik
-status=0
-(cd / && QT_QPA_PLATFORM=offscreen timeout 4 "$prefix/bin/klepotnik") >"$work/program.log" 2>&1 || status=$?
-[ "$status" = 124 ] || { cat "$work/program.log"; fail "the program ended at start with $status"; }
+starts "$prefix/bin/klepotnik" "$folder" "$work/program.log" ||
+    { cat "$work/program.log"; fail "the program did not come up"; }
 cmp -s "$prefix/lib/klepotnik/klepotnik" "$folder/klepotnik" || fail "the executable was not copied to $folder"
 [ -L "$folder/klepotnik" ] && fail "the executable is a link"
 diff -r "$source/data" "$folder" | grep -v "^Only in $folder: klepotnik\$" && fail "the folder does not hold the data"

@@ -9,6 +9,7 @@ source=$2
 icons=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
+. "$(dirname "$0")/starts.sh"
 fail() {
     echo "$*"
     echo "0 passed, 1 failed"
@@ -51,9 +52,8 @@ else
 fi
 
 # The program itself, started from the entry's command, comes up and stays.
-status=0
-(cd / && QT_QPA_PLATFORM=offscreen timeout 4 "$launcher") >"$work/program.log" 2>&1 || status=$?
-[ "$status" = 124 ] || { cat "$work/program.log"; fail "the program ended at start with $status"; }
+starts "$launcher" "$folder" "$work/program.log" ||
+    { cat "$work/program.log"; fail "the program did not come up"; }
 
 # What the user makes in the program folder, and damage to shipped files.
 cp1250() { iconv -f UTF-8 -t CP1250; }
