@@ -135,6 +135,10 @@ struct DamagedCase {
     std::vector<std::string> keptWords; // for the words file
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DamagedStatisticsFile : public ::testing::TestWithParam<DamagedCase> {};
 
 // The records a damaged file holds complete are loaded and saved again, and
