@@ -2,9 +2,11 @@
 
 #include "about_links.h"
 #include "fonts.h"
+#include "user_error.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -37,9 +39,14 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
 
     ProgramIcon = named(new QLabel(panel), "ProgramIcon");
     ProgramIcon->setGeometry(10, 10, 120, 117);
-    const QPixmap logo(QDir(programDir).absoluteFilePath(QStringLiteral("Logo.bmp")));
+    const QString logoPath = QDir(programDir).absoluteFilePath(QStringLiteral("Logo.bmp"));
+    const QPixmap logo(logoPath);
     if (!logo.isNull())
         ProgramIcon->setPixmap(logo);
+    else if (QFileInfo(logoPath).isReadable())
+        logoProblem_ = QString::fromUtf8(UserError::bitmapNotValid().what());
+    else
+        logoProblem_ = QString::fromUtf8(UserError::cannotOpenFile(logoPath.toStdString()).what());
 
     auto text = [panel](const char* name, const QString& caption, int left, int top) {
         auto* label = named(new QLabel(caption, panel), name);

@@ -18,6 +18,10 @@ public:
 
     std::function<bool(const QUrl&)> openUrl;
 
+    // Why the logo is missing from the box, as the user is told before it
+    // opens; empty when the logo was loaded.
+    const QString& logoProblem() const { return logoProblem_; }
+
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
@@ -30,4 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QString logoProblem_;
 };

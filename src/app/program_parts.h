@@ -46,7 +46,11 @@ struct Program::Parts : public ExerciseStartPort {
     void wireMainWindow() {
         TForm1::Handlers& h = form1.handlers();
         h.Obsah1Click = [this] { help.showTopic(QStringLiteral("Pomoc")); };
-        h.Oprograme1Click = [this] { aboutBox.exec(); };
+        h.Oprograme1Click = [this] {
+            if (!aboutBox.logoProblem().isEmpty())
+                showError(&form1, aboutBox.logoProblem());
+            aboutBox.exec();
+        };
         h.showSettings = [this] {
             form2.show();
             form2.raise();

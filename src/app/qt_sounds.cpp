@@ -57,9 +57,16 @@ void QtSounds::playError() {
     play(errorFile_);
 }
 
+// A beat that cannot be opened is told at its first beat only: the metronome
+// beats on behind the message box, and a box at every beat would leave no
+// room to type or to turn the metronome off. Later beats stay silent until
+// the file is there.
 void QtSounds::playBeat(const std::string& file) {
-    if (effects_.find(file) == effects_.end() && !canOpen(file))
-        throw UserError::cannotOpenFile(pathOf(file).toStdString());
+    if (effects_.find(file) == effects_.end() && !canOpen(file)) {
+        if (toldMissing_.insert(file).second)
+            throw UserError::cannotOpenFile(pathOf(file).toStdString());
+        return;
+    }
     play(file);
 }
 

@@ -5,6 +5,7 @@
 #include <QSoundEffect>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 // The sound players of the main window on Qt Multimedia. Every file is loaded
@@ -18,7 +19,8 @@ public:
 
     void playKeystroke() override;
     void playError() override;
-    // Throws UserError when the beat's file cannot be opened.
+    // Throws UserError at the first beat whose file cannot be opened; later
+    // beats of that file stay silent.
     void playBeat(const std::string& file) override;
 
     // How many times each sound was asked to play (for the tests).
@@ -30,6 +32,7 @@ private:
 
     std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
     std::map<std::string, int> playCounts_;
+    std::set<std::string> toldMissing_;
     std::string keystrokeFile_;
     std::string errorFile_;
 };

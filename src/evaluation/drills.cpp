@@ -21,8 +21,15 @@ void removeIfPresent(const fs::path& path) {
     fs::remove(path, ignored);
 }
 
-void writeDrill(const fs::path& path, const std::string& text, FileOps& ops, DrillOutcome& outcome) {
-    if (!writeFileSafely(path, text, ops))
+// The new drill replaces the old one at once, so a drill that cannot be
+// written leaves the old one whole; with nothing to drill the old one goes.
+template <typename Make>
+void replaceDrill(const fs::path& path, bool anything, Make&& make, FileOps& ops, DrillOutcome& outcome) {
+    if (!anything) {
+        removeIfPresent(path);
+        return;
+    }
+    if (!writeFileSafely(path, make(), ops))
         outcome.failed.push_back(path);
 }
 
@@ -87,10 +94,6 @@ DrillOutcome writeCharDrills(const Totals& t, const fs::path& exerciseDir, int E
     const fs::path faultyFile = folder / u8"!chybnéz.txt";
     const fs::path slowFile = folder / u8"!pomaléz.txt";
     const fs::path unevenFile = folder / u8"!nerovnomernéz.txt";
-    removeIfPresent(faultyFile);
-    removeIfPresent(slowFile);
-    removeIfPresent(unevenFile);
-
     const CharStats s = totalCharStats(t);
     std::vector<unsigned char> faulty, uneven, slow;
     for (int code = 0; code < 256; ++code) {
@@ -106,12 +109,12 @@ DrillOutcome writeCharDrills(const Totals& t, const fs::path& exerciseDir, int E
     }
 
     DrillOutcome outcome;
-    if (!faulty.empty())
-        writeDrill(faultyFile, faultyDrill(faulty, t, random), ops, outcome);
-    if (!uneven.empty())
-        writeDrill(unevenFile, unevenDrill(uneven, random), ops, outcome);
-    if (!slow.empty())
-        writeDrill(slowFile, slowDrill(slow, random), ops, outcome);
+    replaceDrill(
+        faultyFile, !faulty.empty(), [&] { return faultyDrill(faulty, t, random); }, ops, outcome);
+    replaceDrill(
+        unevenFile, !uneven.empty(), [&] { return unevenDrill(uneven, random); }, ops, outcome);
+    replaceDrill(
+        slowFile, !slow.empty(), [&] { return slowDrill(slow, random); }, ops, outcome);
     return outcome;
 }
 
@@ -120,9 +123,6 @@ DrillOutcome writeWordDrills(const Totals& t, const fs::path& exerciseDir, int E
     const fs::path folder = drillFolder(exerciseDir);
     const fs::path faultyFile = folder / u8"!chybnés.txt";
     const fs::path unevenFile = folder / u8"!nerovnomernés.txt";
-    removeIfPresent(faultyFile);
-    removeIfPresent(unevenFile);
-
     std::vector<const sslova*> faulty, uneven;
     for (const sslova& w : t.TotalWordList()) {
         if (w.word.empty() || w.word.view().back() != ' ')
@@ -134,10 +134,10 @@ DrillOutcome writeWordDrills(const Totals& t, const fs::path& exerciseDir, int E
     }
 
     DrillOutcome outcome;
-    if (!faulty.empty())
-        writeDrill(faultyFile, wordDrill(faulty, random), ops, outcome);
-    if (!uneven.empty())
-        writeDrill(unevenFile, wordDrill(uneven, random), ops, outcome);
+    replaceDrill(
+        faultyFile, !faulty.empty(), [&] { return wordDrill(faulty, random); }, ops, outcome);
+    replaceDrill(
+        unevenFile, !uneven.empty(), [&] { return wordDrill(uneven, random); }, ops, outcome);
     return outcome;
 }
 

@@ -22,8 +22,9 @@ struct DrillOutcome {
 std::filesystem::path drillFolder(const std::filesystem::path& exerciseDir);
 
 // "!chybnéz.txt", "!pomaléz.txt", "!nerovnomernéz.txt" from the overall
-// per-character statistics: the old files go first, a drill with nothing to
-// drill is not written, and one that cannot be written is skipped.
+// per-character statistics: a drill with nothing to drill removes its old
+// file, the others replace theirs at once, and one that cannot be written
+// keeps its old file and is named in the outcome.
 DrillOutcome writeCharDrills(const Totals& totals, const std::filesystem::path& exerciseDir, int ErrorPercent,
                              int StrokesPerMinute, DrillRandom& random, FileOps& ops = systemFileOps());
 // "!chybnés.txt", "!nerovnomernés.txt" from the overall word list.

@@ -1,5 +1,7 @@
 #include "evaluation_session.h"
 
+#include "user_error.h"
+
 void loadTotalsForShowing(Totals& totals, const ExerciseModel& exercise,
                           const std::filesystem::path& exerciseDir) {
     if (exercise.InterimEvaluation) {
@@ -11,9 +13,18 @@ void loadTotalsForShowing(Totals& totals, const ExerciseModel& exercise,
 }
 
 void saveTotalsAtClosing(const Totals& totals, ExerciseModel& exercise,
-                         const std::filesystem::path& exerciseDir, FileOps& ops) {
+                         const std::filesystem::path& exerciseDir, FileOps& ops, const SaveRetry& askRetry) {
     const bool interim = exercise.InterimEvaluation;
     exercise.InterimEvaluation = false;
-    if (!interim)
-        totals.SaveTotals(exerciseDir, ops);
+    if (interim)
+        return;
+    for (;;) {
+        try {
+            totals.SaveTotals(exerciseDir, ops);
+            return;
+        } catch (const UserError& e) {
+            if (!askRetry || !askRetry(e.what()))
+                throw;
+        }
+    }
 }

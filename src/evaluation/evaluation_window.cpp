@@ -7,6 +7,7 @@
 #include "handler_guard.h"
 #include "problem_rules.h"
 #include "qt_text.h"
+#include "user_error.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -311,6 +312,8 @@ void TForm3::FormShow() {
     RadioButton3->setChecked(true);
     fillCharTable(false);
     fillWordTable(false);
+    if (const std::string notice = totals_.loadNotice(exerciseDir_); !notice.empty())
+        showError(this, QString::fromUtf8(notice));
 }
 
 void TForm3::showFigures(const EvaluationFigures& figures) {
@@ -440,11 +443,28 @@ void TForm3::done(int result) {
     QDialog::done(result);
 }
 
-// A save that fails is told before the window goes: the totals in memory are
-// lost at the next showing, which reloads them from the files.
+// A save that fails is told before the window goes, with the offer to try
+// again: the totals in memory are lost at the next showing, which reloads
+// them from the files.
 void TForm3::FormClose() {
     if (!shown_)
         return;
     shown_ = false;
-    runHandler(this, [this] { saveTotalsAtClosing(totals_, exercise_, exerciseDir_); });
+    runHandler(this, [this] {
+        try {
+            saveTotalsAtClosing(totals_, exercise_, exerciseDir_, systemFileOps(),
+                                [this](const std::string& failure) { return askToRetrySave(failure); });
+        } catch (const UserError&) {
+            // The user gave up on the question that told the failure.
+        }
+    });
+}
+
+bool TForm3::askToRetrySave(const std::string& failure) {
+    const QString text = QString::fromUtf8(failure) +
+                         QStringLiteral("\n\nUvoľnite miesto na disku alebo povoľte zápis do priečinka "
+                                        "a skúste to znova. Ak odpoviete Nie, výsledky tohto cvičenia "
+                                        "sa do celkových štatistík nezapíšu.\n\nSkúsiť uložiť znova?");
+    return QMessageBox::warning(this, QStringLiteral("Klepotnik"), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::Yes) == QMessageBox::Yes;
 }

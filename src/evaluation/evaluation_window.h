@@ -84,6 +84,7 @@ private:
     char decimalSeparator() const;
     void showDrillsDone(const char* message, const std::string& failures);
     void FormClose();
+    bool askToRetrySave(const std::string& failure);
 
     ExerciseModel& exercise_;
     Totals& totals_;

@@ -41,6 +41,14 @@ void FileOps::syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
+bool FileOps::canRead(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 FileOps& systemFileOps() {
     static FileOps ops;
     return ops;

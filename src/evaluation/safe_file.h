@@ -17,6 +17,8 @@ public:
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
     // Makes a rename in `dir` durable; a failure here is not a failed save.
     virtual void syncDirectory(const std::filesystem::path& dir);
+    // Whether the file can be opened for reading.
+    virtual bool canRead(const std::filesystem::path& path);
 };
 
 FileOps& systemFileOps();

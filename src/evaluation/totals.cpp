@@ -23,6 +23,26 @@ WordListType withoutEmptyWords(const WordListType& words) {
     return kept;
 }
 
+// A folder in the file's place counts as missing: a save then fails and says so.
+StatisticsFileState stateBeforeReading(const fs::path& file, FileOps& ops) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return StatisticsFileState::Missing;
+    return ops.canRead(file) ? StatisticsFileState::Whole : StatisticsFileState::Unreadable;
+}
+
+// The count announces exactly the complete records the file holds, and all were read.
+bool wholeWordsFile(std::uintmax_t size, const std::string& head, std::size_t read) {
+    if (size < 4 || (size - 4) % StatisticsRecordSize != 0 || head.size() != 4)
+        return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(head.data());
+    const std::uint32_t announced = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                                    static_cast<std::uint32_t>(b[2]) << 16 |
+                                    static_cast<std::uint32_t>(b[3]) << 24;
+    const std::uintmax_t held = (size - 4) / StatisticsRecordSize;
+    return announced == held && read == held;
+}
+
 } // namespace
 
 fs::path charactersFilePath(const fs::path& exerciseDir) {
@@ -32,23 +52,82 @@ fs::path wordsFilePath(const fs::path& exerciseDir) {
     return exerciseDir / u8"slová.dat";
 }
 
-void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords) {
+fs::path damagedCopyPath(const fs::path& file) {
+    fs::path copy;
+    for (int n = 1; n <= 1000; ++n) {
+        copy = file;
+        copy += u8".poškodený";
+        if (n > 1)
+            copy += std::to_string(n);
+        std::error_code ec;
+        if (fs::symlink_status(copy, ec).type() == fs::file_type::not_found)
+            break;
+    }
+    return copy;
+}
+
+void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords, FileOps& ops) {
     TotalCharCount.fill(0);
     TotalCharErrors.fill(0);
     TotalCharDelay.fill(0);
     TotalCharSlow.fill(0);
     for (ShortText& keys : TotalCharWrongKeys)
         keys.clear();
-    if (const auto bytes = readFileIfPresent(charactersFilePath(exerciseDir), CharactersFileSize))
-        decodeCharactersFile(*bytes, *this);
+    const fs::path chars = charactersFilePath(exerciseDir);
+    charactersState_ = stateBeforeReading(chars, ops);
+    if (charactersState_ == StatisticsFileState::Whole) {
+        const auto bytes = readFileIfPresent(chars, CharactersFileSize);
+        if (bytes) {
+            decodeCharactersFile(*bytes, *this);
+            std::error_code ec;
+            if (fs::file_size(chars, ec) != CharactersFileSize)
+                charactersState_ = StatisticsFileState::Damaged;
+        } else {
+            charactersState_ = StatisticsFileState::Unreadable;
+        }
+    }
 
     WordListType words;
     const fs::path wordsFile = wordsFilePath(exerciseDir);
-    std::error_code ec;
-    const auto size = fs::is_regular_file(wordsFile, ec) ? fs::file_size(wordsFile, ec) : 0;
-    if (std::ifstream in(wordsFile, std::ios::binary); !ec && in)
-        words = readWordsFile(in, size, roomForWords);
+    wordsState_ = stateBeforeReading(wordsFile, ops);
+    if (wordsState_ == StatisticsFileState::Whole) {
+        std::error_code ec;
+        const auto size = fs::file_size(wordsFile, ec);
+        const auto head = readFileIfPresent(wordsFile, 4);
+        std::ifstream in(wordsFile, std::ios::binary);
+        if (ec || !head || !in) {
+            wordsState_ = StatisticsFileState::Unreadable;
+        } else {
+            words = readWordsFile(in, size, roomForWords);
+            if (!wholeWordsFile(size, *head, words.size()))
+                wordsState_ = StatisticsFileState::Damaged;
+        }
+    }
     setTotalWordList(std::move(words));
+}
+
+std::string Totals::loadNotice(const fs::path& exerciseDir) const {
+    std::string text;
+    const auto tell = [&text](const fs::path& file, StatisticsFileState state) {
+        std::string line;
+        if (state == StatisticsFileState::Unreadable)
+            line = "Súbor so štatistikami " + utf8Path(file) +
+                   " sa nedá prečítať. Celkové štatistiky sú bez neho a program doň nič nezapíše, aby sa "
+                   "jeho obsah nestratil. Skontrolujte, či má program právo tento súbor čítať.";
+        else if (state == StatisticsFileState::Damaged)
+            line = "Súbor so štatistikami " + utf8Path(file) +
+                   " je poškodený: načítali sa z neho iba celé záznamy. Pred uložením štatistík sa pôvodný "
+                   "súbor uchová ako " +
+                   utf8Path(damagedCopyPath(file)) + ".";
+        if (line.empty())
+            return;
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    };
+    tell(charactersFilePath(exerciseDir), charactersState_);
+    tell(wordsFilePath(exerciseDir), wordsState_);
+    return text;
 }
 
 void Totals::setTotalWordList(WordListType words) {
@@ -88,18 +167,35 @@ void Totals::MergeExercise(const ExerciseModel& m) {
 
 void Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) const {
     std::string failed;
-    const fs::path chars = charactersFilePath(exerciseDir);
-    if (!writeFileSafely(chars, encodeCharactersFile(*this), ops))
-        failed += "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(chars) + ".";
-    const fs::path words = wordsFilePath(exerciseDir);
-    SafeFileWriter out(words, ops);
-    if (!writeWordsFile(out, words_) || !out.commit()) {
+    const auto fail = [&failed](const fs::path& file) {
         if (!failed.empty())
             failed += '\n';
-        failed += "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(words) + ".";
-    }
+        failed += "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(file) + ".";
+    };
+    const fs::path chars = charactersFilePath(exerciseDir);
+    if (!saveOne(chars, charactersState_, ops,
+                 [this](SafeFileWriter& out) { return out.write(encodeCharactersFile(*this)); }))
+        fail(chars);
+    const fs::path words = wordsFilePath(exerciseDir);
+    if (!saveOne(words, wordsState_, ops,
+                 [this](SafeFileWriter& out) { return writeWordsFile(out, words_); }))
+        fail(words);
     if (!failed.empty())
         throw UserError(failed);
+}
+
+bool Totals::saveOne(const fs::path& file, StatisticsFileState& state, FileOps& ops,
+                     const std::function<bool(SafeFileWriter&)>& write) const {
+    if (state == StatisticsFileState::Unreadable)
+        return true;
+    if (state == StatisticsFileState::Damaged) {
+        const auto bytes = readFileIfPresent(file);
+        if (bytes && !writeFileSafely(damagedCopyPath(file), *bytes, ops))
+            return false;
+        state = StatisticsFileState::Whole;
+    }
+    SafeFileWriter out(file, ops);
+    return write(out) && out.commit();
 }
 
 void Totals::ResetCharTotals(const ExerciseModel& m) {

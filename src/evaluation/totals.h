@@ -8,6 +8,20 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
+
+// What the last LoadTotals found of a statistics file.
+enum class StatisticsFileState {
+    Missing,
+    Whole,
+    // Its size is not what its records and count make: only its complete
+    // records were taken, and a copy of it is kept before it is replaced.
+    Damaged,
+    // It is there but cannot be read: it is never written over, so that
+    // what it holds is not replaced by the totals of one exercise.
+    Unreadable,
+};
 
 // The cumulative statistics over all merged exercises, as the two statistics
 // files hold them. The evaluation window reloads them at every showing, adds
@@ -27,7 +41,8 @@ public:
     // a file that is missing or cannot be read leaves its part cleared, a
     // damaged one gives the complete records it holds. `roomForWords` keeps
     // space for words a merge will add, so that it need not move the list.
-    void LoadTotals(const std::filesystem::path& exerciseDir, std::size_t roomForWords = 0);
+    void LoadTotals(const std::filesystem::path& exerciseDir, std::size_t roomForWords = 0,
+                    FileOps& ops = systemFileOps());
     // Adds the exercise's per-character tables and every word of its list,
     // the unfinished last one included. A record with an empty word is not
     // carried over: in the totals it would end the overall word table's
@@ -35,7 +50,9 @@ public:
     void MergeExercise(const ExerciseModel& exercise);
     // Writes both files safely; a file that cannot be written keeps its old
     // content, the other is still written, and a UserError names the failed
-    // ones afterwards.
+    // ones afterwards. A file the load could not read is left alone; a
+    // damaged one is first copied beside itself, and kept as it is when the
+    // copy fails.
     void SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps()) const;
     // The per-character totals become this exercise's alone.
     void ResetCharTotals(const ExerciseModel& exercise);
@@ -46,12 +63,27 @@ public:
     // Replaces the word totals by a list made elsewhere; the index follows.
     void setTotalWordList(WordListType words);
 
+    StatisticsFileState charactersFileState() const { return charactersState_; }
+    StatisticsFileState wordsFileState() const { return wordsState_; }
+    // What the user is told about damaged or unreadable files after a load,
+    // UTF-8; empty when both were whole or missing.
+    std::string loadNotice(const std::filesystem::path& exerciseDir) const;
+
 private:
     void addWord(const sslova& w);
+    bool saveOne(const std::filesystem::path& file, StatisticsFileState& state, FileOps& ops,
+                 const std::function<bool(SafeFileWriter&)>& write) const;
 
     WordListType words_;
     WordIndex index_;
+    // A save that kept the copy of a damaged file marks it whole, so that a
+    // second attempt does not copy it again.
+    mutable StatisticsFileState charactersState_ = StatisticsFileState::Missing;
+    mutable StatisticsFileState wordsState_ = StatisticsFileState::Missing;
 };
 
 std::filesystem::path charactersFilePath(const std::filesystem::path& exerciseDir);
 std::filesystem::path wordsFilePath(const std::filesystem::path& exerciseDir);
+// Where a damaged statistics file is kept: beside it with ".poškodený"
+// added, numbered from 2 when that name is taken.
+std::filesystem::path damagedCopyPath(const std::filesystem::path& file);

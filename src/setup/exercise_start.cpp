@@ -10,10 +10,27 @@
 #include "settings_form.h"
 #include "settings_storage.h"
 #include "time_text.h"
+#include "user_error.h"
 
 #include <string>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+UserError noExercises(const fs::path& folder) {
+    std::error_code ec;
+    const std::string where = fs::absolute(folder, ec).string();
+    if (!fs::is_directory(folder, ec))
+        return UserError("Priečinok s cvičeniami " + where +
+                         " chýba. Vytvorte ho a vložte doň cvičenia (súbory .txt), alebo program "
+                         "nainštalujte znova.");
+    return UserError("V priečinku s cvičeniami " + where +
+                     " nie je žiadne cvičenie (súbor .txt). Vložte doň cvičenia, alebo program "
+                     "nainštalujte znova.");
+}
+
+} // namespace
 
 void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     ExerciseSettings& s = form.settings;
@@ -23,7 +40,9 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
 
     if (s.TimeLimitOn) // 1
         port.showPauseLabel();
-    form.ExerciseDir = list.directory();               // 2
+    form.ExerciseDir = list.directory(); // 2
+    if (list.empty())
+        throw noExercises(list.exerciseFolder());
     if (s.FileIndex < 0 || s.FileIndex >= list.size()) // 3
         s.FileIndex = list.empty() ? -1 : 0;
     const bool ownFileMissing = s.OwnFileOn && !form.ownFileExists(); // 4
@@ -49,8 +68,7 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
         model.ExerciseText = loadPracticeLines(form.ownFilePath());
         port.hideSettings();
     } else {
-        if (fs::is_regular_file(entry.file, ec))
-            model.ExerciseText = loadPracticeLines(entry.file);
+        model.ExerciseText = loadPracticeLines(entry.file);
         const fs::path instructions = instructionsFileOf(entry.file);
         if (fs::is_regular_file(instructions, ec)) {
             port.loadInstructions(loadInstructionLines(instructions));

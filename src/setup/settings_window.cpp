@@ -295,9 +295,10 @@ void TForm2::connectHandlers() {
     });
 }
 
-template <typename Body> void TForm2::guarded(Body&& body) {
+template <typename Body> bool TForm2::guarded(Body&& body) {
     try {
         body();
+        return true;
     } catch (const std::exception& e) {
         const QString text = QString::fromUtf8(e.what());
         if (errorBox_)
@@ -305,6 +306,7 @@ template <typename Body> void TForm2::guarded(Body&& body) {
         else
             QMessageBox::critical(this, QStringLiteral("Klepotnik"), text);
     }
+    return false;
 }
 
 void TForm2::showForm() {
@@ -375,12 +377,20 @@ void TForm2::showResults() {
     Edit2->showField();
 }
 
+// A start that stopped after hiding the window (a keyboard file that cannot
+// be read) brings it back, so that the user can choose again.
 void TForm2::Button1Click() {
-    guarded([this] {
+    const bool started = guarded([this] {
         if (!startPort_)
             return;
         ::Button1Click(form_, *startPort_);
     });
+    if (!started && !isVisible()) {
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
     showForm();
 }
 

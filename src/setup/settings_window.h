@@ -119,7 +119,7 @@ private:
     void showExerciseList();
     void showEnabledStates();
     void showResults();
-    template <typename Body> void guarded(Body&& body);
+    template <typename Body> bool guarded(Body&& body);
 
     SettingsForm& form_;
     PracticeSettingsView practiceSettings_;

@@ -52,6 +52,31 @@ TEST(AboutLinks, WithoutTheFileTheHelpAndTheFoldersStandIn) {
     EXPECT_EQ(links[2].url, QUrl::fromLocalFile(program.absoluteFilePath(QStringLiteral("Cvičenia"))));
 }
 
+TEST(AboutBox, TellsWhyTheLogoIsMissing) {
+    struct Case {
+        const char* name;
+        QByteArray logo; // empty: no file
+        QString problem;
+    };
+    QFile shipped(QString::fromUtf8(KLEPOTNIK_DATA_DIR "/Logo.bmp"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
+    const Case cases[] = {
+        {"the logo of the program folder", shipped.readAll(), QString()},
+        {"no logo", QByteArray(), QStringLiteral("Cannot open file ") + path},
+        {"not a bitmap", QByteArray("BM not really"), QStringLiteral("Bitmap image is not valid")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path);
+        if (!c.logo.isEmpty())
+            writeFile(path, c.logo);
+        TAboutBox box(dir.path());
+        EXPECT_EQ(box.logoProblem(), c.problem) << c.name;
+        EXPECT_EQ(box.ProgramIcon->pixmap().isNull(), !c.problem.isEmpty()) << c.name;
+    }
+}
+
 TEST(AboutBox, ShowsNameVersionAndOpensALinkWhenClicked) {
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("about.txt")),

@@ -140,6 +140,11 @@ TEST_F(QtSoundsTest, BeatsPlayFromTheirFilesAndAMissingOneIsAnError) {
     EXPECT_EQ(sounds.playCount("Zvuky/Nízko.wav"), 2);
     EXPECT_THROW(sounds.playBeat("Zvuky/Vysoko.wav"), UserError);
     EXPECT_EQ(sounds.playCount("Zvuky/Vysoko.wav"), 0);
+    EXPECT_NO_THROW(sounds.playBeat("Zvuky/Vysoko.wav")) << "a missing beat is told once, not at every beat";
+    EXPECT_EQ(sounds.playCount("Zvuky/Vysoko.wav"), 0);
+    write(QStringLiteral("Vysoko.wav"));
+    sounds.playBeat("Zvuky/Vysoko.wav");
+    EXPECT_EQ(sounds.playCount("Zvuky/Vysoko.wav"), 1) << "the file put back plays";
 }
 
 TEST(Translations, QtSpeaksSlovak) {

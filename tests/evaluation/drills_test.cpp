@@ -136,6 +136,35 @@ TEST(CharDrills, DrillThatCannotBeWrittenIsSkippedAndTold) {
               "Nepodarilo sa vytvoriť súbor " + utf8Path(drill(dir, u8"!pomaléz.txt")) + ".");
 }
 
+// A full disk while the drills are made keeps the drills of the day before.
+TEST(CharDrills, ADrillThatCannotBeWrittenKeepsItsOldFileWhole) {
+    ScratchDir dir;
+    writeBytes(drill(dir, u8"!pomaléz.txt"), "old slow drill ");
+    writeBytes(drill(dir, u8"!chybnéz.txt"), "old faulty drill ");
+    Totals t;
+    expectChar(t, 'e', 10, 10, 500, "r");
+    DrillRandom random(1);
+    FailingFileOps ops(FailingFileOps::Step::Write, u8"!pomaléz.txt", 3);
+    const DrillOutcome outcome = writeCharDrills(t, dir.path(), 2, 160, random, ops);
+    ASSERT_EQ(outcome.failed.size(), 1u);
+    EXPECT_EQ(readBytes(drill(dir, u8"!pomaléz.txt")), "old slow drill ");
+    EXPECT_EQ(readBytes(drill(dir, u8"!chybnéz.txt")).size(), 99u)
+        << "a drill that could be written replaces its old one";
+    EXPECT_FALSE(fs::exists(drill(dir, u8"!pomaléz.txt.tmp")));
+}
+
+TEST(WordDrills, ADrillThatCannotBeWrittenKeepsItsOldFileWhole) {
+    ScratchDir dir;
+    writeBytes(drill(dir, u8"!chybnés.txt"), "old words ");
+    Totals t;
+    t.setTotalWordList({makeWord("ab ", 3, 2, 0, 1)});
+    DrillRandom random(1);
+    FailingFileOps ops(FailingFileOps::Step::Rename, u8"!chybnés.txt");
+    const DrillOutcome outcome = writeWordDrills(t, dir.path(), 2, random, ops);
+    ASSERT_EQ(outcome.failed.size(), 1u);
+    EXPECT_EQ(readBytes(drill(dir, u8"!chybnés.txt")), "old words ");
+}
+
 TEST(WordDrills, FaultyAndUnevenWords) {
     ScratchDir dir;
     Totals t;

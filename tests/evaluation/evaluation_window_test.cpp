@@ -613,6 +613,58 @@ TEST_F(EvaluationWindowTest, FailedSaveIsShownAndTheWindowStillCloses) {
     EXPECT_TRUE(fs::exists(wordsFile()));
 }
 
+// The user frees the way and answers yes: the exercise reaches the totals.
+TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
+    const fs::path blocked = charactersFile() / "blocked";
+    fs::create_directories(blocked);
+    QStringList asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            asked << box->windowTitle() + ": " + box->text();
+            ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+            if (asked.size() == 2)
+                fs::remove_all(charactersFile());
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    answerer.start(10);
+    open();
+    child<QPushButton>("Button1")->click();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(
+        asked[0].startsWith(QString::fromUtf8("Klepotnik: Nepodarilo sa uložiť štatistiky do súboru ") +
+                            QString::fromStdString(utf8Path(charactersFile()))))
+        << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?")));
+    EXPECT_EQ(readAll(charactersFile()).size(), CharactersFileSize);
+    Totals saved;
+    saved.LoadTotals(dir);
+    EXPECT_EQ(saved.TotalCharCount, exercise.CharCount);
+}
+
+TEST_F(EvaluationWindowTest, ADamagedStatisticsFileIsToldAtTheShowing) {
+    writeAll(wordsFile(), std::string("\x05\x00\x00\x00", 4) + std::string(100, 'x'));
+    QStringList errors;
+    setErrorBox([&](QWidget*, const QString& text) { errors << text; });
+    open();
+    setErrorBox({});
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0],
+              QString::fromUtf8("Súbor so štatistikami " + utf8Path(wordsFile()) +
+                                " je poškodený: načítali sa z neho iba celé záznamy. Pred uložením "
+                                "štatistík sa pôvodný súbor uchová ako " +
+                                utf8Path(wordsFile()) + ".poškodený."));
+    MessageBoxAnswerer answerer;
+    child<QPushButton>("Button1")->click();
+    EXPECT_TRUE(answerer.texts.isEmpty());
+    EXPECT_EQ(readAll(fs::path(wordsFile().string() + ".poškodený")).size(), 104u);
+}
+
 TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList) {
     int refreshes = 0;
     form->setExerciseListChanged([&] { ++refreshes; });

@@ -268,14 +268,41 @@ TEST_F(Start, ASelectionBeyondTheStoredListTakesTheFirstEntry) {
     EXPECT_THAT(port.log, Contains("caption Klepotnik - a.txt"));
 }
 
-TEST_F(Start, EmptyListStopsAtTheQuestion) {
-    fs::remove_all(dir.path() / fs::path(u8"Cvičenia"));
-    form.FormShow();
-    expectStoppedWith("List index out of bounds (-1)");
-    EXPECT_THAT(port.log, ElementsAre("pause"));
-    const SettingsFile saved(ini);
-    EXPECT_EQ(saved.readInteger(w("Súbor"), w("Číslo z hora"), 5), -1) << "the first ten entries are saved";
-    EXPECT_EQ(saved.readString(w("Súbor"), w("Meno súboru"), "none"), "none");
+// Without an exercise nothing can start, not even an own file; the user is
+// told which folder to fill before anything is saved.
+TEST_F(Start, NoExerciseInTheFolderStopsBeforeAnythingIsSaved) {
+    const fs::path folder = dir.path() / fs::path(u8"Cvičenia");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool ownFile;
+        std::string message;
+    };
+    const fs::path own = dir.write("own.txt", "own text");
+    const Case cases[] = {
+        {"the folder is missing", [&] { fs::remove_all(folder); }, true,
+         "Priečinok s cvičeniami " + folder.string() +
+             " chýba. Vytvorte ho a vložte doň cvičenia (súbory .txt), alebo program nainštalujte znova."},
+        {"the folder holds no exercise",
+         [&] {
+             fs::remove_all(folder);
+             dir.write("Cvičenia/a.pok", "instructions alone");
+         },
+         false,
+         "V priečinku s cvičeniami " + folder.string() +
+             " nie je žiadne cvičenie (súbor .txt). Vložte doň cvičenia, alebo program nainštalujte znova."},
+    };
+    for (const Case& c : cases) {
+        port.log.clear();
+        c.arrange();
+        form.FormShow();
+        form.settings.OwnFileOn = c.ownFile; // an own file does not help either
+        form.settings.OwnFileName = own.string();
+        expectStoppedWith(c.message);
+        EXPECT_THAT(port.log, ElementsAre("pause")) << c.name;
+        EXPECT_FALSE(fs::exists(ini)) << c.name;
+        EXPECT_FALSE(model.SetupDone) << c.name;
+    }
 }
 
 TEST_F(Start, NoKeyboardStopsAtThePicture) {
@@ -366,13 +393,16 @@ TEST_F(Start, EmptyExercise) {
     EXPECT_THAT(port.log, Contains("Label21 0:01"));
 }
 
-TEST_F(Start, AVanishedExerciseFileKeepsTheTextLoadedBefore) {
-    fs::remove(dir.path() / fs::path(u8"Cvičenia/a.txt"));
-    fs::remove(dir.path() / fs::path(u8"Cvičenia/a.pok"));
+// An exercise that vanished from the folder after the list was read does
+// not start the exercise before it under the new exercise's name.
+TEST_F(Start, AVanishedExerciseFileStopsTheStart) {
+    const fs::path exercise = dir.path() / fs::path(u8"Cvičenia/a.txt");
+    fs::remove(exercise);
     model.ExerciseText = {"before"};
-    Button1Click(form, port);
+    expectStoppedWith("Cannot open file " + exercise.string());
     EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"before"});
-    EXPECT_THAT(port.log, Contains("Edit1 before"));
+    EXPECT_THAT(port.log, Not(Contains("hide settings")));
+    EXPECT_THAT(port.log, Not(Contains("restart")));
 }
 
 TEST_F(Start, ErrorPercentThatIsNotAnInteger) {

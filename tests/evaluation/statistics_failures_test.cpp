@@ -1,0 +1,276 @@
+#include "evaluation_session.h"
+#include "failing_file_ops.h"
+#include "scratch_dir.h"
+#include "statistics_files.h"
+#include "totals.h"
+#include "user_error.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string le32(std::uint32_t v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v >> 16 & 0xFF),
+            static_cast<char>(v >> 24 & 0xFF)};
+}
+
+std::string wordRecord(std::string_view word, std::int32_t occurrences) {
+    std::string r(1, static_cast<char>(word.size()));
+    r += word;
+    r.resize(256, '\0');
+    return r + le32(static_cast<std::uint32_t>(occurrences)) + le32(2) + le32(0) + le32(0);
+}
+
+// A file that exists but cannot be opened, as a file without read permission
+// is for a user other than root.
+class UnreadableFiles : public FileOps {
+public:
+    explicit UnreadableFiles(fs::path name) : name_(std::move(name)) {}
+    bool canRead(const fs::path& path) override { return path.filename() != name_ && FileOps::canRead(path); }
+
+private:
+    fs::path name_;
+};
+
+// Fails every rename of a save until `failures` have failed.
+class FailingRenames : public FileOps {
+public:
+    explicit FailingRenames(int failures) : left_(failures) {}
+    bool rename(const fs::path& from, const fs::path& to) override {
+        if (left_ > 0) {
+            --left_;
+            return false;
+        }
+        return FileOps::rename(from, to);
+    }
+
+private:
+    int left_;
+};
+
+std::vector<std::string> wordsOf(const Totals& t) {
+    std::vector<std::string> words;
+    for (const sslova& w : t.TotalWordList())
+        words.push_back(w.word.str());
+    return words;
+}
+
+ExerciseModel exerciseWithWord(const char* word) {
+    ExerciseModel m;
+    m.CharCount['x'] = 1;
+    m.StartWordList();
+    for (const char* c = word; *c; ++c)
+        m.AddLetter(*c);
+    m.FinishWord(' ');
+    return m;
+}
+
+struct StoredTotals {
+    std::string characters;
+    std::string words;
+};
+
+StoredTotals storeTotals(const fs::path& dir) {
+    Totals t;
+    t.TotalCharCount['a'] = 40;
+    t.setTotalWordList({makeWord("ab ", 7, 2, 0, 0), makeWord("cd ", 3, 2, 0, 0)});
+    t.SaveTotals(dir);
+    return {readBytes(charactersFilePath(dir)), readBytes(wordsFilePath(dir))};
+}
+
+} // namespace
+
+TEST(StatisticsFailures, WholeAndMissingFilesNeedNoNotice) {
+    ScratchDir dir;
+    Totals t;
+    t.LoadTotals(dir.path());
+    EXPECT_EQ(t.charactersFileState(), StatisticsFileState::Missing);
+    EXPECT_EQ(t.wordsFileState(), StatisticsFileState::Missing);
+    EXPECT_EQ(t.loadNotice(dir.path()), "");
+    storeTotals(dir.path());
+    t.LoadTotals(dir.path());
+    EXPECT_EQ(t.charactersFileState(), StatisticsFileState::Whole);
+    EXPECT_EQ(t.wordsFileState(), StatisticsFileState::Whole);
+    EXPECT_EQ(t.loadNotice(dir.path()), "");
+}
+
+// A statistics file the program cannot read is not replaced by the totals of
+// the one exercise the closing would write: its records stay for the day it
+// can be read again.
+TEST(StatisticsFailures, AnUnreadableFileIsToldAndNeverWrittenOver) {
+    for (const bool charactersUnreadable : {true, false}) {
+        ScratchDir dir;
+        const StoredTotals before = storeTotals(dir.path());
+        const fs::path unreadable =
+            charactersUnreadable ? charactersFilePath(dir.path()) : wordsFilePath(dir.path());
+        const fs::path readable =
+            charactersUnreadable ? wordsFilePath(dir.path()) : charactersFilePath(dir.path());
+        UnreadableFiles ops(unreadable.filename());
+
+        Totals t;
+        t.LoadTotals(dir.path(), 0, ops);
+        EXPECT_EQ(t.TotalCharCount['a'], charactersUnreadable ? 0u : 40u);
+        EXPECT_EQ(t.TotalWordList().size(), charactersUnreadable ? 2u : 0u);
+        EXPECT_EQ(charactersUnreadable ? t.charactersFileState() : t.wordsFileState(),
+                  StatisticsFileState::Unreadable);
+        EXPECT_EQ(t.loadNotice(dir.path()),
+                  "Súbor so štatistikami " + utf8Path(unreadable) +
+                      " sa nedá prečítať. Celkové štatistiky sú bez neho a program doň nič nezapíše, aby sa "
+                      "jeho obsah nestratil. Skontrolujte, či má program právo tento súbor čítať.");
+
+        t.MergeExercise(exerciseWithWord("ef"));
+        EXPECT_NO_THROW(t.SaveTotals(dir.path(), ops));
+        EXPECT_EQ(readBytes(unreadable), charactersUnreadable ? before.characters : before.words);
+        EXPECT_NE(readBytes(readable), charactersUnreadable ? before.words : before.characters)
+            << "the other file takes the exercise";
+    }
+}
+
+struct DamagedCase {
+    const char* name;
+    bool charactersFile;
+    std::string bytes;
+    std::vector<std::string> keptWords; // for the words file
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedStatisticsFile : public ::testing::TestWithParam<DamagedCase> {};
+
+// The records a damaged file holds complete are loaded and saved again, and
+// the file as it was is kept beside it before the save replaces it, so that
+// nothing in it is lost even where its count cannot be trusted.
+TEST_P(DamagedStatisticsFile, IsKeptAsACopyBeforeTheSaveReplacesIt) {
+    const DamagedCase& c = GetParam();
+    ScratchDir dir;
+    const fs::path file = c.charactersFile ? charactersFilePath(dir.path()) : wordsFilePath(dir.path());
+    writeBytes(file, c.bytes);
+    const fs::path copy = fs::path(file.string() + "." + "poškodený");
+
+    Totals t;
+    t.LoadTotals(dir.path());
+    EXPECT_EQ(c.charactersFile ? t.charactersFileState() : t.wordsFileState(), StatisticsFileState::Damaged);
+    EXPECT_EQ(t.loadNotice(dir.path()),
+              "Súbor so štatistikami " + utf8Path(file) +
+                  " je poškodený: načítali sa z neho iba celé záznamy. Pred uložením "
+                  "štatistík sa pôvodný súbor uchová ako " +
+                  utf8Path(copy) + ".");
+    if (!c.charactersFile) {
+        EXPECT_EQ(wordsOf(t), c.keptWords);
+    }
+    EXPECT_FALSE(fs::exists(copy)) << "nothing is copied by a showing that saves nothing";
+
+    t.SaveTotals(dir.path());
+    EXPECT_EQ(readBytes(copy), c.bytes);
+    Totals again;
+    again.LoadTotals(dir.path());
+    EXPECT_EQ(c.charactersFile ? again.charactersFileState() : again.wordsFileState(),
+              StatisticsFileState::Whole);
+    if (!c.charactersFile) {
+        EXPECT_EQ(wordsOf(again), c.keptWords);
+    }
+
+    t.SaveTotals(dir.path());
+    EXPECT_FALSE(fs::exists(file.string() + ".poškodený2")) << "a second save copies nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedStatisticsFile,
+    ::testing::Values(
+        DamagedCase{"CharactersCut", true, std::string(272 * 3 + 17, '\x01'), {}},
+        DamagedCase{"CharactersTooLong", true, std::string(CharactersFileSize + 5, '\0'), {}},
+        DamagedCase{"WordsCountBelowTheRecords",
+                    false,
+                    le32(1) + wordRecord("ab ", 1) + wordRecord("cd ", 2),
+                    {"ab "}},
+        DamagedCase{"WordsCountAboveTheRecords", false, le32(9) + wordRecord("ab ", 1), {"ab "}},
+        DamagedCase{"WordsNegativeCount", false, le32(0xFFFFFFFF) + wordRecord("ab ", 1), {"ab "}},
+        DamagedCase{"WordsLastRecordCut",
+                    false,
+                    le32(2) + wordRecord("ab ", 1) + wordRecord("cd ", 2).substr(0, 30),
+                    {"ab "}},
+        DamagedCase{"WordsCountCut", false, "\x01\x00", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {
+    ScratchDir dir;
+    const fs::path file = wordsFilePath(dir.path());
+    writeBytes(file.string() + ".poškodený", "older damage");
+    writeBytes(file, le32(5) + wordRecord("ab ", 1));
+    Totals t;
+    t.LoadTotals(dir.path());
+    t.SaveTotals(dir.path());
+    EXPECT_EQ(readBytes(file.string() + ".poškodený"), "older damage");
+    EXPECT_EQ(readBytes(file.string() + ".poškodený2"), le32(5) + wordRecord("ab ", 1));
+}
+
+TEST(StatisticsFailures, ADamagedFileWhoseCopyFailsStaysAsItWas) {
+    ScratchDir dir;
+    const fs::path file = charactersFilePath(dir.path());
+    const std::string damaged(500, '\x02');
+    writeBytes(file, damaged);
+    FailingFileOps ops(FailingFileOps::Step::Write, fs::path(u8"písmená.dat.poškodený"));
+    Totals t;
+    t.LoadTotals(dir.path());
+    try {
+        t.SaveTotals(dir.path(), ops);
+        FAIL() << "the failed copy was not told";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()), "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(file) + ".");
+    }
+    EXPECT_EQ(readBytes(file), damaged);
+    EXPECT_FALSE(fs::exists(file.string() + ".poškodený"));
+    EXPECT_TRUE(fs::exists(wordsFilePath(dir.path()))) << "the words file is still saved";
+}
+
+// The closing asks again as long as the user wants to try; a yes after the
+// cause is gone saves the exercise, a no keeps the old files whole.
+TEST(StatisticsFailures, AFailedSaveAtClosingIsTriedAgainWhileTheUserSaysYes) {
+    struct Case {
+        const char* name;
+        int failingRenames;
+        std::vector<bool> answers;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"one retry saves", 1, {true}, true},
+        {"two failed tries, then saved", 3, {true, true}, true},
+        {"the user gives up", 2, {false}, false},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        const StoredTotals before = storeTotals(dir.path());
+        ExerciseModel m = exerciseWithWord("ef");
+        Totals t;
+        loadTotalsForShowing(t, m, dir.path());
+        FailingRenames ops(c.failingRenames);
+        std::vector<std::string> asked;
+        std::size_t answer = 0;
+        const auto retry = [&](const std::string& failure) {
+            asked.push_back(failure);
+            return answer < c.answers.size() && c.answers[answer++];
+        };
+        bool thrown = false;
+        try {
+            saveTotalsAtClosing(t, m, dir.path(), ops, retry);
+        } catch (const UserError&) {
+            thrown = true;
+        }
+        EXPECT_EQ(thrown, !c.saved) << c.name;
+        EXPECT_EQ(asked.size(), c.answers.size()) << c.name;
+        for (const std::string& text : asked)
+            EXPECT_NE(text.find("Nepodarilo sa uložiť štatistiky do súboru "), std::string::npos) << c.name;
+        Totals back;
+        back.LoadTotals(dir.path());
+        const std::vector<std::string> expected =
+            c.saved ? std::vector<std::string>{"ab ", "cd ", "ef "} : std::vector<std::string>{"ab ", "cd "};
+        EXPECT_EQ(wordsOf(back), expected) << c.name;
+        if (!c.saved) {
+            EXPECT_EQ(readBytes(wordsFilePath(dir.path())), before.words) << c.name;
+        }
+    }
+}
