@@ -1,0 +1,381 @@
+#!/bin/bash
+# Whole-program speed of Klepotnik beside a bare Qt Widgets window (the floor)
+# and the typing tutors Debian ships (KTouch, Klavaro, TIPP10, each measured
+# when installed), all under one private X server:
+#
+#   start-up  wall time from the fork to the first visible (mapped) top-level
+#             window of the process: a tight loop of `xdotool search
+#             --onlyvisible --pid` with a 5 ms pause between tries, so the
+#             figure is late by at most one try (about 5-10 ms)
+#   memory    VmRSS from /proc/PID/status one second after that window came up
+#   typing    CPU time of the process (utime + stime from /proc/PID/stat, all
+#             threads) while CHARS characters are typed into its exercise with
+#             real X key events at DELAY_MS apart, up to SETTLE_MS after the
+#             last key, divided by CHARS
+#
+# Every run is a fresh process with a fresh HOME. A peer's one-time first-run
+# work (TIPP10 builds its lesson database, a welcome dialog) is done once in a
+# template HOME before the measured runs; each run starts from a copy of it.
+# Klepotnik runs from a copy of the laid-out program folder with a prepared
+# settings file, so it starts into a known state and the user's own folder is
+# left alone.
+#
+# Usage: bench/whole_program.sh [RUNS]
+# Environment: RUNS (5), CHARS (400), DELAY_MS (40), SETTLE_MS (300),
+#   PROGRAMS (the programs to measure, default: all that are there),
+#   PROGRAM_DIR (build/klepotnik), BARE (build/release/bench/bare_qt_window),
+#   KEEP_SHOTS=DIR (a picture of each typing screen after the typing),
+#   BEFORE=DIR (another laid-out Klepotnik folder, measured as "before").
+set -u
+cd "$(dirname "$0")/.."
+root=$PWD
+runs=${1:-${RUNS:-5}}
+chars=${CHARS:-400}
+delay=${DELAY_MS:-40}
+settle_ms=${SETTLE_MS:-300}
+program_dir=${PROGRAM_DIR:-$root/build/klepotnik}
+bare=${BARE:-$root/build/release/bench/bare_qt_window}
+shots=${KEEP_SHOTS:-}
+ticks=$(getconf CLK_TCK)
+
+for tool in Xvfb xdotool iconv; do
+    command -v "$tool" >/dev/null || { echo "whole_program.sh needs $tool" >&2; exit 1; }
+done
+[ -x "$program_dir/klepotnik" ] || { echo "no $program_dir/klepotnik: run make program-folder" >&2; exit 1; }
+[ -x "$bare" ] || { echo "no $bare: cmake --build build/release --target bare_qt_window" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# A pause without a fork: read with a time-out on a pipe nobody writes to.
+mkfifo "$work/nap"
+exec {nap}<>"$work/nap"
+nap() { read -r -t "$1" -u "$nap" _ || true; }
+now_us() { now=${EPOCHREALTIME/./}; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    nap 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+
+# --- one run ------------------------------------------------------------------
+
+# Starts "$@" in directory $dir with a clean environment and HOME $home; its
+# process id goes to $pid.
+launch() {
+    mkdir -p "$home/run"
+    chmod 700 "$home/run"
+    (cd "$dir" && exec env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" \
+        LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 \
+        DBUS_SESSION_BUS_ADDRESS="${bus:-disabled:}" "$@") >"$work/program.log" 2>&1 &
+    pid=$!
+}
+
+# Waits for the first visible window of $pid; its id goes to $win, the wall
+# time since $t0 (µs) to $startup_ms.
+first_window() {
+    local limit=$((${1:-60} * 1000000))
+    win=""
+    while :; do
+        win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)
+        now_us
+        [ -n "$win" ] && break
+        kill -0 "$pid" 2>/dev/null || return 1
+        [ $((now - t0)) -gt "$limit" ] && return 1
+        nap 0.005
+    done
+    win=${win%%$'\n'*}
+    startup_ms=$(((now - t0 + 500) / 1000))
+}
+
+# Waits for a visible window whose name matches; its id goes to $win, focused.
+window() {
+    win=""
+    for _ in $(seq 200); do
+        win=$(xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | tail -n1)
+        if [ -n "$win" ]; then
+            xdotool windowfocus --sync "$win" 2>/dev/null
+            nap 0.3
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || return 1
+        nap 0.05
+    done
+    return 1
+}
+
+cpu_ticks() {
+    local stat
+    stat=$(cat "/proc/$pid/stat") || return 1
+    stat=${stat##*) }
+    set -- $stat
+    # After the name: state is field 3, utime field 14, stime field 15.
+    cpu=$((${12} + ${13}))
+    sys_ticks=${13}
+}
+
+rss_kb() {
+    rss=$(sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$pid/status")
+}
+
+stop() {
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        nap 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=""
+}
+
+# The text typed into every exercise: words of the letters every peer's first
+# lessons know, cut to $chars characters.
+practice_text() {
+    local words="jak sa mas dnes sedi les fas jas las kal dal sad hladal slad fjal" text=""
+    local n=${1:-$chars}
+    while [ ${#text} -lt "$n" ]; do
+        text+="$words "
+    done
+    printf '%s' "${text:0:$n}"
+}
+
+# Types $text into the focused window and measures the CPU it took.
+type_text() {
+    local before after
+    cpu_ticks || return 1
+    before=$cpu sys_before=$sys_ticks
+    xdotool type --delay "$delay" -- "$text"
+    nap "$(printf '0.%03d' "$settle_ms")"
+    cpu_ticks || return 1
+    after=$cpu
+    cpu_per_char=$(awk -v t="$((after - before))" -v hz="$ticks" -v n="$chars" 'BEGIN { printf "%.3f", t * 1000 / hz / n }')
+    sys_per_char=$(awk -v t="$((sys_ticks - sys_before))" -v hz="$ticks" -v n="$chars" 'BEGIN { printf "%.3f", t * 1000 / hz / n }')
+    if [ -n "$shots" ]; then
+        mkdir -p "$shots"
+        import -window root "$shots/$name.png" 2>/dev/null
+    fi
+}
+
+# One program: start-up, memory, typing. Prints "start_ms rss_kb cpu_ms_per_char"
+# into $work/results/NAME; "-" where it could not be measured.
+measure() {
+    name=$1
+    home=$(mktemp -d "$work/home.XXXX")
+    [ -d "$work/template-$name" ] && cp -a "$work/template-$name/." "$home/"
+    dir=$home
+    "prepare_$name"
+    now_us
+    t0=$now
+    "launch_$name"
+    if ! first_window 60; then
+        echo "  $name: no window came up" >&2
+        sed 's/^/    /' "$work/program.log" | tail -n 5 >&2
+        stop
+        echo "- - -" >>"$work/results/$name"
+        return
+    fi
+    nap 1
+    rss_kb
+    cpu_per_char=- sys_per_char=-
+    if "enter_$name"; then
+        text=$(practice_text)
+        type_text || cpu_per_char=-
+    else
+        echo "  $name: could not get into an exercise" >&2
+    fi
+    stop
+    rm -rf "$home"
+    echo "$startup_ms $rss $cpu_per_char" >>"$work/results/$name"
+    printf '  %-10s start-up %5d ms  RSS %6.1f MB  CPU %s ms/char (system %s)\n' "$name" "$startup_ms" \
+        "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$cpu_per_char" "$sys_per_char" >&2
+}
+
+# --- the programs -------------------------------------------------------------
+
+# The bare window takes the keys itself: the floor of a Qt program's key path.
+prepare_bare() { :; }
+launch_bare() { launch "$bare"; }
+enter_bare() { xdotool windowfocus --sync "$win" 2>/dev/null; nap 0.2; }
+
+# Klepotnik: the settings window comes up over the main window at its first
+# paint; Enter takes OK, the instructions dialog is closed with Enter, and the
+# exercise "00 Meranie" (the practice text, one line of 64 characters after
+# the other, so the typed text wraps exactly as the program wraps it) waits.
+prepare_klepotnik() {
+    dir=$home/klepotnik
+    cp -a "$work/$name" "$dir"
+}
+launch_klepotnik() { launch ./klepotnik; }
+enter_klepotnik() {
+    window '^Nastavenie$' || return 1
+    xdotool key Return
+    window '^Pokyny$' || return 1
+    xdotool key Return
+    window '^Klepotnik - 00 Meranie\.txt$' || return 1
+}
+
+# The peers have no settings file to start them in a known state: their
+# first-run dialogs are answered once in a template HOME (setup_NAME), which
+# every run starts from. Without a window manager their windows stand at
+# fixed places, so the buttons are clicked at fixed screen points.
+
+# Makes $work/template-NAME by starting the program there and running
+# first_run_NAME once its first window is up.
+make_template() {
+    name=$1
+    home=$work/template-$name
+    dir=$home
+    mkdir -p "$home"
+    now_us
+    t0=$now
+    "launch_$name"
+    if first_window "${2:-60}" && "first_run_$name"; then
+        first_runs+=" $name: first start ${startup_ms} ms;"
+    else
+        echo "  $name: the first run did not come through" >&2
+    fi
+    stop
+    rm -rf "$home/run"
+}
+
+# KTouch asks for a name and experience at its first start (the window is up
+# long before its QML content). Each run: "Start Training" on the lesson of
+# the first course, which waits for keys.
+setup_ktouch() { make_template ktouch; }
+prepare_ktouch() { :; }
+launch_ktouch() { launch ktouch; }
+first_run_ktouch() {
+    nap 6
+    xdotool mousemove 475 250 click 1
+    nap 0.3
+    xdotool type bench
+    xdotool mousemove 278 395 click 1
+    nap 0.3
+    xdotool mousemove 475 484 click 1
+    nap 3
+}
+enter_ktouch() {
+    nap 3
+    xdotool mousemove 623 646 click 1
+    nap 2
+}
+
+# Klavaro has no first-run dialog; its first start writes its settings. Each
+# run: "3 - Speed" opens the velocity exercise, whose entry takes the keys.
+setup_klavaro() { make_template klavaro; }
+prepare_klavaro() { :; }
+launch_klavaro() { launch klavaro; }
+first_run_klavaro() { nap 2; }
+enter_klavaro() {
+    xdotool mousemove 209 225 click 1
+    window '^Klavaro - Velocity$'
+}
+
+# TIPP10 builds its lesson database at its first start (a minute on a busy
+# disk) and then shows an introduction, told not to come again. Each run:
+# "Start Training" on lesson 1, then the space bar starts the lesson.
+setup_tipp10() { make_template tipp10 300; }
+prepare_tipp10() { :; }
+launch_tipp10() { launch tipp10; }
+first_run_tipp10() {
+    window '^Introduction$' || return 1
+    xdotool key alt+n
+    nap 0.3
+    xdotool key Return
+    nap 2
+}
+enter_tipp10() {
+    # Blocked errors would hold the lesson at its first wrong key; unblocked,
+    # each key moves on, as in the other programs.
+    xdotool mousemove 446 373 click 1
+    nap 0.3
+    xdotool mousemove 795 598 click 1
+    nap 1.5
+    xdotool key space
+    nap 0.5
+}
+
+cp1250() { iconv -f UTF-8 -t CP1250; }
+# The laid-out folder without what a user made there, plus the exercise.
+setup_klepotnik() {
+    local folder=$work/${1:-klepotnik}
+    cp -a "${2:-$program_dir}" "$folder"
+    rm -f "$folder/klepotnik.INI" "$folder/písmená.dat" "$folder/slová.dat" "$folder/Cvičenia/!"*
+    # Twice the typed text, so the typing never reaches the end of the exercise.
+    practice_text $((2 * chars)) | fold -w 64 | sed 's/$/\r/' | cp1250 >"$folder/Cvičenia/00 Meranie.txt"
+    printf 'Píšte text tak, ako ho vidíte.\r\n' | cp1250 >"$folder/Cvičenia/00 Meranie.pok"
+    # No limits, so the typing never ends in the evaluation; sounds on as a
+    # user has them.
+    printf '[Klávesnica]\r\nQWERTZ QWERTY=0\r\n[Zvuky]\r\nPri stlačení=1\r\nPri chybe=1\r\nMetronom=0\r\n[Časový limit]\r\nNastavený=0\r\nÚderov za min.=160\r\n[Limit chýb]\r\nNastavený=0\r\nPočet chýb v %%=2\r\n[Súbor]\r\nČíslo z hora=0\r\nIný súbor=0\r\nMeno súboru=00 Meranie.txt\r\n' |
+        cp1250 >"$folder/klepotnik.INI"
+}
+
+# BEFORE=DIR measures a second program folder (another build of Klepotnik,
+# laid out the same way) as "before" in the same run.
+setup_before() { setup_klepotnik before "$BEFORE"; }
+prepare_before() { prepare_klepotnik; }
+launch_before() { launch_klepotnik; }
+enter_before() { enter_klepotnik; }
+
+# --- main ---------------------------------------------------------------------
+
+all="bare klepotnik"
+[ -n "${BEFORE:-}" ] && all+=" before"
+for peer in ktouch klavaro tipp10; do
+    command -v "$peer" >/dev/null && all+=" $peer"
+done
+programs=${PROGRAMS:-$all}
+mkdir -p "$work/results"
+first_runs=""
+for name in $programs; do
+    if declare -F "setup_$name" >/dev/null; then "setup_$name"; fi
+done
+[ -n "$first_runs" ] && echo "first runs (not measured):$first_runs" >&2
+
+echo "Xvfb $DISPLAY 1280x1024x24, $(nproc) cores, $runs runs, $chars characters $delay ms apart" >&2
+for r in $(seq "$runs"); do
+    echo "run $r" >&2
+    for name in $programs; do
+        measure "$name"
+    done
+done
+
+# --- the table ----------------------------------------------------------------
+
+median() { # column of $work/results/NAME
+    awk -v c="$2" '$c != "-" { print $c }' "$work/results/$1" | sort -g |
+        awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+declare -A value
+for name in $programs; do
+    value[$name,1]=$(median "$name" 1)
+    value[$name,2]=$(median "$name" 2)
+    value[$name,3]=$(median "$name" 3)
+done
+echo
+echo "Medians of $runs runs (ratios: to the bare Qt window / to Klepotnik)"
+printf '| %-14s | %10s | %12s | %8s | %12s | %13s | %12s |\n' "Program" "Start-up" "ratio" "RSS" "ratio" "CPU per char" "ratio"
+printf '|%s|%s|%s|%s|%s|%s|%s|\n' "----------------" "-----------:" "-------------:" "---------:" "-------------:" "--------------:" "-------------:"
+for name in $programs; do
+    s=${value[$name,1]} m=${value[$name,2]} c=${value[$name,3]}
+    mb=$(awk -v k="$m" 'BEGIN { if (k == "-") print "-"; else printf "%.1f", k / 1024 }')
+    printf '| %-14s | %7s ms | %5s / %5s | %5s MB | %5s / %5s | %7s ms | %5s / %5s |\n' "$name" "$s" \
+        "$(ratio "$s" "${value[bare,1]:--}")" "$(ratio "$s" "${value[klepotnik,1]:--}")" "$mb" \
+        "$(ratio "$m" "${value[bare,2]:--}")" "$(ratio "$m" "${value[klepotnik,2]:--}")" "$c" \
+        "$(ratio "$c" "${value[bare,3]:--}")" "$(ratio "$c" "${value[klepotnik,3]:--}")"
+done
