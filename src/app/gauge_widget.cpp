@@ -6,30 +6,35 @@
 GaugeWidget::GaugeWidget(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), orientation_(orientation) {}
 
-void GaugeWidget::setMaxValue(int max) {
-    max_ = std::max(0, max);
-    progress_ = std::clamp(progress_, 0, max_);
+// The window sets every gauge after every keystroke and clock tick; only a
+// gauge whose look changes is painted again.
+template <typename T> void GaugeWidget::change(T& field, const T& value) {
+    if (field == value)
+        return;
+    field = value;
     update();
+}
+
+void GaugeWidget::setMaxValue(int max) {
+    const int progress = progress_;
+    change(max_, std::max(0, max));
+    change(progress_, std::clamp(progress, 0, max_));
 }
 
 void GaugeWidget::setProgress(int progress) {
-    progress_ = std::clamp(progress, 0, max_);
-    update();
+    change(progress_, std::clamp(progress, 0, max_));
 }
 
 void GaugeWidget::setBarColor(const QColor& colour) {
-    bar_ = colour;
-    update();
+    change(bar_, colour);
 }
 
 void GaugeWidget::setBackColor(const QColor& colour) {
-    back_ = colour;
-    update();
+    change(back_, colour);
 }
 
 void GaugeWidget::setShowText(bool show) {
-    showText_ = show;
-    update();
+    change(showText_, show);
 }
 
 int GaugeWidget::percentDone() const {

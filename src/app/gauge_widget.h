@@ -31,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    template <typename T> void change(T& field, const T& value);
+
     Qt::Orientation orientation_;
     int max_ = 100;
     int progress_ = 0;

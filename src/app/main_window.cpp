@@ -4,6 +4,8 @@
 #include "fonts.h"
 #include "gauge_widget.h"
 #include "handler_guard.h"
+#include "keyboard_image.h"
+#include "line_frame_style.h"
 #include "practice_line_field.h"
 #include "typing_field.h"
 
@@ -147,6 +149,11 @@ void TForm1::buildControls() {
     Edit2 = named(new TypingField(client_), "Edit2");
     Edit2->setGeometry(-1, 128, 780, 29);
     Edit2->setFont(practiceFont());
+    // Made after the client area, so it is deleted after the fields.
+    auto* lineFrameStyle = new LineFrameStyle;
+    lineFrameStyle->setParent(this);
+    Edit1->setStyle(lineFrameStyle);
+    Edit2->setStyle(lineFrameStyle);
 
     Label22 = named(new QLabel(QStringLiteral("Pauza !!!"), client_), "Label22");
     Label22->setFont(boldFont(38));
@@ -168,7 +175,7 @@ void TForm1::buildControls() {
     CGauge5->setBackColor(QColor(192, 192, 192));
     CGauge5->setShowText(false);
 
-    Image1 = named(new QLabel(client_), "Image1");
+    Image1 = named(new KeyboardImage(client_), "Image1");
     Image1->move(115, kPictureTop);
     Image1->resize(0, 0);
 
@@ -221,7 +228,7 @@ void TForm1::run(const std::function<void()>& handler) {
 
 void TForm1::setMarks(const PracticeMarks* marks) {
     marks_ = marks;
-    client_->update();
+    repaint();
 }
 
 void TForm1::setCommandsEnabled(bool enabled) {
@@ -230,9 +237,17 @@ void TForm1::setCommandsEnabled(bool enabled) {
 }
 
 void TForm1::setKeyboardPicture(const QImage& picture) {
-    Image1->setPixmap(QPixmap::fromImage(picture));
-    Image1->resize(picture.size());
-    Image1->move(kClientWidth / 2 - picture.width() / 2, kPictureTop);
+    Image1->setPicture(picture);
+    placeKeyboardPicture();
+}
+
+void TForm1::showKeyboardGuide(const QImage& clean, const std::vector<GuideMark>& marks, Rgb fill) {
+    Image1->showMarks(clean, marks, fill);
+    placeKeyboardPicture();
+}
+
+void TForm1::placeKeyboardPicture() {
+    Image1->move(kClientWidth / 2 - Image1->width() / 2, kPictureTop);
 }
 
 MarkLayout TForm1::markLayout() const {
@@ -299,7 +314,34 @@ void call(const std::function<void()>& hook) {
 } // namespace
 
 void TForm1::repaint() {
+    shown_ = currentMarks();
     client_->update();
+}
+
+TForm1::ShownMarks TForm1::currentMarks() const {
+    ShownMarks now;
+    if (!marks_)
+        return now;
+    now.marks.reserve(static_cast<size_t>(marks_->markCount()));
+    for (int i = 0; i < marks_->markCount(); ++i)
+        now.marks.push_back(marks_->markAt(i));
+    now.caret = marks_->caretColumn();
+    return now;
+}
+
+// From the bottom of the practice line down to the typing field, where the
+// diamonds and the caret are drawn.
+QRect TForm1::markBand() const {
+    const MarkLayout geometry = markLayout();
+    return QRect(0, geometry.b, client_->width(), geometry.g + 1);
+}
+
+void TForm1::updateMarks() {
+    ShownMarks now = currentMarks();
+    if (now == shown_)
+        return;
+    shown_ = std::move(now);
+    client_->update(markBand());
 }
 void TForm1::showEvaluation() {
     call(handlers_.showEvaluation);

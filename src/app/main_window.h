@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colour.h"
+#include "keyboard_guide.h"
 #include "mark_layout.h"
 #include "practice_marks.h"
 #include "practice_ports.h"
@@ -8,8 +10,10 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class FingerStrip;
+class KeyboardImage;
 class GaugeWidget;
 class PracticeLineField;
 class QAction;
@@ -58,11 +62,17 @@ public:
     void setCommandsEnabled(bool enabled);
     // Image1: the keyboard picture at its natural size, centred, 187 below the top.
     void setKeyboardPicture(const QImage& picture);
+    // The same picture, `clean` unmarked, with the guide's marks on it.
+    void showKeyboardGuide(const QImage& clean, const std::vector<GuideMark>& marks, Rgb fill);
 
     Sounds& sounds() { return *sounds_; }
     MarkLayout markLayout() const;
     // The client area the controls are placed in.
     QWidget* client() const { return client_; }
+
+    // Paints the band under the practice line again when its marks or caret
+    // changed since the last paint was asked for; the rest stays as it is.
+    void updateMarks();
 
     // PracticeWindow
     void repaint() override;
@@ -91,7 +101,7 @@ public:
     GaugeWidget* CGauge6 = nullptr;
     PracticeLineField* Edit1 = nullptr;
     TypingField* Edit2 = nullptr;
-    QLabel* Image1 = nullptr;
+    KeyboardImage* Image1 = nullptr;
     FingerStrip* Panel1 = nullptr;
 
     QtClock Timer1{1000, Qt::CoarseTimer};
@@ -117,6 +127,15 @@ private:
     void buildMenu();
     void FormPaint(QPainter& painter);
     void run(const std::function<void()>& handler);
+    void placeKeyboardPicture();
+    QRect markBand() const;
+    // The marks and the caret as the last asked-for paint shows them.
+    struct ShownMarks {
+        std::vector<std::int32_t> marks;
+        int caret = 0;
+        bool operator==(const ShownMarks&) const = default;
+    };
+    ShownMarks currentMarks() const;
 
     std::unique_ptr<Sounds> sounds_;
     Handlers handlers_;
@@ -124,4 +143,5 @@ private:
     QWidget* client_ = nullptr;
     bool centred_ = false;
     bool settingsQueued_ = false;
+    ShownMarks shown_;
 };

@@ -66,7 +66,21 @@ void PracticeBinding::bindClocks() {
     };
     form_.Timer1.onTick = tick(&PracticeEngine::Timer1Timer);
     form_.Timer2.onTick = tick(&PracticeEngine::Timer2Timer);
-    form_.Timer3.onTick = tick(&PracticeEngine::Timer3Timer);
+    // Every 10 ms while typing: a tick that only counts the time since the
+    // last key changes nothing on the window, and only the pause after an
+    // idle spell is shown.
+    form_.Timer3.onTick = [this] {
+        runHandler(&form_, [&] {
+            try {
+                engine_.Timer3Timer();
+            } catch (...) {
+                refresh();
+                throw;
+            }
+            if (engine_.model().TicksSinceKey == 0)
+                refresh();
+        });
+    };
 }
 
 void PracticeBinding::bindCommands() {
@@ -108,5 +122,5 @@ void PracticeBinding::refresh() {
     if (form_.Edit2->typedLine() != model.TypedLine)
         form_.Edit2->setTypedLine(model.TypedLine);
     form_.Edit2->setEnabled(model.TypingEnabled);
-    form_.repaint();
+    form_.updateMarks();
 }

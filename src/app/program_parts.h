@@ -32,7 +32,7 @@ struct Program::Parts : public ExerciseStartPort {
     Parts(const QString& dir, const QString& executable)
         : programDir(dir),
           settingsForm(toPath(dir), SettingsFile::besideExecutable(toPath(executable)), model),
-          settingsView(settingsForm.settings), form1(std::make_unique<QtSounds>()),
+          settingsView(settingsForm.settings), form1(makeSounds()),
           engine(model, form1.Timer1, form1.Timer2, form1.Timer3, form1.sounds(), settingsView, form1),
           binding(form1, engine), form2(settingsForm, &form1), aboutBox(dir, &form1),
           form3(model, totals, toPath(dir), settingsView, &form1), okDlg(&form1), help(&form1) {
@@ -78,13 +78,19 @@ struct Program::Parts : public ExerciseStartPort {
 
     // The guide starts every refresh from the unmarked picture of the layout
     // chosen at that moment; the key table is the one the start loaded.
+    // The finger labels are reset only when the refresh fails: every label
+    // that keeps its colour is then left unpainted.
     void UpdateKeyboardGuide() {
-        form1.Panel1->ResetFingerLabels();
-        picture.load(settingsForm.ExerciseDir, chosenLayoutUtf8());
-        const KeyboardGuideView view =
-            decideKeyboardGuide(keyTable, model.PracticeLine, model.CaretPos, model.KeyDownFlash);
-        form1.setKeyboardPicture(picture.marked(view.marks, view.fill));
-        form1.Panel1->setTextColours(view.labelColours);
+        try {
+            const QImage& clean = picture.load(settingsForm.ExerciseDir, chosenLayoutUtf8());
+            const KeyboardGuideView view =
+                decideKeyboardGuide(keyTable, model.PracticeLine, model.CaretPos, model.KeyDownFlash);
+            form1.showKeyboardGuide(clean, view.marks, view.fill);
+            form1.Panel1->setTextColours(view.labelColours);
+        } catch (...) {
+            form1.Panel1->ResetFingerLabels();
+            throw;
+        }
     }
 
     // ExerciseStartPort
@@ -148,6 +154,7 @@ struct Program::Parts : public ExerciseStartPort {
         binding.refresh();
     }
     void showMainWindow() override {
+        sounds->openSoundCard();
         form1.show();
         form1.raise();
         form1.activateWindow();
@@ -179,9 +186,16 @@ struct Program::Parts : public ExerciseStartPort {
     }
     void closeSettings() override { form2.close(); }
 
+    std::unique_ptr<Sounds> makeSounds() {
+        auto made = std::make_unique<QtSounds>();
+        sounds = made.get();
+        return made;
+    }
+
     static std::filesystem::path toPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
     QString programDir;
+    QtSounds* sounds = nullptr;
     ExerciseModel model;
     KeyTable keyTable{};
     KeyboardPicture picture;

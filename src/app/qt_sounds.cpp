@@ -1,60 +1,64 @@
 #include "qt_sounds.h"
 
+#include "practice_text.h"
 #include "user_error.h"
 
 #include <QDir>
-#include <QFile>
-#include <QUrl>
 
 namespace {
 
-QString pathOf(const std::string& utf8File) {
-    return QDir::current().absoluteFilePath(QString::fromStdString(utf8File));
-}
-
-bool canOpen(const std::string& utf8File) {
-    QFile file(pathOf(utf8File));
-    return file.open(QIODevice::ReadOnly);
+std::filesystem::path pathOf(const std::string& utf8File) {
+    return std::filesystem::path(
+        QDir::current().absoluteFilePath(QString::fromStdString(utf8File)).toStdString());
 }
 
 } // namespace
 
+// Throws UserError "Cannot open file" when the file cannot be read.
+std::unique_ptr<QtSounds::Player> QtSounds::load(const std::string& file) {
+    auto player = std::make_unique<Player>();
+    player->sound = parseWave(readFileBytes(pathOf(file)));
+    return player;
+}
+
 QtSounds::QtSounds(const std::string& keystrokeFile, const std::string& errorFile)
-    : keystrokeFile_(keystrokeFile), errorFile_(errorFile) {
-    for (const std::string& file : {keystrokeFile_, errorFile_}) {
-        if (!canOpen(file))
-            throw UserError::cannotOpenFile(pathOf(file).toStdString());
-        effectFor(file);
-    }
-}
+    : keystrokeFile_(keystrokeFile), errorFile_(errorFile), keystroke_(load(keystrokeFile_)),
+      error_(load(errorFile_)) {}
 
-QtSounds::~QtSounds() = default;
-
-QSoundEffect& QtSounds::effectFor(const std::string& file) {
-    auto found = effects_.find(file);
-    if (found == effects_.end()) {
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(pathOf(file)));
-        found = effects_.emplace(file, std::move(effect)).first;
-    }
-    return *found->second;
-}
-
-void QtSounds::play(const std::string& file) {
-    ++playCounts_[file];
-    QSoundEffect& effect = effectFor(file);
-    if (effect.status() == QSoundEffect::Error)
+void QtSounds::openSoundCard() {
+    if (opener_.joinable())
         return;
-    effect.stop();
-    effect.play();
+    opener_ = std::thread([this] {
+        for (Player* player : {keystroke_.get(), error_.get()})
+            if (player->sound)
+                player->output.open(*player->sound);
+        opened_.store(true, std::memory_order_release);
+    });
+}
+
+QtSounds::~QtSounds() {
+    if (opener_.joinable())
+        opener_.join();
+}
+
+void QtSounds::play(Player* player, const std::string& file) {
+    ++playCounts_[file];
+    player->output.play();
 }
 
 void QtSounds::playKeystroke() {
-    play(keystrokeFile_);
+    // Until the worker has opened the card the sound is left out.
+    if (opened_.load(std::memory_order_acquire))
+        play(keystroke_.get(), keystrokeFile_);
+    else
+        ++playCounts_[keystrokeFile_];
 }
 
 void QtSounds::playError() {
-    play(errorFile_);
+    if (opened_.load(std::memory_order_acquire))
+        play(error_.get(), errorFile_);
+    else
+        ++playCounts_[errorFile_];
 }
 
 // A beat that cannot be opened is told at its first beat only: the metronome
@@ -62,12 +66,21 @@ void QtSounds::playError() {
 // room to type or to turn the metronome off. Later beats stay silent until
 // the file is there.
 void QtSounds::playBeat(const std::string& file) {
-    if (effects_.find(file) == effects_.end() && !canOpen(file)) {
-        if (toldMissing_.insert(file).second)
-            throw UserError::cannotOpenFile(pathOf(file).toStdString());
-        return;
+    auto found = beats_.find(file);
+    if (found == beats_.end()) {
+        std::unique_ptr<Player> player;
+        try {
+            player = load(file);
+        } catch (const UserError&) {
+            if (toldMissing_.insert(file).second)
+                throw;
+            return;
+        }
+        if (player->sound)
+            player->output.open(*player->sound);
+        found = beats_.emplace(file, std::move(player)).first;
     }
-    play(file);
+    play(found->second.get(), file);
 }
 
 int QtSounds::playCount(const std::string& file) const {

@@ -1,38 +1,60 @@
 #pragma once
 
+#include "alsa_output.h"
 #include "practice_ports.h"
+#include "wave_file.h"
 
-#include <QSoundEffect>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
-// The sound players of the main window on Qt Multimedia. Every file is loaded
-// once, so a sound starts at once; a sound that cannot play stays silent.
+// The sound players of the main window. Every file is read once at start-up;
+// the sound card is opened for the keystroke and error sounds on a worker
+// thread when the first exercise starts (nothing sounds before), and for a
+// beat when it first sounds, so a sound starts at once and neither the start
+// of the program nor a keystroke waits for the sound system. A sound that
+// cannot play stays silent.
 class QtSounds : public Sounds {
 public:
     // Throws UserError when the keystroke or error sound file cannot be opened.
     explicit QtSounds(const std::string& keystrokeFile = "Zvuky/Dobre.wav",
                       const std::string& errorFile = "Zvuky/Zle.wav");
     ~QtSounds() override;
+    QtSounds(const QtSounds&) = delete;
+    QtSounds& operator=(const QtSounds&) = delete;
+
+    // Opens the sound card on the worker thread; once is enough.
+    void openSoundCard();
 
     void playKeystroke() override;
     void playError() override;
     // Throws UserError at the first beat whose file cannot be opened; later
-    // beats of that file stay silent.
+    // beats of that file stay silent until the file is there.
     void playBeat(const std::string& file) override;
 
     // How many times each sound was asked to play (for the tests).
     int playCount(const std::string& file) const;
 
 private:
-    QSoundEffect& effectFor(const std::string& file);
-    void play(const std::string& file);
+    struct Player {
+        std::optional<WaveSound> sound;
+        AlsaOutput output;
+    };
 
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    std::map<std::string, int> playCounts_;
-    std::set<std::string> toldMissing_;
+    static std::unique_ptr<Player> load(const std::string& file);
+    void play(Player* player, const std::string& file);
+
     std::string keystrokeFile_;
     std::string errorFile_;
+    std::unique_ptr<Player> keystroke_;
+    std::unique_ptr<Player> error_;
+    std::map<std::string, std::unique_ptr<Player>> beats_;
+    std::map<std::string, int> playCounts_;
+    std::set<std::string> toldMissing_;
+    std::atomic<bool> opened_{false};
+    std::thread opener_;
 };

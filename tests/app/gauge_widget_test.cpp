@@ -1,5 +1,7 @@
 #include "gauge_widget.h"
+#include "paint_counter.h"
 
+#include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -93,6 +95,31 @@ TEST(GaugeWidget, PercentageTextIsDrawnOnlyWhenAsked) {
     };
     EXPECT_GT(darkPixels(true), 10);
     EXPECT_EQ(darkPixels(false), 0);
+}
+
+// The window sets every gauge after each keystroke and clock tick.
+TEST(GaugeWidget, PaintsAgainOnlyWhenItsLookChanges) {
+    GaugeWidget gauge(Qt::Horizontal);
+    gauge.resize(102, 21);
+    gauge.setMaxValue(100);
+    gauge.setProgress(50);
+    gauge.show();
+    QApplication::processEvents();
+    PaintCounter counter(&gauge);
+    gauge.setMaxValue(100);
+    gauge.setProgress(50);
+    gauge.setBarColor(gauge.barColor());
+    gauge.setBackColor(gauge.backColor());
+    gauge.setShowText(gauge.showText());
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    gauge.setProgress(51);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+    gauge.setMaxValue(40);
+    EXPECT_EQ(gauge.progress(), 40);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 2);
 }
 
 } // namespace

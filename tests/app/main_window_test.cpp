@@ -2,7 +2,9 @@
 #include "fake_sounds.h"
 #include "finger_strip.h"
 #include "gauge_widget.h"
+#include "keyboard_image.h"
 #include "main_window.h"
+#include "paint_counter.h"
 #include "practice_line_field.h"
 #include "typing_field.h"
 #include "user_error.h"
@@ -361,6 +363,35 @@ TEST_F(MarksTest, EveryPaintDrawsTheMarksAndTheCaretAgain) {
     form.repaint();
     const QImage cleared = grabClient();
     EXPECT_EQ(cleared.pixelColor(static_cast<int>(std::lround(centres[1])), middle), QColor(236, 233, 216));
+}
+
+// A keystroke that moves the caret paints the band under the practice line,
+// not the window; a clock tick that changes nothing paints nothing.
+TEST_F(MarksTest, UpdateMarksPaintsTheBandOnlyWhenTheMarksChanged) {
+    model.CaretPos = 3;
+    form.repaint();
+    QApplication::processEvents();
+    PaintCounter counter(form.client());
+    form.updateMarks();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    model.CaretPos = 4;
+    form.updateMarks();
+    QApplication::processEvents();
+    ASSERT_EQ(counter.paints, 1);
+    const MarkLayout geometry = form.markLayout();
+    EXPECT_EQ(counter.lastRegion, QRegion(0, geometry.b, form.client()->width(), geometry.g + 1));
+    const std::vector<double> centres = glyphCentres(grabClient(), form.Edit1->geometry());
+    ASSERT_GE(centres.size(), 4u);
+    EXPECT_TRUE(redNear(grabClient(), centres[3], geometry.b + 1));
+    EXPECT_FALSE(redNear(grabClient(), centres[2], geometry.b + 1));
+
+    counter.paints = 0; // grabbing the client painted it
+    model.LineMarks[5] = MarkError;
+    form.updateMarks();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
 }
 
 TEST_F(MarksTest, ColumnWidthIsThePracticeFontsAdvance) {
