@@ -84,3 +84,11 @@ format:
 
 clean:
 	rm -rf $(RELEASE) $(SANITIZE) $(FUZZ)
+
+# The whole program beside a bare Qt window and the typing tutors installed
+# (KTouch, Klavaro, TIPP10), under a private Xvfb: RUNS runs, medians.
+RUNS ?= 5
+.PHONY: bench-whole
+bench-whole: program-folder
+	cmake --build $(RELEASE) --target bare_qt_window -j $(JOBS)
+	bash bench/whole_program.sh $(RUNS)

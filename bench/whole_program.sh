@@ -181,7 +181,18 @@ measure() {
     now_us
     t0=$now
     "launch_$name"
-    if ! first_window 60; then
+    # Now and then a Qt program fails to connect to the busy X server and
+    # ends at once ("Could not load the Qt platform plugin"): started again.
+    if ! first_window 60 && ! kill -0 "$pid" 2>/dev/null && grep -q 'platform plugin' "$work/program.log"; then
+        echo "  $name: could not connect to the X server, started again" >&2
+        wait "$pid" 2>/dev/null
+        nap 1
+        now_us
+        t0=$now
+        "launch_$name"
+        first_window 60 || win=""
+    fi
+    if [ -z "$win" ]; then
         echo "  $name: no window came up" >&2
         sed 's/^/    /' "$work/program.log" | tail -n 5 >&2
         stop
