@@ -5,7 +5,6 @@
 #include "gauge_widget.h"
 #include "handler_guard.h"
 #include "keyboard_image.h"
-#include "line_frame_style.h"
 #include "practice_line_field.h"
 #include "typing_field.h"
 
@@ -149,11 +148,6 @@ void TForm1::buildControls() {
     Edit2 = named(new TypingField(client_), "Edit2");
     Edit2->setGeometry(-1, 128, 780, 29);
     Edit2->setFont(practiceFont());
-    // Made after the client area, so it is deleted after the fields.
-    auto* lineFrameStyle = new LineFrameStyle;
-    lineFrameStyle->setParent(this);
-    Edit1->setStyle(lineFrameStyle);
-    Edit2->setStyle(lineFrameStyle);
 
     Label22 = named(new QLabel(QStringLiteral("Pauza !!!"), client_), "Label22");
     Label22->setFont(boldFont(38));
@@ -330,10 +324,11 @@ TForm1::ShownMarks TForm1::currentMarks() const {
 }
 
 // From the bottom of the practice line down to the typing field, where the
-// diamonds and the caret are drawn.
+// diamonds and the caret are drawn; it stops above the typing field, which
+// would otherwise be painted again with every mark.
 QRect TForm1::markBand() const {
     const MarkLayout geometry = markLayout();
-    return QRect(0, geometry.b, client_->width(), geometry.g + 1);
+    return QRect(0, geometry.b, client_->width(), geometry.g);
 }
 
 void TForm1::updateMarks() {

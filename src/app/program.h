@@ -3,9 +3,9 @@
 #include <QString>
 #include <memory>
 
-// The whole program: its five windows, created in the order the program
-// knows them (main window, settings, About box, evaluation, instructions),
-// the practice engine, the key table, the keyboard picture and the
+// The whole program: its five windows (the main window and the settings
+// window at start-up; the About box, the evaluation and the instructions
+// when they are first needed), the practice engine, the key table, the keyboard picture and the
 // cumulative totals, and the wiring between them.
 class Program {
 public:

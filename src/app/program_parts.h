@@ -34,22 +34,49 @@ struct Program::Parts : public ExerciseStartPort {
           settingsForm(toPath(dir), SettingsFile::besideExecutable(toPath(executable)), model),
           settingsView(settingsForm.settings), form1(makeSounds()),
           engine(model, form1.Timer1, form1.Timer2, form1.Timer3, form1.sounds(), settingsView, form1),
-          binding(form1, engine), form2(settingsForm, &form1), aboutBox(dir, &form1),
-          form3(model, totals, toPath(dir), settingsView, &form1), okDlg(&form1), help(&form1) {
+          binding(form1, engine), form2(settingsForm, &form1) {
         wireMainWindow();
         wireSettingsWindow();
         form2.setErrorBox(showError);
-        form3.setExerciseListChanged([this] { form2.rereadExerciseList(); });
-        form3.setRepaintMainWindow([this] { static_cast<PracticeWindow&>(form1).repaint(); });
     }
+
+    // The windows that are not on the screen at start-up (About box,
+    // evaluation, instructions, help) are made the first time they are
+    // needed: the program comes up sooner and smaller, and most sessions
+    // never open the About box or the help.
+    TAboutBox& aboutBox() {
+        if (!aboutBox_)
+            aboutBox_ = std::make_unique<TAboutBox>(programDir, &form1);
+        return *aboutBox_;
+    }
+    TForm3& form3() {
+        if (!form3_) {
+            form3_ = std::make_unique<TForm3>(model, totals, toPath(programDir), settingsView, &form1);
+            form3_->setStartFigures(startFigures);
+            form3_->setExerciseListChanged([this] { form2.rereadExerciseList(); });
+            form3_->setRepaintMainWindow([this] { static_cast<PracticeWindow&>(form1).repaint(); });
+        }
+        return *form3_;
+    }
+    TOKDlg& okDlg() {
+        if (!okDlg_)
+            okDlg_ = std::make_unique<TOKDlg>(&form1);
+        return *okDlg_;
+    }
+    HelpWindow& help() {
+        if (!help_)
+            help_ = std::make_unique<HelpWindow>(&form1);
+        return *help_;
+    }
+    bool helpShown() const { return help_ && help_->isVisible(); }
 
     void wireMainWindow() {
         TForm1::Handlers& h = form1.handlers();
-        h.Obsah1Click = [this] { help.showTopic(QStringLiteral("Pomoc")); };
+        h.Obsah1Click = [this] { help().showTopic(QStringLiteral("Pomoc")); };
         h.Oprograme1Click = [this] {
-            if (!aboutBox.logoProblem().isEmpty())
-                showError(&form1, aboutBox.logoProblem());
-            aboutBox.exec();
+            if (!aboutBox().logoProblem().isEmpty())
+                showError(&form1, aboutBox().logoProblem());
+            aboutBox().exec();
         };
         h.showSettings = [this] {
             form2.show();
@@ -57,7 +84,7 @@ struct Program::Parts : public ExerciseStartPort {
             form2.activateWindow();
         };
         h.showEvaluation = [this] {
-            form3.exec();
+            form3().exec();
             binding.refresh();
         };
         h.updateKeyboardGuide = [this] { UpdateKeyboardGuide(); };
@@ -67,7 +94,7 @@ struct Program::Parts : public ExerciseStartPort {
 
     void wireSettingsWindow() {
         form2.setStartPort(this);
-        form2.setHelpHandler([this] { help.showTopic(QStringLiteral("Popis")); });
+        form2.setHelpHandler([this] { help().showTopic(QStringLiteral("Popis")); });
         form2.setMainCommandsHandler([this](bool enabled) { form1.setCommandsEnabled(enabled); });
         form2.setEndProgramHandler([this] { form1.close(); });
     }
@@ -111,9 +138,9 @@ struct Program::Parts : public ExerciseStartPort {
         QStringList text;
         for (const std::string& line : lines)
             text << toQt(line);
-        okDlg.setLines(text);
+        okDlg().setLines(text);
     }
-    void showInstructions() override { okDlg.exec(); }
+    void showInstructions() override { okDlg().exec(); }
     void hideSettings() override { form2.hide(); }
     void setMainCaption(const std::string& caption) override { form1.setWindowTitle(toQt(caption)); }
     void LoadKeyboardPicture(const std::filesystem::path& exerciseDir,
@@ -160,7 +187,7 @@ struct Program::Parts : public ExerciseStartPort {
         form1.activateWindow();
     }
     void setEvaluationText(EvaluationField field, const std::string& text) override {
-        StartFigures figures = form3.startFigures();
+        StartFigures& figures = startFigures;
         switch (field) {
         case EvaluationField::Edit10:
             figures.Edit10 = text;
@@ -178,7 +205,8 @@ struct Program::Parts : public ExerciseStartPort {
             figures.Edit5 = text;
             break;
         }
-        form3.setStartFigures(figures);
+        if (form3_)
+            form3_->setStartFigures(figures);
     }
     void Znova1Click() override {
         engine.Znova1Click();
@@ -206,8 +234,9 @@ struct Program::Parts : public ExerciseStartPort {
     PracticeEngine engine;
     PracticeBinding binding;
     TForm2 form2;
-    TAboutBox aboutBox;
-    TForm3 form3;
-    TOKDlg okDlg;
-    HelpWindow help;
+    StartFigures startFigures;
+    std::unique_ptr<TAboutBox> aboutBox_;
+    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<TOKDlg> okDlg_;
+    std::unique_ptr<HelpWindow> help_;
 };

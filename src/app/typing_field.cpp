@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <cmath>
 
-TypingField::TypingField(QWidget* parent) : QLineEdit(parent) {
+TypingField::TypingField(QWidget* parent) : LineField(parent) {
     // Input methods would swallow the dead key's own key event; the field
     // composes by itself instead.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -117,12 +120,66 @@ void TypingField::showTyped() {
     setText(toQt(typed_));
     deselect();
     setCursorPosition(static_cast<int>(text().size()));
+    if (hasFocus())
+        showCursor();
 }
 
+// The field draws its insertion point itself, over its picture; the line
+// edit's own blinking would paint the whole field twice a second.
 void TypingField::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
+    QWidget::focusInEvent(event);
     deselect();
     end(false);
+    showCursor();
+}
+
+void TypingField::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    blink_.stop();
+    cursorOn_ = false;
+    update(cursorArea());
+}
+
+void TypingField::changeEvent(QEvent* event) {
+    LineField::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && hasFocus())
+        showCursor();
+}
+
+// Shown at once, then blinking with the desktop's rhythm.
+void TypingField::showCursor() {
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flashTime > 0)
+        blink_.start(flashTime / 2, this);
+    else
+        blink_.stop();
+    if (!cursorOn_) {
+        cursorOn_ = true;
+        update(cursorArea());
+    }
+}
+
+void TypingField::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != blink_.timerId()) {
+        LineField::timerEvent(event);
+        return;
+    }
+    cursorOn_ = !cursorOn_;
+    update(cursorArea());
+}
+
+QRect TypingField::cursorArea() const {
+    const TextPlace place = textPlace();
+    return QRect(static_cast<int>(std::floor(textEnd())) - 1, place.top, 3, place.lineHeight);
+}
+
+void TypingField::paintEvent(QPaintEvent* event) {
+    LineField::paintEvent(event);
+    if (!cursorOn_ || !hasFocus() || !isEnabled() || !paintedFromPicture())
+        return;
+    const TextPlace place = textPlace();
+    QPainter painter(this);
+    painter.fillRect(QRectF(textEnd(), place.top, 1, place.lineHeight), palette().color(QPalette::Text));
 }
 
 void TypingField::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QLineEdit>
+#include "line_field.h"
+
+#include <QBasicTimer>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,8 +17,9 @@
 // goes down as a key of its own (so the guide can react to it) and the letter
 // after it yields the composed character as one keystroke. Nothing but typed
 // characters ever changes the text: no deleting, moving the insertion point,
-// pasting, cutting, undoing, dragging or selecting.
-class TypingField : public QLineEdit {
+// pasting, cutting, undoing, dragging or selecting. The insertion point
+// stands after the last character and blinks while the field has the focus.
+class TypingField : public LineField {
     Q_OBJECT
 public:
     explicit TypingField(QWidget* parent = nullptr);
@@ -36,6 +39,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -49,7 +56,11 @@ private:
     void deliver(const QString& characters);
     void deliverOne(char32_t codePoint);
     void showTyped();
+    void showCursor();
+    QRect cursorArea() const;
 
     std::string typed_;
     int pendingDeadKey_ = 0;
+    QBasicTimer blink_;
+    bool cursorOn_ = false;
 };

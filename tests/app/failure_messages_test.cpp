@@ -132,7 +132,7 @@ TEST_F(FailureMessagesTest, AMissingHelpFileIsToldWithItsPath) {
     p().form1.Obsah1->trigger();
     EXPECT_EQ(errors.texts,
               QStringList{QString::fromStdString("Cannot open file " + file("KLEPOTNIK.html").string())});
-    EXPECT_FALSE(p().help.isVisible());
+    EXPECT_FALSE(p().helpShown());
 }
 
 TEST_F(FailureMessagesTest, AMissingLogoIsToldAndTheAboutBoxStillOpens) {

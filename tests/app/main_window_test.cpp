@@ -381,7 +381,7 @@ TEST_F(MarksTest, UpdateMarksPaintsTheBandOnlyWhenTheMarksChanged) {
     QApplication::processEvents();
     ASSERT_EQ(counter.paints, 1);
     const MarkLayout geometry = form.markLayout();
-    EXPECT_EQ(counter.lastRegion, QRegion(0, geometry.b, form.client()->width(), geometry.g + 1));
+    EXPECT_EQ(counter.lastRegion, QRegion(0, geometry.b, form.client()->width(), geometry.g));
     const std::vector<double> centres = glyphCentres(grabClient(), form.Edit1->geometry());
     ASSERT_GE(centres.size(), 4u);
     EXPECT_TRUE(redNear(grabClient(), centres[3], geometry.b + 1));
