@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
 
 namespace {
 
@@ -23,15 +24,17 @@ void paint(QLabel& label, Rgb background, Rgb text) {
 }
 
 // The captions were measured in a narrower bold face than the fonts a Linux
-// desktop has; a caption that would be cut is narrowed to its box instead.
-void fitCaption(QLabel& label) {
-    QFont font = label.font();
-    const int available = label.width() - 1;
-    const qreal needed = QFontMetricsF(font).horizontalAdvance(label.text());
-    if (needed > available) {
-        font.setStretch(static_cast<int>(100 * available / needed));
-        label.setFont(font);
+// desktop has; the captions that would be cut are narrowed to fit, all by the
+// same stretch, so that they share one face.
+int captionStretch(const std::array<QLabel*, FingerStrip::LabelCount>& labels) {
+    qreal narrowest = 1.0;
+    for (const QLabel* label : labels) {
+        const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        const int available = label->width() - 1;
+        if (needed > available)
+            narrowest = std::min(narrowest, available / needed);
     }
+    return static_cast<int>(100 * narrowest);
 }
 
 } // namespace
@@ -48,12 +51,19 @@ FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
             QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())));
         label->setAccessibleName(label->objectName());
         label->setGeometry(place.left, 2, place.width, 17);
-        fitCaption(*label);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         labels_[static_cast<size_t>(i)] = label;
         colours_[static_cast<size_t>(i)] = colours::Black;
         label->setAutoFillBackground(true);
         paint(*label, place.background, colours::Black);
+    }
+    if (const int stretch = captionStretch(labels_); stretch < 100) {
+        QFont narrowed = font();
+        narrowed.setStretch(stretch);
+        for (QLabel* label : labels_) {
+            if (QFontMetricsF(label->font()).horizontalAdvance(label->text()) > label->width() - 1)
+                label->setFont(narrowed);
+        }
     }
 }
 

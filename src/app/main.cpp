@@ -1,5 +1,6 @@
 #include "fonts.h"
 #include "program.h"
+#include "program_style.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
+    QApplication::setStyle(new ProgramStyle);
     installFontSubstitutes();
+    // Every window, message box and tooltip in the windows' font.
+    QApplication::setFont(windowFont());
     installQtTranslations(app);
 
     try {

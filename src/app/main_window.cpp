@@ -153,7 +153,9 @@ void TForm1::buildControls() {
     Label22->setFont(boldFont(38));
     Label22->setGeometry(286, 154, 154, 48);
     Label22->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label22->setStyleSheet(QStringLiteral("color: rgb(128,0,0); background: transparent;"));
+    QPalette maroon = Label22->palette();
+    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    Label22->setPalette(maroon);
     Label22->adjustSize();
     Label22->setMinimumHeight(48);
     Label22->resize(std::max(154, Label22->width()), 48);

@@ -2,6 +2,7 @@
 
 #include "cp1250.h"
 #include "exercise_start.h"
+#include "fonts.h"
 #include "keyboard_layouts.h"
 #include "settings_form.h"
 #include "spin_edit.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,16 +40,33 @@ void showText(QLineEdit* edit, const QString& text) {
         edit->setText(text);
 }
 
-// The window's fonts by their Windows names; where they are missing the
-// metric-compatible Liberation fonts stand in, so the captions fit as designed.
-QFont pixelFont(const QString& family, int pixels) {
-    QFont font;
-    const bool mono = family == QLatin1String("Courier New");
-    font.setFamilies({family, mono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans")});
-    font.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
+// A group box whose caption sits on its frame line, as on Windows, so the
+// controls inside keep their places measured from the top of the box.
+class FramedGroupBox : public QGroupBox {
+public:
+    FramedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr int frameTop = 7;
+        constexpr int captionLeft = 7;
+        constexpr int captionPadding = 2;
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()) + 2 * captionPadding,
+                            metrics.height());
+        painter.save();
+        painter.setClipRegion(QRegion(rect()).subtracted(title().isEmpty() ? QRegion() : QRegion(caption)));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter.restore();
+        style()->drawItemText(&painter, caption.adjusted(captionPadding, 0, -captionPadding, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              title(), QPalette::WindowText);
+    }
+};
 
 // Every row of the exercise list is 20 pixels high whatever the font gives.
 class RowHeightDelegate : public QStyledItemDelegate {
@@ -107,14 +126,9 @@ TForm2::TForm2(SettingsForm& form, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool), form_(form), practiceSettings_(form.settings) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Nastavenie"));
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 14));
+    setFont(windowFont());
     setFixedSize(772, 464);
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Group captions sit on the frame line, so the controls inside keep
-    // their places measured from the top of the box.
-    setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 7px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
 
     buildFileColumn();
     buildInfoColumn();
@@ -128,13 +142,12 @@ TForm2::~TForm2() = default;
 
 void TForm2::buildFileColumn() {
     Label1 = label(this, "Label1", QStringLiteral("Vyberte súbor:"), 10, 0);
-    QFont bold = pixelFont(QStringLiteral("MS Sans Serif"), 15);
-    bold.setBold(true);
+    const QFont bold = boldFont(15);
     Label1->setFont(bold);
     Label1->adjustSize();
 
     FileListBox1 = named(new QListWidget(this), "FileListBox1", 10, 20, 199, 365);
-    QFont italic = pixelFont(QStringLiteral("MS Sans Serif"), 17);
+    QFont italic = fontOf(QStringLiteral("MS Sans Serif"), 17);
     italic.setItalic(true);
     FileListBox1->setFont(italic);
     FileListBox1->setUniformItemSizes(true);
@@ -156,16 +169,15 @@ void TForm2::buildFileColumn() {
 }
 
 void TForm2::buildInfoColumn() {
-    QFont bold = pixelFont(QStringLiteral("MS Sans Serif"), 15);
-    bold.setBold(true);
+    const QFont bold = boldFont(15);
     Label2 = label(this, "Label2", QStringLiteral("Informácie a pokyny:"), 218, 0);
     Label2->setFont(bold);
     Label2->adjustSize();
-    Memo1 = pane(this, "Memo1", pixelFont(QStringLiteral("Courier New"), 10), 216, 18, 265, 223);
+    Memo1 = pane(this, "Memo1", fontOf(QStringLiteral("Courier New"), 10), 216, 18, 265, 223);
     Label3 = label(this, "Label3", QStringLiteral("História cvičenia:"), 218, 248);
     Label3->setFont(bold);
     Label3->adjustSize();
-    Memo2 = pane(this, "Memo2", pixelFont(QStringLiteral("Courier New"), 17), 216, 264, 265, 137);
+    Memo2 = pane(this, "Memo2", fontOf(QStringLiteral("Courier New"), 17), 216, 264, 265, 137);
 
     Bevel1 = divider(this, "Bevel1", QFrame::VLine, 488, 0, 9, 457);
     Bevel2 = divider(this, "Bevel2", QFrame::HLine, 8, 448, 489, 9);
@@ -173,7 +185,7 @@ void TForm2::buildInfoColumn() {
 
 LimitGroup TForm2::makeLimitGroup(const LimitGroupLayout& layout) {
     LimitGroup g{};
-    g.box = named(new QGroupBox(layout.title, this), layout.name, layout.geometry.x(), layout.geometry.y(),
+    g.box = named(new FramedGroupBox(layout.title, this), layout.name, layout.geometry.x(), layout.geometry.y(),
                   layout.geometry.width(), layout.geometry.height());
     g.check = checkBox(g.box, layout.checkName, QStringLiteral("Nastav"), layout.checkHint, 10, 20,
                        layout.geometry.width() - 20);
@@ -226,7 +238,7 @@ void TForm2::buildLimitGroups() {
 }
 
 void TForm2::buildChoiceColumn() {
-    RadioGroup1 = named(new QGroupBox(QStringLiteral("Klávesnica"), this), "RadioGroup1", 639, 10, 130, 145);
+    RadioGroup1 = named(new FramedGroupBox(QStringLiteral("Klávesnica"), this), "RadioGroup1", 639, 10, 130, 145);
     RadioGroup1->setToolTip(QStringLiteral("Vybrať správnu klávesnicu"));
     KeyboardButtons = new QButtonGroup(this);
     // The items share the room under the caption evenly.
@@ -239,7 +251,7 @@ void TForm2::buildChoiceColumn() {
         KeyboardButtons->addButton(item, i);
     }
 
-    GroupBox4 = named(new QGroupBox(QStringLiteral("Zvuky"), this), "GroupBox4", 641, 160, 128, 95);
+    GroupBox4 = named(new FramedGroupBox(QStringLiteral("Zvuky"), this), "GroupBox4", 641, 160, 128, 95);
     CheckBox2 = checkBox(GroupBox4, "CheckBox2", QStringLiteral("Pri stlačení"),
                          QStringLiteral("Prehrávať zvuk pristlačení"), 10, 20, 108);
     CheckBox3 = checkBox(GroupBox4, "CheckBox3", QStringLiteral("Pri chybe"),

@@ -1,0 +1,36 @@
+#include "program_style.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+namespace {
+
+// A double chevron pointing right (or down), as the style's own icon.
+QIcon chevrons(bool down, const QColor& colour) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (down) {
+        painter.translate(16, 0);
+        painter.rotate(90);
+    }
+    painter.setPen(QPen(colour, 1.5));
+    for (const qreal x : {4.5, 8.5}) {
+        const QPointF points[] = {{x, 4.5}, {x + 3.5, 8.0}, {x, 11.5}};
+        painter.drawPolyline(points, 3);
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        const QPalette palette = widget ? widget->palette() : standardPalette();
+        return chevrons(icon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText));
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
