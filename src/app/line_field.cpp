@@ -47,7 +47,8 @@ bool LineField::pictureCovers() const {
 }
 
 void LineField::paintEvent(QPaintEvent* event) {
-    fromPicture_ = pictureCovers();
+    // An empty field that never showed text needs no picture yet.
+    fromPicture_ = pictureCovers() && !(picture_.isNull() && displayText().isEmpty());
     if (fromPicture_) {
         QStyleOptionFrame option;
         initStyleOption(&option);

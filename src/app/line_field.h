@@ -12,7 +12,8 @@ class QStyleOptionFrame;
 // character added at the end of the text is drawn into the picture on its
 // own. The picture looks as the line edit paints itself, without its text
 // cursor; the few states it does not cover (a selection, text wider than the
-// field, another alignment or direction) are painted by the line edit.
+// field, another alignment or direction), and a field that has not shown any
+// text yet, are painted by the line edit.
 class LineField : public QLineEdit {
     Q_OBJECT
 public:

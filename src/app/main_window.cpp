@@ -69,6 +69,35 @@ private:
     TForm1* owner_;
 };
 
+// "Pauza !!!" in large maroon letters. It takes its width from its text when
+// it is first shown: measuring loads the large face, and most sessions never
+// pause.
+class PauseLabel : public QLabel {
+public:
+    explicit PauseLabel(QWidget* parent) : QLabel(QStringLiteral("Pauza !!!"), parent) {
+        setFont(boldFont(38));
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QPalette maroon = palette();
+        maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        setPalette(maroon);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!sized_) {
+            sized_ = true;
+            const QPoint place = pos();
+            adjustSize();
+            setMinimumHeight(48);
+            setGeometry(place.x(), place.y(), std::max(154, width()), 48);
+        }
+        QLabel::showEvent(event);
+    }
+
+private:
+    bool sized_ = false;
+};
+
 TForm1::TForm1(std::unique_ptr<Sounds> sounds, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -149,16 +178,8 @@ void TForm1::buildControls() {
     Edit2->setGeometry(-1, 128, 780, 29);
     Edit2->setFont(practiceFont());
 
-    Label22 = named(new QLabel(QStringLiteral("Pauza !!!"), client_), "Label22");
-    Label22->setFont(boldFont(38));
+    Label22 = named(new PauseLabel(client_), "Label22");
     Label22->setGeometry(286, 154, 154, 48);
-    Label22->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette maroon = Label22->palette();
-    maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    Label22->setPalette(maroon);
-    Label22->adjustSize();
-    Label22->setMinimumHeight(48);
-    Label22->resize(std::max(154, Label22->width()), 48);
     Label22->hide();
 
     CGauge6 = gauge("CGauge6", Qt::Vertical, {9, 177, 40, 257});

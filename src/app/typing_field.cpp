@@ -168,18 +168,22 @@ void TypingField::timerEvent(QTimerEvent* event) {
     update(cursorArea());
 }
 
+qreal TypingField::cursorX() const {
+    return text().isEmpty() ? textLeft() : textEnd();
+}
+
 QRect TypingField::cursorArea() const {
     const TextPlace place = textPlace();
-    return QRect(static_cast<int>(std::floor(textEnd())) - 1, place.top, 3, place.lineHeight);
+    return QRect(static_cast<int>(std::floor(cursorX())) - 1, place.top, 3, place.lineHeight);
 }
 
 void TypingField::paintEvent(QPaintEvent* event) {
     LineField::paintEvent(event);
-    if (!cursorOn_ || !hasFocus() || !isEnabled() || !paintedFromPicture())
+    if (!cursorOn_ || !hasFocus() || !isEnabled() || !(paintedFromPicture() || text().isEmpty()))
         return;
     const TextPlace place = textPlace();
     QPainter painter(this);
-    painter.fillRect(QRectF(textEnd(), place.top, 1, place.lineHeight), palette().color(QPalette::Text));
+    painter.fillRect(QRectF(cursorX(), place.top, 1, place.lineHeight), palette().color(QPalette::Text));
 }
 
 void TypingField::mousePressEvent(QMouseEvent* event) {

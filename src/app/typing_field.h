@@ -57,6 +57,7 @@ private:
     void deliverOne(char32_t codePoint);
     void showTyped();
     void showCursor();
+    qreal cursorX() const;
     QRect cursorArea() const;
 
     std::string typed_;

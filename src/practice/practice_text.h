@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ std::vector<std::string> splitPracticeLines(std::string_view bytes);
 // Reads a whole file as bytes; throws UserError "Cannot open file" when it
 // cannot be read.
 std::string readFileBytes(const std::filesystem::path& path);
+// The same, or nothing when the file cannot be opened or read.
+std::optional<std::string> readFileIfReadable(const std::filesystem::path& path);
 
 // readFileBytes + splitPracticeLines.
 std::vector<std::string> loadPracticeLines(const std::filesystem::path& path);

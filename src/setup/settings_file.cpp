@@ -1,12 +1,11 @@
 #include "settings_file.h"
 
 #include "number_text.h"
+#include "practice_text.h"
 #include "user_error.h"
 
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unistd.h>
 
@@ -18,8 +17,7 @@ std::string readAll(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return {};
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return readFileIfReadable(path).value_or(std::string());
 }
 
 bool writeAndSync(const fs::path& path, const std::string& bytes) {
