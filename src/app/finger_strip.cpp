@@ -3,10 +3,16 @@
 #include "fonts.h"
 #include "keyboard_guide.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +43,71 @@ int captionStretch(const std::array<QLabel*, FingerStrip::LabelCount>& labels) {
     return static_cast<int>(100 * narrowest);
 }
 
+// A finger label keeps a picture of itself for each pair of colours it has
+// shown: at every keystroke a label lights up and another goes dark, and
+// laying out and drawing a caption again cost more than all the rest of its
+// paint. The picture is drawn as the label draws itself; a label in another
+// state than the strip's (a frame, see-through, rich text) paints itself.
+class CaptionLabel : public QLabel {
+public:
+    CaptionLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QColor background = palette().color(backgroundRole());
+        if (!autoFillBackground() || background.alpha() != 255 || frameWidth() != 0 ||
+            textFormat() == Qt::RichText || !pixmap().isNull()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        const Key key{background.rgba(), palette().color(foregroundRole()).rgba(), isEnabled()};
+        const qreal ratio = devicePixelRatioF();
+        auto found =
+            std::find_if(pictures_.begin(), pictures_.end(), [&](const auto& p) { return p.first == key; });
+        if (found == pictures_.end() || found->second.devicePixelRatio() != ratio) {
+            if (found != pictures_.end())
+                pictures_.erase(found);
+            QImage picture(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(background);
+            QPainter painter(&picture);
+            painter.setFont(font());
+            const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+            const int flags =
+                static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+            style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+            painter.end();
+            pictures_.emplace_back(key, std::move(picture));
+            found = std::prev(pictures_.end());
+        }
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), found->second);
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::LayoutDirectionChange)
+            pictures_.clear();
+        QLabel::changeEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        pictures_.clear();
+        QLabel::resizeEvent(event);
+    }
+
+private:
+    struct Key {
+        QRgb background;
+        QRgb text;
+        bool enabled;
+        bool operator==(const Key&) const = default;
+    };
+    // A label shows two or three colours in all.
+    std::vector<std::pair<Key, QImage>> pictures_;
+};
+
 } // namespace
 
 FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
@@ -45,7 +116,7 @@ FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
     setFont(boldFont(15));
     for (int i = 0; i < LabelCount; ++i) {
         const FingerLabel& place = FingerLabels[static_cast<size_t>(i)];
-        auto* label = new QLabel(
+        auto* label = new CaptionLabel(
             QString::fromUtf8(place.caption.data(), static_cast<qsizetype>(place.caption.size())), this);
         label->setObjectName(
             QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())));

@@ -1,7 +1,9 @@
 #include "gauge_widget.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 GaugeWidget::GaugeWidget(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), orientation_(orientation) {}
@@ -59,18 +61,38 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     if (max_ > 0 && progress_ > 0)
         painter.fillRect(barRect, bar_);
 
-    painter.setPen(QColor(64, 64, 64));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The frame as four lines: stroking a rectangle costs many times more.
+    const QColor frame(64, 64, 64);
+    painter.fillRect(0, 0, width(), 1, frame);
+    painter.fillRect(0, height() - 1, width(), 1, frame);
+    painter.fillRect(0, 0, 1, height(), frame);
+    painter.fillRect(width() - 1, 0, 1, height(), frame);
 
     if (showText_) {
+        // Laid out once per percentage, not at every paint.
+        const int percent = percentDone();
+        if (percent != textPercent_ || text_.text().isEmpty()) {
+            textPercent_ = percent;
+            text_.setText(QString::number(percent) + QLatin1Char('%'));
+            text_.prepare(QTransform(), font());
+        }
+        const QSizeF size = text_.size();
+        const QPointF at(inner.x() + std::round((inner.width() - size.width()) / 2),
+                         inner.y() + std::round((inner.height() - size.height()) / 2));
+        painter.setFont(font());
         // Readable over both the bar and the background.
-        const QString text = QString::number(percentDone()) + QLatin1Char('%');
         const QRegion barRegion = max_ > 0 && progress_ > 0 ? QRegion(barRect) : QRegion();
         painter.setClipRegion(barRegion);
         painter.setPen(bar_.lightness() < 128 ? Qt::white : Qt::black);
-        painter.drawText(inner, Qt::AlignCenter, text);
+        painter.drawStaticText(at, text_);
         painter.setClipRegion(QRegion(inner).subtracted(barRegion));
         painter.setPen(back_.lightness() < 128 ? Qt::white : Qt::black);
-        painter.drawText(inner, Qt::AlignCenter, text);
+        painter.drawStaticText(at, text_);
     }
+}
+
+void GaugeWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        text_.setText(QString());
+    QWidget::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QStaticText>
 #include <QWidget>
 
 // A progress gauge between 0 and its maximum: a bar in the bar colour over the
@@ -29,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     template <typename T> void change(T& field, const T& value);
@@ -39,4 +41,6 @@ private:
     QColor bar_ = Qt::black;
     QColor back_ = Qt::white;
     bool showText_ = true;
+    QStaticText text_;
+    int textPercent_ = -1;
 };

@@ -22,7 +22,8 @@ LineField::TextPlace LineField::textPlace() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
     TextPlace place;
-    place.clip = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    place.clip =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
     const QFontMetrics metrics = fontMetrics();
     place.lineHeight = metrics.height();
     place.top = place.clip.y() + (place.clip.height() - place.lineHeight + 1) / 2;
@@ -63,19 +64,20 @@ void LineField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
     const qreal ratio = picture_.devicePixelRatio();
-    painter.drawImage(exposed, picture_,
-                      QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
-                             exposed.height() * ratio));
+    painter.drawImage(
+        exposed, picture_,
+        QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio));
 }
 
 void LineField::updatePicture(const QStyleOptionFrame& option) {
     const qreal ratio = devicePixelRatioF();
     const QFont shownFont = font();
     const QString shown = displayText();
-    const bool same = picture_.size() == size() * ratio && drawnRatio_ == ratio &&
-                      drawnState_ == static_cast<int>(option.state) && drawnPalette_ == palette().cacheKey() &&
-                      drawnColourGroup_ == palette().currentColorGroup() && drawnFont_ == shownFont &&
-                      drawnSize_ == size();
+    const bool sameFrame = !frame_.isNull() && drawnRatio_ == ratio &&
+                           drawnState_ == static_cast<int>(option.state) &&
+                           drawnPalette_ == palette().cacheKey() &&
+                           drawnColourGroup_ == palette().currentColorGroup() && drawnSize_ == size();
+    const bool same = sameFrame && !picture_.isNull() && drawnFont_ == shownFont;
     if (same && shown == drawnText_)
         return;
     const TextPlace place = textPlace();
@@ -84,21 +86,27 @@ void LineField::updatePicture(const QStyleOptionFrame& option) {
         drawText(painter, place, drawnText_.size());
         return;
     }
-    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(Qt::transparent);
-    drawnSize_ = size();
-    drawnRatio_ = ratio;
-    drawnState_ = static_cast<int>(option.state);
-    drawnPalette_ = palette().cacheKey();
-    drawnColourGroup_ = palette().currentColorGroup();
+    // The frame alone is kept too: a new line (every line of the exercise)
+    // only draws its text over it.
+    if (!sameFrame) {
+        frame_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame_.setDevicePixelRatio(ratio);
+        frame_.fill(Qt::transparent);
+        QPainter painter(&frame_);
+        QStyleOptionFrame atOrigin = option;
+        atOrigin.rect = rect();
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &atOrigin, &painter, this);
+        drawnSize_ = size();
+        drawnRatio_ = ratio;
+        drawnState_ = static_cast<int>(option.state);
+        drawnPalette_ = palette().cacheKey();
+        drawnColourGroup_ = palette().currentColorGroup();
+    }
+    picture_ = frame_.copy();
     drawnFont_ = shownFont;
     drawnText_.clear();
     drawnEnd_ = place.clip.x() + kLineEditTextMargin;
     QPainter painter(&picture_);
-    QStyleOptionFrame atOrigin = option;
-    atOrigin.rect = rect();
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &atOrigin, &painter, this);
     drawText(painter, place, 0);
 }
 

@@ -44,6 +44,7 @@ private:
     void updatePicture(const QStyleOptionFrame& option);
     void drawText(QPainter& painter, const TextPlace& place, qsizetype from);
 
+    QImage frame_;
     QImage picture_;
     QString drawnText_;
     qreal drawnEnd_ = 0;

@@ -27,7 +27,8 @@ QIcon chevrons(bool down, const QColor& colour) {
 
 } // namespace
 
-QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
         const QPalette palette = widget ? widget->palette() : standardPalette();
         return chevrons(icon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText));

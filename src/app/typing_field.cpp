@@ -73,6 +73,12 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
     deliver(text);
 }
 
+// The line edit would restart its own insertion point's blinking here and
+// paint the field again at every key release.
+void TypingField::keyReleaseEvent(QKeyEvent* event) {
+    QWidget::keyReleaseEvent(event);
+}
+
 void TypingField::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
     const QString commit = event->commitString();

@@ -60,7 +60,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(palette().color(QPalette::Mid));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2,
+                                2);
         painter.restore();
         style()->drawItemText(&painter, caption.adjusted(captionPadding, 0, -captionPadding, 0),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
@@ -185,8 +186,8 @@ void TForm2::buildInfoColumn() {
 
 LimitGroup TForm2::makeLimitGroup(const LimitGroupLayout& layout) {
     LimitGroup g{};
-    g.box = named(new FramedGroupBox(layout.title, this), layout.name, layout.geometry.x(), layout.geometry.y(),
-                  layout.geometry.width(), layout.geometry.height());
+    g.box = named(new FramedGroupBox(layout.title, this), layout.name, layout.geometry.x(),
+                  layout.geometry.y(), layout.geometry.width(), layout.geometry.height());
     g.check = checkBox(g.box, layout.checkName, QStringLiteral("Nastav"), layout.checkHint, 10, 20,
                        layout.geometry.width() - 20);
     g.numberLabel = label(g.box, layout.numberLabelName, layout.numberCaption, 10, 39);
@@ -238,7 +239,8 @@ void TForm2::buildLimitGroups() {
 }
 
 void TForm2::buildChoiceColumn() {
-    RadioGroup1 = named(new FramedGroupBox(QStringLiteral("Klávesnica"), this), "RadioGroup1", 639, 10, 130, 145);
+    RadioGroup1 =
+        named(new FramedGroupBox(QStringLiteral("Klávesnica"), this), "RadioGroup1", 639, 10, 130, 145);
     RadioGroup1->setToolTip(QStringLiteral("Vybrať správnu klávesnicu"));
     KeyboardButtons = new QButtonGroup(this);
     // The items share the room under the caption evenly.

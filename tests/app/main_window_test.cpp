@@ -179,6 +179,27 @@ TEST_F(MainWindowTest, FingerLabelTextTakesItsColourAndResetsToBlack) {
         EXPECT_EQ(form.Panel1->textColour(i), colours::Black);
 }
 
+// The labels draw themselves from kept pictures; in every colour, the first
+// time and again, they look as a plain label with the same settings.
+TEST_F(MainWindowTest, FingerLabelsLookAsPlainLabelsInEveryColour) {
+    auto plain = [](const QLabel& label) {
+        QLabel copy(label.text());
+        copy.setFont(label.font());
+        copy.setPalette(label.palette());
+        copy.setAlignment(label.alignment());
+        copy.setAutoFillBackground(true);
+        copy.resize(label.size());
+        return copy.grab().toImage();
+    };
+    for (const Rgb colour : {colours::Red, colours::Yellow, colours::Black, colours::Red}) {
+        for (int i = 0; i < FingerStrip::LabelCount; ++i) {
+            form.Panel1->setTextColour(i, colour);
+            QLabel& label = *form.Panel1->label(i);
+            EXPECT_EQ(label.grab().toImage(), plain(label)) << label.objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(MainWindowTest, KeyboardPictureIsCentredBelowTheGauges) {
     QImage picture(501, 150, QImage::Format_RGB32);
     picture.fill(Qt::white);
