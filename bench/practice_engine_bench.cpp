@@ -1,4 +1,5 @@
 #include "cp1250.h"
+#include "idle_ports.h"
 #include "practice_engine.h"
 #include "practice_text.h"
 
@@ -34,24 +35,6 @@ void operator delete(void* p, std::size_t) noexcept {
 }
 
 namespace {
-
-class IdleClock : public Clock {
-public:
-    void start() override { running_ = true; }
-    void stop() override { running_ = false; }
-    bool isRunning() const override { return running_; }
-    void setInterval(int) override {}
-
-private:
-    bool running_ = false;
-};
-
-class SilentSounds : public Sounds {
-public:
-    void playKeystroke() override {}
-    void playError() override {}
-    void playBeat(const std::string&) override {}
-};
 
 class AllOn : public PracticeSettings {
 public:

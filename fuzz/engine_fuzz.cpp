@@ -1,4 +1,5 @@
 #include "fuzz_check.h"
+#include "idle_ports.h"
 #include "practice_engine.h"
 #include "practice_text.h"
 #include "totals.h"
@@ -9,24 +10,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
-
-class IdleClock : public Clock {
-public:
-    void start() override { running_ = true; }
-    void stop() override { running_ = false; }
-    bool isRunning() const override { return running_; }
-    void setInterval(int) override {}
-
-private:
-    bool running_ = false;
-};
-
-class SilentSounds : public Sounds {
-public:
-    void playKeystroke() override {}
-    void playError() override {}
-    void playBeat(const std::string&) override {}
-};
 
 class FuzzSettings : public PracticeSettings {
 public:

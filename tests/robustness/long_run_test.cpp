@@ -1,3 +1,4 @@
+#include "idle_ports.h"
 #include "practice_engine.h"
 #include "practice_text.h"
 #include "totals.h"
@@ -26,25 +27,6 @@ long long heapInUse() {
 // A full day at 160 strokes a minute for eight hours is about 77,000
 // keystrokes; a million is a dozen such days.
 constexpr long DayKeystrokes = 1'000'000;
-
-class QuietClock : public Clock {
-public:
-    void start() override { running_ = true; }
-    void stop() override { running_ = false; }
-    bool isRunning() const override { return running_; }
-    void setInterval(int) override {}
-
-private:
-    bool running_ = false;
-};
-
-class QuietSounds : public Sounds {
-public:
-    int played = 0;
-    void playKeystroke() override { ++played; }
-    void playError() override { ++played; }
-    void playBeat(const std::string&) override { ++played; }
-};
 
 class DaySettings : public PracticeSettings {
 public:
@@ -81,8 +63,8 @@ private:
 
 struct Day {
     ExerciseModel model;
-    QuietClock timer1, timer2, timer3;
-    QuietSounds sounds;
+    IdleClock timer1, timer2, timer3;
+    SilentSounds sounds;
     DaySettings settings;
     Totals totals;
     EvaluatingWindow window{model, totals};
