@@ -2,13 +2,6 @@
 
 #include <QStringList>
 
-void installFontSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
-}
-
 // Where a Windows font is missing, its metric-compatible Liberation font
 // stands in, so that captions fit as designed. Every window asks for its
 // fonts here, so equal fonts are equal to the letter and share one face.

@@ -4,8 +4,6 @@
 
 // The window fonts by the names the windows were designed with; Linux
 // desktops get the metric-compatible Liberation fonts in their place.
-void installFontSubstitutes();
-
 QFont windowFont();            // MS Sans Serif, 14 px
 QFont boldFont(int pixelSize); // MS Sans Serif, bold
 QFont practiceFont();          // Courier New, 18 px, bold

@@ -53,9 +53,10 @@ void LineField::paintEvent(QPaintEvent* event) {
     if (fromPicture_) {
         QStyleOptionFrame option;
         initStyleOption(&option);
-        updatePicture(option);
+        const TextPlace place = textPlace();
+        updatePicture(option, place);
         // Text that runs past the field would have to scroll.
-        fromPicture_ = drawnEnd_ <= textPlace().clip.right() + 1;
+        fromPicture_ = drawnEnd_ <= place.clip.right() + 1;
     }
     if (!fromPicture_) {
         QLineEdit::paintEvent(event);
@@ -69,7 +70,7 @@ void LineField::paintEvent(QPaintEvent* event) {
         QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio, exposed.height() * ratio));
 }
 
-void LineField::updatePicture(const QStyleOptionFrame& option) {
+void LineField::updatePicture(const QStyleOptionFrame& option, const TextPlace& place) {
     const qreal ratio = devicePixelRatioF();
     const QFont shownFont = font();
     const QString shown = displayText();
@@ -80,7 +81,6 @@ void LineField::updatePicture(const QStyleOptionFrame& option) {
     const bool same = sameFrame && !picture_.isNull() && drawnFont_ == shownFont;
     if (same && shown == drawnText_)
         return;
-    const TextPlace place = textPlace();
     if (same && shown.startsWith(drawnText_)) {
         QPainter painter(&picture_);
         drawText(painter, place, drawnText_.size());

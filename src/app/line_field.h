@@ -41,7 +41,7 @@ protected:
 
 private:
     bool pictureCovers() const;
-    void updatePicture(const QStyleOptionFrame& option);
+    void updatePicture(const QStyleOptionFrame& option, const TextPlace& place);
     void drawText(QPainter& painter, const TextPlace& place, qsizetype from);
 
     QImage frame_;

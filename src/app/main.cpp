@@ -12,7 +12,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
     QApplication::setStyle(new ProgramStyle);
-    installFontSubstitutes();
     // Every window, message box and tooltip in the windows' font.
     QApplication::setFont(windowFont());
     installQtTranslations(app);

@@ -3,6 +3,7 @@
 #include "cp1250.h"
 #include "exercise_start.h"
 #include "fonts.h"
+#include "framed_group_box.h"
 #include "keyboard_layouts.h"
 #include "settings_form.h"
 #include "spin_edit.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,35 +39,6 @@ void showText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
         edit->setText(text);
 }
-
-// A group box whose caption sits on its frame line, as on Windows, so the
-// controls inside keep their places measured from the top of the box.
-class FramedGroupBox : public QGroupBox {
-public:
-    FramedGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        constexpr int frameTop = 7;
-        constexpr int captionLeft = 7;
-        constexpr int captionPadding = 2;
-        QPainter painter(this);
-        const QFontMetrics metrics = fontMetrics();
-        const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()) + 2 * captionPadding,
-                            metrics.height());
-        painter.save();
-        painter.setClipRegion(QRegion(rect()).subtracted(title().isEmpty() ? QRegion() : QRegion(caption)));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect().adjusted(0, frameTop, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2,
-                                2);
-        painter.restore();
-        style()->drawItemText(&painter, caption.adjusted(captionPadding, 0, -captionPadding, 0),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                              title(), QPalette::WindowText);
-    }
-};
 
 // Every row of the exercise list is 20 pixels high whatever the font gives.
 class RowHeightDelegate : public QStyledItemDelegate {

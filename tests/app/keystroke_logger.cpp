@@ -17,7 +17,6 @@ int main(int argc, char* argv[]) {
         return 2;
     QTextStream out(&log);
 
-    installFontSubstitutes();
     TypingField field;
     field.setWindowTitle(QStringLiteral("KeystrokeLogger"));
     field.setFont(practiceFont());

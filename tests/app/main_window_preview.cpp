@@ -1,7 +1,6 @@
 #include "about_box.h"
 #include "fake_sounds.h"
 #include "finger_strip.h"
-#include "fonts.h"
 #include "gauge_widget.h"
 #include "instructions_dialog.h"
 #include "main_window.h"
@@ -20,7 +19,6 @@
 // "about" or "pokyny" it shows that dialog over it.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    installFontSubstitutes();
     ExerciseModel model;
     ExerciseMarks marks(model);
     model.SetupDone = true;

@@ -1,10 +1,9 @@
-#include "fonts.h"
 #include "handler_guard.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every GUI test runs inside one QApplication, with the program's fonts.
+// Every GUI test runs inside one QApplication.
 namespace {
 
 int argc = 1;
@@ -13,10 +12,7 @@ char* argv[] = {programName, nullptr};
 
 class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        app_ = new QApplication(argc, argv);
-        installFontSubstitutes();
-    }
+    void SetUp() override { app_ = new QApplication(argc, argv); }
     void TearDown() override {
         delete app_;
         app_ = nullptr;

@@ -10,11 +10,6 @@ source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/starts.sh"
-fail() {
-    echo "$*"
-    echo "0 passed, 1 failed"
-    exit 1
-}
 prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "cmake --install failed"; }

@@ -10,11 +10,6 @@ icons=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/starts.sh"
-fail() {
-    echo "$*"
-    echo "0 passed, 1 failed"
-    exit 1
-}
 HOME=$work/home
 XDG_DATA_HOME=$work/data
 export HOME XDG_DATA_HOME

@@ -1,4 +1,11 @@
-# Sourced by the install tests. starts LAUNCHER FOLDER LOG runs the launcher
+# Sourced by the install tests. fail MESSAGE ends a test as failed.
+fail() {
+    echo "$*"
+    echo "0 passed, 1 failed"
+    exit 1
+}
+
+# starts LAUNCHER FOLDER LOG runs the launcher
 # under the offscreen platform and succeeds when the process becomes the
 # program FOLDER/klepotnik (the launcher may first lay out the folder, which
 # takes its time on a busy machine) and is still up two seconds later. The
