@@ -94,9 +94,10 @@ Folder& folder() {
 // The first showing of the settings window: the store is opened and one exercise's lines made.
 void BM_HistoryPaneFirstLoad(benchmark::State& state) {
     const ExerciseKey key{exerciseName(0), false};
+    const Folder& f = folder(); // made once, outside the measurement
     std::size_t lines = 0;
     for (auto _ : state) {
-        HistoryStore store(folder().file);
+        HistoryStore store(f.file);
         lines = historyPaneLines(store, key).size();
         benchmark::DoNotOptimize(lines);
     }

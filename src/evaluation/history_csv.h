@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The history as CSV: UTF-8, a head row, one row per result oldest first,
+// The history as CSV: UTF-8, a head row, one row per result in the order they were kept,
 // ISO 8601 dates with the local offset, fields quoted where they hold a
 // comma, a quote or a line break.
 std::string historyCsv(const std::vector<ExerciseResult>& results);

@@ -93,6 +93,11 @@ const char* const Migrations[] = {
     // 2: one exercise's results without reading everybody's, as the settings
     // window asks for them at every move of the selection.
     "CREATE INDEX results_by_exercise ON results (exercise, own_file, finished_at, id)",
+    // 3: an exercise's best result in one step, and the last days without
+    // reading the whole year.
+    "CREATE INDEX results_best ON results"
+    " (exercise, own_file, done, strokes_per_minute DESC, error_percent, finished_at, id);"
+    "CREATE INDEX results_by_time ON results (finished_at, utc_offset, seconds)",
 };
 
 constexpr const char* ResultColumns = "id, finished_at, utc_offset, exercise, own_file, keyboard, seconds, "
@@ -396,9 +401,9 @@ bool HistoryStore::append(const ExerciseResult& r) {
 std::vector<ExerciseResult> HistoryStore::results(const std::optional<ExerciseKey>& key) {
     return guarded(false, [&] {
         std::vector<ExerciseResult> found;
-        Statement s(db_, ("SELECT " + std::string(ResultColumns) + " FROM results" + whereKey(key) +
-                          " ORDER BY finished_at, id")
-                             .c_str());
+        Statement s(
+            db_, ("SELECT " + std::string(ResultColumns) + " FROM results" + whereKey(key) + " ORDER BY id")
+                     .c_str());
         bindKey(s, key);
         while (s.step())
             found.push_back(readResult(s));
@@ -447,7 +452,7 @@ std::vector<HistoryStore::ChartPoint> HistoryStore::chartPoints(const std::optio
         if (!key)
             points.reserve(static_cast<std::size_t>(count()));
         Statement s(db_, ("SELECT finished_at, utc_offset, strokes_per_minute, error_percent FROM results" +
-                          whereKey(key) + " ORDER BY finished_at, id")
+                          whereKey(key) + " ORDER BY id")
                              .c_str());
         bindKey(s, key);
         while (s.step())
@@ -457,17 +462,19 @@ std::vector<HistoryStore::ChartPoint> HistoryStore::chartPoints(const std::optio
 }
 
 std::vector<std::pair<std::string, std::int64_t>>
-HistoryStore::secondsPerDay(const std::optional<ExerciseKey>& key, const std::string& firstDay) {
+HistoryStore::secondsPerDay(const std::optional<ExerciseKey>& key, const std::string& firstDay,
+                            std::int64_t notBefore) {
     return guarded(false, [&] {
         std::vector<std::pair<std::string, std::int64_t>> days;
         // The day is the learner's local day when the result was kept.
         const std::string day = "date(finished_at + utc_offset, 'unixepoch')";
         Statement s(db_, ("SELECT " + day + " AS day, sum(seconds) FROM results" +
-                          (key ? whereKey(key) + " AND " : std::string(" WHERE ")) + day +
-                          " >= ?3 GROUP BY day ORDER BY day")
+                          (key ? whereKey(key) + " AND " : std::string(" WHERE ")) +
+                          "finished_at >= ?4 AND " + day + " >= ?3 GROUP BY day ORDER BY day")
                              .c_str());
         bindKey(s, key);
         s.bind(3, firstDay);
+        s.bind(4, notBefore);
         while (s.step())
             days.emplace_back(s.text(0), s.int64(1));
         return days;

@@ -43,7 +43,7 @@ struct ExerciseKey {
 // wrong is told once through notice().
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     explicit HistoryStore(std::filesystem::path file);
     ~HistoryStore();
@@ -55,7 +55,7 @@ public:
     // False when the result could not be stored; notice() says why.
     bool append(const ExerciseResult& result);
 
-    // Oldest first; `key` empty means every exercise.
+    // In the order they were kept; `key` empty means every exercise.
     std::vector<ExerciseResult> results(const std::optional<ExerciseKey>& key = std::nullopt);
     // The newest `limit` results of one exercise, newest first.
     std::vector<ExerciseResult> newestResults(const ExerciseKey& key, int limit);
@@ -70,11 +70,12 @@ public:
         std::int32_t strokesPerMinute;
         std::int32_t errorPercent;
     };
-    // Oldest first.
+    // In the order they were kept.
     std::vector<ChartPoint> chartPoints(const std::optional<ExerciseKey>& key);
-    // Seconds practised per local day ("YYYY-MM-DD") from `firstDay` on.
-    std::vector<std::pair<std::string, std::int64_t>> secondsPerDay(const std::optional<ExerciseKey>& key,
-                                                                    const std::string& firstDay);
+    // Seconds practised per local day ("YYYY-MM-DD") from `firstDay` on;
+    // no result of those days finished before `notBefore`.
+    std::vector<std::pair<std::string, std::int64_t>>
+    secondsPerDay(const std::optional<ExerciseKey>& key, const std::string& firstDay, std::int64_t notBefore);
 
     // What the user is to be told about the store (UTF-8), once: a damaged
     // store set aside, a store that cannot be written. Empty when all is well.

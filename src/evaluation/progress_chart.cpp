@@ -16,7 +16,9 @@ ProgressChart progressChart(HistoryStore& store, const std::optional<ExerciseKey
     for (int i = 0; i < ProgressChart::DayCount; ++i)
         chart.days[static_cast<std::size_t>(i)].date =
             isoDate(now - (ProgressChart::DayCount - 1 - i) * Day, utcOffset);
-    const auto perDay = store.secondsPerDay(key, chart.days.front().date);
+    // Two days more than the 30 cover any distance between time zones.
+    const auto perDay =
+        store.secondsPerDay(key, chart.days.front().date, now - (ProgressChart::DayCount + 2) * Day);
     for (ProgressChart::Day& day : chart.days) {
         const auto found =
             std::lower_bound(perDay.begin(), perDay.end(), day.date,

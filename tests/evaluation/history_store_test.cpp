@@ -198,22 +198,23 @@ TEST_F(HistoryTest, ChartModelHasThePointsAndTheLastThirtyDays) {
     store.append(result(Noon - 29 * Day, "a.txt", 120, 3, true, 90));  // the first of the 30 days
     store.append(result(Noon - Day, "b.txt", 300, 0, true, 300));
     store.append(result(Noon, "a.txt", 150, 1, true, 150));
-    // 23:30 local on the day before: still that day, though UTC says the same day too.
-    store.append(result(Noon - 11 * 3600 - 30 * 60, "a.txt", 130, 2, true, 29));
+    // 23:30 UTC the day before is 0:30 in Bratislava: today, kept after the noon result.
+    store.append(result(Noon - 10 * 3600 - 30 * 60, "a.txt", 130, 2, true, 29));
 
     const ProgressChart mine = progressChart(store, ExerciseKey{"a.txt", false}, Noon, Bratislava);
     std::vector<std::pair<int, int>> points;
     for (const ProgressChart::Point& p : mine.points)
         points.emplace_back(p.strokesPerMinute, p.errorPercent);
     EXPECT_THAT(points,
-                ElementsAre(std::pair{90, 9}, std::pair{120, 3}, std::pair{130, 2}, std::pair{150, 1}));
+                ElementsAre(std::pair{90, 9}, std::pair{120, 3}, std::pair{150, 1}, std::pair{130, 2}))
+        << "not in the order kept";
     EXPECT_EQ(mine.maxStrokes, 150);
     EXPECT_EQ(mine.maxErrorPercent, 9);
     EXPECT_EQ(mine.days.front().date, "2026-11-17");
     EXPECT_EQ(mine.days.back().date, "2026-12-16");
     EXPECT_EQ(mine.days.front().seconds, 90);
-    EXPECT_EQ(mine.days[28].seconds, 29); // the evening result of 15 December
-    EXPECT_EQ(mine.days.back().seconds, 150);
+    EXPECT_EQ(mine.days[28].seconds, 0);
+    EXPECT_EQ(mine.days.back().seconds, 150 + 29);
     EXPECT_EQ(mine.days.back().minutes(), 3);
     std::int64_t total = 0;
     for (const ProgressChart::Day& d : mine.days)
@@ -223,8 +224,8 @@ TEST_F(HistoryTest, ChartModelHasThePointsAndTheLastThirtyDays) {
     const ProgressChart all = progressChart(store, std::nullopt, Noon, Bratislava);
     EXPECT_EQ(all.points.size(), 5u);
     EXPECT_EQ(all.maxStrokes, 300);
-    EXPECT_EQ(all.days[28].seconds, 300 + 29);
-    EXPECT_EQ(all.maxDaySeconds, 329);
+    EXPECT_EQ(all.days[28].seconds, 300);
+    EXPECT_EQ(all.maxDaySeconds, 300);
 }
 
 TEST(AveragedRuns, OneValuePerColumnOnlyWhenThereAreMoreValuesThanColumns) {
@@ -301,35 +302,44 @@ TEST(ResultOfExercise, FiguresAsTheEvaluationShowsThem) {
 TEST_F(HistoryTest, NewStoreIsMadeAtTheLatestVersion) {
     HistoryStore store(file());
     store.append(result(Noon, "a.txt", 120, 1, true));
-    EXPECT_EQ(schemaVersionOf(file()), HistoryStore::SchemaVersion);
-    EXPECT_TRUE(hasIndex(file(), "results_by_exercise"));
+    EXPECT_EQ(schemaVersionOf(file()), 3);
+    for (const char* index : {"results_by_exercise", "results_best", "results_by_time"})
+        EXPECT_TRUE(hasIndex(file(), index)) << index;
 }
 
-TEST_F(HistoryTest, StoreOfThePreviousVersionIsMigratedWithItsResults) {
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-        migrateHistory(db, 1);
-        ASSERT_EQ(historySchemaVersion(db), 1);
-        ASSERT_EQ(
-            sqlite3_exec(db,
-                         "INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, "
-                         "seconds, characters, strokes_per_minute, errors, error_percent, ending, done) "
-                         "VALUES (1797415200, 3600, 'a.txt', 0, 'QWERTZ äň', 60, 150, 150, 3, 2, 'time', 0)",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-        sqlite3_close(db);
+// Version 2 is the one before this program's; version 1 was the first.
+TEST_F(HistoryTest, StoresOfEarlierVersionsAreMigratedWithTheirResults) {
+    for (const int version : {2, 1}) {
+        ScratchDir scratch;
+        const fs::path older = historyFilePath(scratch.path());
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
+            migrateHistory(db, version);
+            ASSERT_EQ(historySchemaVersion(db), version);
+            ASSERT_EQ(sqlite3_exec(
+                          db,
+                          "INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, "
+                          "seconds, characters, strokes_per_minute, errors, error_percent, ending, done) "
+                          "VALUES (1797415200, 3600, 'a.txt', 0, 'QWERTZ äň', 60, 150, 150, 3, 2, 'time', 1)",
+                          nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+        }
+        EXPECT_FALSE(hasIndex(older, "results_best")) << version;
+        HistoryStore store(older);
+        const std::vector<ExerciseResult> kept = store.newestResults({"a.txt", false}, 5);
+        ASSERT_EQ(kept.size(), 1u) << version;
+        EXPECT_EQ(kept[0].strokesPerMinute, 150);
+        EXPECT_EQ(kept[0].ending, ExerciseEnd::TimeLimit);
+        EXPECT_EQ(schemaVersionOf(older), HistoryStore::SchemaVersion) << version;
+        for (const char* index : {"results_by_exercise", "results_best", "results_by_time"})
+            EXPECT_TRUE(hasIndex(older, index)) << index << " from version " << version;
+        EXPECT_EQ(store.bestResult({"a.txt", false})->id, kept[0].id);
+        EXPECT_TRUE(store.append(result(Noon, "a.txt", 160, 1, true)));
+        EXPECT_EQ(store.count(), 2);
+        EXPECT_EQ(store.takeNotice(), "");
     }
-    EXPECT_FALSE(hasIndex(file(), "results_by_exercise"));
-    HistoryStore store(file());
-    const std::vector<ExerciseResult> kept = store.newestResults({"a.txt", false}, 5);
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].strokesPerMinute, 150);
-    EXPECT_EQ(kept[0].ending, ExerciseEnd::TimeLimit);
-    EXPECT_EQ(schemaVersionOf(file()), 2);
-    EXPECT_TRUE(hasIndex(file(), "results_by_exercise"));
-    EXPECT_TRUE(store.append(result(Noon, "a.txt", 160, 1, true)));
-    EXPECT_EQ(store.count(), 2);
 }
 
 TEST_F(HistoryTest, StoreOfANewerVersionIsReadButNotChanged) {
