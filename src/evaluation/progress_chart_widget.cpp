@@ -13,9 +13,12 @@ const QColor ErrorsColour(200, 0, 0);
 const QColor DaysColour(0, 128, 0);
 const QColor GridColour(210, 210, 210);
 
-// A scale's top: the next multiple of `step` above `value`, at least `step`.
-int scaleTop(std::int64_t value, int step) {
-    return static_cast<int>(std::max<std::int64_t>(step, (value + step) / step * step));
+// A scale's top above `value` whose `parts` equal parts are round numbers.
+int scaleTop(std::int64_t value, int parts) {
+    for (const int step : {1, 2, 3, 5, 10, 20, 25, 50, 100, 150, 200, 250, 500, 1000, 2500, 5000})
+        if (static_cast<std::int64_t>(step) * parts >= value)
+            return step * parts;
+    return static_cast<int>((value + parts - 1) / parts * parts);
 }
 
 QString shortDate(const std::string& isoDay) {
@@ -78,8 +81,8 @@ void ProgressChartWidget::drawResults(QPainter& painter, const QRect& area) cons
     painter.setPen(StrokesColour);
     painter.drawText(x, area.top() + 2 + metrics.ascent(), legendStrokes);
 
-    const int strokesTop = scaleTop(chart_.maxStrokes, 50);
-    const int errorsTop = scaleTop(chart_.maxErrorPercent, 5);
+    const int strokesTop = scaleTop(std::max(chart_.maxStrokes, 40), 4);
+    const int errorsTop = scaleTop(std::max(chart_.maxErrorPercent, 4), 4);
     for (int i = 0; i <= 4; ++i) {
         const int y = plot.bottom() - plot.height() * i / 4;
         painter.setPen(GridColour);
@@ -89,8 +92,7 @@ void ProgressChartWidget::drawResults(QPainter& painter, const QRect& area) cons
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(strokesTop * i / 4));
         painter.setPen(ErrorsColour);
         painter.drawText(QRect(plot.right() + 4, y - line / 2, area.right() - plot.right(), line),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 %").arg(errorsTop * i / 4.0, 0, 'g', 3));
+                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1 %").arg(errorsTop * i / 4));
     }
     painter.setPen(Qt::black);
     painter.drawRect(plot);
@@ -138,7 +140,7 @@ void ProgressChartWidget::drawDays(QPainter& painter, const QRect& area) const {
     painter.setPen(Qt::black);
     painter.drawText(QRect(area.left() + 4, area.top() + 4, area.width() - 8, line), Qt::AlignLeft,
                      QStringLiteral("Minúty cvičenia za posledných 30 dní"));
-    const int minutesTop = scaleTop((chart_.maxDaySeconds + 59) / 60, 10);
+    const int minutesTop = scaleTop(std::max<std::int64_t>((chart_.maxDaySeconds + 59) / 60, 10), 2);
     for (int i = 0; i <= 2; ++i) {
         const int y = plot.bottom() - plot.height() * i / 2;
         painter.setPen(GridColour);
