@@ -118,7 +118,8 @@ struct Program::Parts : public ExerciseStartPort {
             lines << QString::fromStdString(line);
         // Told once the settings window is up, not in the middle of its showing.
         if (const std::string notice = history.store().takeNotice(); !notice.empty())
-            QTimer::singleShot(0, &form2, [this, text = QString::fromStdString(notice)] { showError(&form2, text); });
+            QTimer::singleShot(0, &form2,
+                               [this, text = QString::fromStdString(notice)] { showError(&form2, text); });
         return lines;
     }
 
