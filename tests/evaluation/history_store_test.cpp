@@ -625,7 +625,11 @@ TEST_F(HistoryTest, KillNineDuringAppendsLosesNoEarlierResult) {
         if (writer == 0) {
             close(ack[0]);
             HistoryStore store(file());
-            for (std::int64_t n = store.count();; ++n) {
+            std::int64_t n = store.count();
+            const std::int64_t ready = -1;
+            if (write(ack[1], &ready, sizeof ready) != sizeof ready)
+                _exit(3);
+            for (;; ++n) {
                 if (!store.append(numbered(n)))
                     _exit(2);
                 const std::int64_t kept = n + 1;
@@ -634,9 +638,15 @@ TEST_F(HistoryTest, KillNineDuringAppendsLosesNoEarlierResult) {
             }
         }
         close(ack[1]);
-        // Making the store takes several flushes to the disk and a result one
-        // more: the first kills fall while it is made, the rest among results.
-        usleep(std::uniform_int_distribution<useconds_t>(0, kill < 20 ? 120000 : 15000)(random));
+        // The first kills fall while the store is made, whenever they come;
+        // the rest wait for the writer to have it open, so that they fall
+        // among results however slow the machine is at the moment.
+        if (kill >= 20) {
+            std::int64_t ready = 0;
+            ASSERT_EQ(read(ack[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+            ASSERT_EQ(ready, -1);
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, kill < 20 ? 120000 : 12000)(random));
         ::kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
@@ -654,6 +664,7 @@ TEST_F(HistoryTest, KillNineDuringAppendsLosesNoEarlierResult) {
     EXPECT_EQ(store.takeNotice(), "");
     ASSERT_GE(static_cast<std::int64_t>(all.size()), acknowledged);
     EXPECT_GT(acknowledged, 100) << "the writers hardly wrote; the kills proved little";
+    RecordProperty("acknowledged", static_cast<int>(acknowledged));
     for (std::size_t n = 0; n < all.size(); ++n)
         ASSERT_TRUE(intact(all[n], static_cast<std::int64_t>(n))) << "result " << n << " of " << all.size();
 }
