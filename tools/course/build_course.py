@@ -27,7 +27,7 @@ POK_WIDTH = 40
 
 # Letters that fill the drill groups beside the new keys: the frequent ones,
 # without the rare q w x and without the letters typed through a dead key.
-COMMON_LETTERS = set("abcdefghijklmnoprstuvyzáíéýščžťľúäňô")
+COMMON_LETTERS = set("abcdefghijklmnoprstuvyzô")
 
 DRILL, TEXT = "drill", "text"
 
@@ -117,7 +117,7 @@ def lesson_lines(lesson, known):
     new = lesson["new"]
     lines = []
     if lesson.get("drill", True):
-        lines += [(DRILL, line) for line in key_patterns([c for c in new if c.isalpha()])]
+        lines += [(DRILL, line) for line in key_patterns([c for c in new if c.isalpha() and c.islower()])]
         lines += [(DRILL, line) for line in
                   wrap_groups(mixed_groups(rng, new, known, lesson.get("groups", 12)))]
     if lesson.get("words"):

@@ -349,7 +349,7 @@ COURSE = [
         "lines": ["Taxi stojí pred domom. Texty máme na webe.",
                   "Klávesnica QWERTZ má hore Q, W a Z, klávesnica QWERTY má Q, W a Y.",
                   "Washington je v Amerike, Quebec v Kanade. Wales je na západe.",
-                  "Xantipa je známe meno. Expert na boxerov je Walter.",
+                  "Xantipa je známe meno. Walter je expert na box.",
                   "Extra text je v indexe. Maximum je sto wattov."],
         "pok": _pok("qwxQWX",
                     "Q píše ľavý malíček, w ľavý prstenník, oba šikmo hore nad a a s. X píše ľavý "
@@ -389,7 +389,7 @@ COURSE = [
                   "poštu", "vešiak", "široko", "šiel", "šla", "čas", "času", "čaj", "čaju",
                   "človek", "večer", "čierne", "mačka", "mačku", "pečie", "ešte", "všetko",
                   "všetci", "čo", "či", "čisto", "šach", "šípka", "štyri",
-                  "čerstvý", "čaká", "číta", "učí", "oči", "noční"],
+                  "čerstvý", "čaká", "číta", "učí", "oči", "nočný"],
         "word_count": 36,
         "lines": ["Večer pijeme čaj. Ešte je čas.", "Mačka spí na okne. A čo robíš ty?",
                   "Všetci ideme do školy. Tri mačky spia pri peci.",
@@ -628,7 +628,8 @@ COURSE = [
                   "V krížovke sú slová JESEŇ, STÔL a VÔŇA.",
                   "Ôsmeho dňa sme prišli domov."],
         "pok": _pok("ŇÔ",
-                    "Ň: " + CARON + " Potom ľavý Shift a n, ktoré píše pravý ukazovák.",
+                    "Ň: mäkčeň ˇ (ľavý malíček drží ľavý Shift, pravý malíček stlačí ´), oba pustite, "
+                    "potom ľavý Shift a n, ktoré píše pravý ukazovák.",
                     "Ô: vokáň ^ je mŕtvy kláves AltGr a 3. Pravým palcom držte AltGr, ľavým "
                     "prostredníkom stlačte 3, pustite, potom ľavý Shift a o, ktoré píše pravý prstenník.",
                     speed="80"),

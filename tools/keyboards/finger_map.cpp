@@ -50,7 +50,7 @@ void drawLegend(QPainter& p, int top, int width) {
     using namespace keycap_palette;
     const LegendItem items[] = {
         {LeftLittle, "malíčky"},  {LeftRing, "prstenníky"}, {LeftMiddle, "prostredníky"},
-        {LeftIndex, "ukazováky"}, {Thumb, "palce"},         {RightThumb, "pravý palec"},
+        {LeftIndex, "ukazováky"}, {Thumb, "palce"},         {RightThumb, "pravý palec: AltGr"},
     };
     const int cell = width / 3;
     int i = 0;
