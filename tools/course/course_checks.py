@@ -171,6 +171,15 @@ def altgr_claims(pok):
         yield (m.group(1), m.group(2)) if m.group(1) else (m.group(4), m.group(3))
 
 
+SHIFT_CLAIM = re.compile(r"\b(ľav|prav)ý Shift a (\w)\b")
+
+
+def shift_claims(pok):
+    """("ľav" or "prav", letter) for every "ľavý Shift a x" of the instructions,
+    which hold for the QWERTZ keyboards unless they say QWERTY."""
+    return SHIFT_CLAIM.findall(re.sub(r"\(na klávesnici QWERTY[^)]*\)", "", pok))
+
+
 # ---- the checks ----------------------------------------------------------------
 
 def check(exercises, dictionary=None):
@@ -284,6 +293,10 @@ def check(exercises, dictionary=None):
         for c, kept_by in sorted(mentioned(pok).items()):
             if not set(kept_by) & set(text):
                 problems.append(f"{ex.name}: the instructions mention {c}, which the text lacks")
+        for side, base in shift_claims(pok):
+            capital = qwertz.get(base.upper())
+            if capital and not (capital.left_shift if side == "ľav" else capital.right_shift):
+                problems.append(f"{ex.name}: {base.upper()} is not typed with the {side}ý Shift")
         for symbol, base in altgr_claims(pok):
             for name, table in keys.items():
                 if symbol not in table or not table[symbol].altgr or table[symbol].place != table[base].place:

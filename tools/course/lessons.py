@@ -457,7 +457,7 @@ COURSE = [
                   "Vaňa je plná vody. Každý deň spievame pieseň."],
         "pok": _pok("äň",
                     "Obe píše pravý malíček. Ä má vlastný kláves vpravo od ú (na klávesnici ´ň na konci "
-                    "číselného radu vľavo od Backspace), ň je vpravo od kľúča s paragrafom, pri Enteri.",
+                    "číselného radu vľavo od Backspace), ň je vpravo od klávesu s paragrafom, pri Enteri.",
                     "Ä sa v slovenčine píše len po perných spoluhláskach: mäso, päť, väčší, pamäť.",
                     speed="90"),
     },
@@ -495,7 +495,8 @@ COURSE = [
                   "Pozor, pŕhľava páli."],
         "pok": _pok("ŕď",
                     "Ŕ: mŕtvy kláves ´ (pravý malíček), potom r (ľavý ukazovák).",
-                    "Ď: " + CARON + " Písmeno d píše ľavý prostredník.",
+                    "Ď: mäkčeň ˇ (ľavý malíček drží ľavý Shift, pravý malíček stlačí ´), oba pustite, "
+                    "potom d, ktoré píše ľavý prostredník.",
                     speed="80"),
     },
     {
@@ -589,7 +590,7 @@ COURSE = [
                   "Éra dinosaurov trvala veľmi dlho.",
                   "Plagát ohlasuje NOVÝ VÝLET a VÝSTAVU OBRAZOV."],
         "pok": _pok("ÉÝ", ACUTE,
-                    "É: ´, potom ľavý Shift a e, ktoré píše ľavý prostredník. Ý: ´, potom pravý Shift "
+                    "É: ´, potom pravý Shift a e, ktoré píše ľavý prostredník. Ý: ´, potom pravý Shift "
                     "a y, ktoré píše ľavý malíček (na klávesnici QWERTY ľavý Shift a y, ktoré píše "
                     "pravý ukazovák).",
                     speed="80"),

@@ -132,6 +132,14 @@ class CourseChecks(unittest.TestCase):
             set_pok(ex, "46 ", pok)
         self.expect(spoil, "> is not AltGr and m on QWERTZ äň")
 
+    def test_instructions_that_name_the_wrong_shift(self):
+        def spoil(ex):
+            lesson = ex[named("31 ")]
+            pok = "\n".join(lesson.pok)
+            self.assertIn("pravý Shift a e", pok)
+            lesson.pok = pok.replace("pravý Shift a e", "ľavý Shift a e").split("\n")
+        self.expect(spoil, "31 Veľké písmená - É Ý: E is not typed with the ľavý Shift")
+
     def test_a_target_speed_the_settings_do_not_allow(self):
         def spoil(ex):
             pok = "\n".join(ex[named("46 ")].pok).replace("Cieľ: 80 úderov", "Cieľ: 60 až 80 úderov")
