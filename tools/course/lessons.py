@@ -69,7 +69,7 @@ COURSE = [
         "groups": 14,
         "words": ["ja", "aj", "ak", "sa", "dal", "dala", "jas", "lak", "sad", "daj",
                   "klas", "klad", "kasa", "sklad", "skala", "skalka", "fajka",
-                  "kajak", "alfa", "sadla", "s", "k", "kôl", "daj", "dal"],
+                  "kajak", "alfa", "sadla", "s", "k", "daj", "dal"],
         "word_count": 48,
         "pok": _pok("aô",
                     "A píše ľavý malíček, ô pravý malíček. Na slovenskej klávesnici je ô priamo vedľa l, "
@@ -83,7 +83,7 @@ COURSE = [
         "seed": 5,
         "groups": 14,
         "words": ["aha", "hala", "hlas", "hlad", "dlaha", "halda", "gala", "jahôd",
-                  "lahôdka", "jahôdka", "hladkal", "hladkala", "hasla", "shag", "had"],
+                  "lahôdka", "jahôdka", "hladkal", "hladkala", "hasla", "had"],
         "word_count": 46,
         "pok": _pok("gh",
                     "G píše ľavý ukazovák, h pravý ukazovák: prst sa natiahne o jeden kláves k stredu a "
@@ -98,7 +98,7 @@ COURSE = [
                        "klas", "klad", "kasa", "sklad", "skala", "skalka", "fajka",
                        "kajak", "alfa", "sadla", "aha", "hala", "hlas",
                        "hlad", "dlaha", "halda", "jahôd", "lahôdka", "jahôdka",
-                       "hladkal", "hladkala", "hasla", "falda", "saka", "kôl", "had"],
+                       "hladkal", "hladkala", "hasla", "falda", "saka", "had"],
         "pok": _pok("",
                     "Slová zo základného radu: a s d f g h j k l ô. Píšte celé slová plynulo, bez "
                     "zastavenia medzi písmenami.",

@@ -94,7 +94,7 @@ TEXTS = [
         "Dobrý deň, pani učiteľka,",
         "ospravedlňujem Martina z vyučovania v pondelok 3. marca a v utorok 4. marca. Mal horúčku a lekárka mu odporučila zostať dva dni doma. Od stredy už bude v škole. Úlohy si doplní s pomocou spolužiaka, ktorý nám ich pošle.",
         "Zároveň sa chcem opýtať na výlet do Banskej Štiavnice. Syn spomínal, že autobus odchádza v piatok 14. marca o 7:30 spred školy a vráti sa okolo 18:00. Je to tak? Koľko máme zaplatiť a dokedy? Ak treba, pomôžem so sprievodom, v piatok mám voľno.",
-        "Chcem sa ešte opýtať, či majú deti mať so sebou aj obed, alebo sa bude obedovať v reštaurácii. Martin nesmie jesť orechy, a preto by som mu radšej pribalila vlastné jedlo. Stačí, ak mi odpíšete do stredy.",
+        "Ešte by ma zaujímalo, či si majú deti vziať so sebou aj obed, alebo sa bude obedovať v reštaurácii. Martin nesmie jesť orechy, a preto by som mu radšej pribalila vlastné jedlo. Stačí, ak mi odpíšete do stredy.",
         "Ďakujem za odpoveď a prajem pekný deň.",
         "S pozdravom",
         "Katarína Kováčová, mama Martina",
