@@ -14,6 +14,7 @@ letters keep the proportions of Slovak prose; the instructions name the
 finger, dead key or AltGr of every new character as the keyboards have them.
 """
 import collections
+from html import unescape
 import os
 import re
 import subprocess
@@ -307,6 +308,31 @@ def check(exercises, dictionary=None):
     return problems
 
 
+KEY_NAMES = {"čiarka": ",", "bodka": ".", "spojovník": "-"}
+HELP_ALTGR_ROW = re.compile(r"<td>([^<]+)</td><td>(AltGr a [^<]+)</td>")
+
+
+def help_problems(html=None):
+    """The help's table of AltGr symbols against the layout files: each cell
+    pairs symbols ("[ ]") with their keys ("AltGr a F, AltGr a G")."""
+    if html is None:
+        with open(os.path.join(DATA, "KLEPOTNIK.html"), encoding="utf-8") as f:
+            html = f.read()
+    keys = {name: keyboard(name) for name in KEYBOARDS}
+    problems = []
+    rows = HELP_ALTGR_ROW.findall(html)
+    if not rows:
+        problems.append("the help has no table of AltGr symbols")
+    for symbols, presses in rows:
+        symbols = [t for t in unescape(symbols).split() if len(t) == 1]
+        bases = [KEY_NAMES.get(p, p.lower()) for p in re.findall(r"AltGr a (\S+?)(?:,|$)", presses)]
+        for symbol, base in zip(symbols, bases):
+            for name, table in keys.items():
+                if symbol not in table or not table[symbol].altgr or table[symbol].place != table[base].place:
+                    problems.append(f"help: {symbol} is not AltGr and {base} on {name}")
+    return problems
+
+
 def letter_counts(exercises):
     counts = collections.Counter()
     for ex in exercises:
@@ -364,7 +390,7 @@ def main():
     if "--stats" in sys.argv:
         print(statistics(exercises))
         return
-    problems = shipped_differences(exercises) + check(exercises)
+    problems = shipped_differences(exercises) + check(exercises) + help_problems()
     if problems:
         sys.exit("\n".join(problems))
     print(f"course_checks: {len(exercises)} exercises pass")

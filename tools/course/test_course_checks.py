@@ -140,6 +140,18 @@ class CourseChecks(unittest.TestCase):
             lesson.pok = pok.replace("pravý Shift a e", "ľavý Shift a e").split("\n")
         self.expect(spoil, "31 Veľké písmená - É Ý: E is not typed with the ľavý Shift")
 
+    def test_the_help_names_the_altgr_keys_of_the_keyboards(self):
+        self.assertEqual(course_checks.help_problems(), [])
+        with open(os.path.join(course_checks.DATA, "KLEPOTNIK.html"), encoding="utf-8") as f:
+            html = f.read()
+        self.assertIn("<td>@</td><td>AltGr a V</td>", html)
+        self.assertIn("help: @ is not AltGr and b on QWERTZ äň",
+                      course_checks.help_problems(html.replace("<td>@</td><td>AltGr a V</td>",
+                                                               "<td>@</td><td>AltGr a B</td>")))
+        self.assertIn("help: > is not AltGr and , on QWERTY ´ň",
+                      course_checks.help_problems(html.replace("AltGr a čiarka, AltGr a bodka",
+                                                               "AltGr a čiarka, AltGr a čiarka")))
+
     def test_a_target_speed_the_settings_do_not_allow(self):
         def spoil(ex):
             pok = "\n".join(ex[named("46 ")].pok).replace("Cieľ: 80 úderov", "Cieľ: 60 až 80 úderov")
