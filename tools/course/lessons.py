@@ -410,7 +410,7 @@ COURSE = [
                   "písať", "čítať", "vidieť", "ísť", "niesť", "ťava", "žltý", "žito", "žirafa",
                   "knižka", "ťažký", "ťažké", "kosť", "radosť", "hrať", "spať", "vstať"],
         "word_count": 36,
-        "lines": ["Už je čas ísť domov, žiaci sa tešia na výlet.",
+        "lines": ["Už sa žiaci tešia na výlet. Je čas ísť domov.",
                   "Tá ťava nesie ťažký náklad. Pri okne žena číta knižku.",
                   "Je radosť piť teplý čaj. Do vody skáče žaba.",
                   "Sane do kopca ťahať je ťažké, ale dolu je to radosť."],
@@ -567,7 +567,7 @@ COURSE = [
                   "Ázia je najväčší svetadiel. Ísť pešo je zdravé.",
                   "Áno, ísť von je dobrý nápad.",
                   "V krížovke hľadáme slová TRÁVA, ZÁMOK a PRÍSTAV.",
-                  "Na tabuli je nápis PRÍCHOD a pri ňom LÍSTOK.",
+                  "Na stanici svieti nápis PRÍCHODY A ODCHODY VLAKOV.",
                   "Áno, Írsko leží na západe Európy."],
         "pok": _pok("ÁÍ", ACUTE,
                     "Á: ´, potom pravý Shift a a, ktoré píše ľavý malíček. Í: ´, potom ľavý Shift a i, "
