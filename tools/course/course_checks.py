@@ -376,7 +376,8 @@ def statistics(exercises):
     lines.append(f"{len(lessons)} lessons and {len(exercises) - len(lessons)} prose texts, "
                  f"{total} characters to type")
     counts = collections.Counter("".join("".join(ex.text) for ex in exercises))
-    for title, chars in (("letters with diacritics", LOWER_DIACRITICS + UPPER_DIACRITICS),
+    for title, chars in (("letters", "abcdefghijklmnopqrstuvwxyz"), ("capitals", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                         ("letters with diacritics", LOWER_DIACRITICS + UPPER_DIACRITICS),
                          ("digits", DIGITS), ("punctuation and AltGr symbols", SYMBOLS)):
         lines.append(f"{title}: " + " ".join(f"{c} {counts[c]}" for c in chars))
     lines.append("least typed: " + ", ".join(

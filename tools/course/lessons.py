@@ -350,7 +350,8 @@ COURSE = [
                   "Klávesnica QWERTZ má hore Q, W a Z, klávesnica QWERTY má Q, W a Y.",
                   "Washington je v Amerike, Quebec v Kanade. Wales je na západe.",
                   "Xantipa je známe meno. Walter je expert na box.",
-                  "Extra text je v indexe. Maximum je sto wattov."],
+                  "Extra text je v indexe. Maximum je sto wattov.",
+                  "Xerox, Xantipa, Quebec, Wales, Washington, Walter, Xerox, Quebec."],
         "pok": _pok("qwxQWX",
                     "Q píše ľavý malíček, w ľavý prstenník, oba šikmo hore nad a a s. X píše ľavý "
                     "prstenník šikmo dole pod s.",
