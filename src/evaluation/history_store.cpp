@@ -250,7 +250,19 @@ void HistoryStore::openReadOnly() {
     std::error_code ec;
     if (!fs::is_regular_file(file_, ec))
         return;
-    const std::string uri = "file:" + file_.string() + "?mode=ro&immutable=1";
+    std::string uri = "file:";
+    // A folder name may hold what a URI reads as its own.
+    for (const char c : file_.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += Hex[static_cast<unsigned char>(c) >> 4];
+            uri += Hex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro&immutable=1";
     if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db_);
         db_ = nullptr;

@@ -463,27 +463,32 @@ TEST_F(HistoryTest, ReadOnlyFolderWithoutAStoreIsToldAtTheFirstResult) {
     EXPECT_FALSE(fs::exists(file()));
 }
 
+// Also in a folder whose name holds what a URI would read as its own.
 TEST_F(HistoryTest, ReadOnlyFolderStillShowsItsResults) {
-    {
-        HistoryStore store(file());
-        store.append(result(Noon, "a.txt", 120, 1, true));
-        store.append(result(Noon + 60, "a.txt", 140, 0, true));
+    for (const fs::path& folder : {dir.path(), dir.path() / "trieda #3 ?50%"}) {
+        fs::create_directories(folder);
+        const fs::path kept = historyFilePath(folder);
+        {
+            HistoryStore store(kept);
+            store.append(result(Noon, "a.txt", 120, 1, true));
+            store.append(result(Noon + 60, "a.txt", 140, 0, true));
+        }
+        const std::string before = readBytes(kept);
+        const std::string failure = asUserWithoutWriteAccess(folder, [&]() -> std::string {
+            HistoryStore store(kept);
+            if (historyPaneLines(store, {"a.txt", false}).size() != 3)
+                return "the pane lost results";
+            if (!store.takeNotice().empty())
+                return "reading alone told a failure";
+            if (store.append(result(Noon + 120, "a.txt", 150, 0, true)))
+                return "a result went into a read-only folder";
+            if (store.takeNotice().find("nedá zapisovať") == std::string::npos)
+                return "the failure was not told";
+            return "";
+        });
+        EXPECT_EQ(failure, "") << folder;
+        EXPECT_EQ(readBytes(kept), before) << folder;
     }
-    const std::string before = readBytes(file());
-    const std::string failure = asUserWithoutWriteAccess(dir.path(), [&]() -> std::string {
-        HistoryStore store(file());
-        if (historyPaneLines(store, {"a.txt", false}).size() != 3)
-            return "the pane lost results";
-        if (!store.takeNotice().empty())
-            return "reading alone told a failure";
-        if (store.append(result(Noon + 120, "a.txt", 150, 0, true)))
-            return "a result went into a read-only folder";
-        if (store.takeNotice().find("nedá zapisovať") == std::string::npos)
-            return "the failure was not told";
-        return "";
-    });
-    EXPECT_EQ(failure, "");
-    EXPECT_EQ(readBytes(file()), before);
 }
 
 // The disk fills up: every write of the store's files fails as on a full
