@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 
-void useSharedMemoryBuffersOnly() {
+void useSharedMemoryBuffersOnly(const QString& pluginsDir) {
     static const char variable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
     if (QGuiApplication::platformName() != QLatin1String("wayland") || qEnvironmentVariableIsSet(variable))
         return;
@@ -13,7 +13,8 @@ void useSharedMemoryBuffersOnly() {
     // which holds only within one Qt release.
     if (qstrcmp(qVersion(), QT_VERSION_STR) != 0)
         return;
-    const QString plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+    const QString plugins =
+        pluginsDir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/plugins") : pluginsDir;
     if (!QFileInfo::exists(plugins + QStringLiteral("/wayland-graphics-integration-client/libklepotnik-shm.so")))
         return;
     QCoreApplication::addLibraryPath(plugins);
