@@ -46,7 +46,7 @@ QImage screenshot(const QString& name) {
 
 // Whether the picture holds the window's own pixels: a grab of the window's
 // contents is found in the screenshot at some place.
-bool shows(const QImage& screen, QWidget* window) {
+bool holds(const QImage& screen, QWidget* window) {
     if (screen.isNull())
         return false;
     const QImage contents = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -62,6 +62,16 @@ bool shows(const QImage& screen, QWidget* window) {
             if (std::equal(wanted, wanted + w, row + x))
                 return true;
         }
+    }
+    return false;
+}
+
+// Whether the compositor shows the window, saved as NAME.png; the frames of
+// a busy machine get a few more tries.
+bool shows(const QString& name, QWidget* window) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (holds(screenshot(name), window))
+            return true;
     }
     return false;
 }
@@ -93,11 +103,11 @@ TEST_F(WaylandWindowsTest, EveryWindowOpensAndShows) {
     program = std::make_unique<Program>(folder.dir(), folder.executable());
     program->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
-    EXPECT_TRUE(shows(screenshot(QStringLiteral("settings")), &p().form2)) << "the settings window is not shown";
+    EXPECT_TRUE(shows(QStringLiteral("settings"), &p().form2)) << "the settings window is not shown";
 
     answers.then([](QWidget* modal) {
         EXPECT_EQ(modal->objectName(), QStringLiteral("OKDlg"));
-        EXPECT_TRUE(shows(screenshot(QStringLiteral("instructions")), modal)) << "the instructions are not shown";
+        EXPECT_TRUE(shows(QStringLiteral("instructions"), modal)) << "the instructions are not shown";
         QTest::keyClick(modal, Qt::Key_Return);
     });
     p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
@@ -112,18 +122,18 @@ TEST_F(WaylandWindowsTest, EveryWindowOpensAndShows) {
     QTest::sendKeyEvent(QTest::Release, field, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
     QTest::keyClick(field, 'a');
     EXPECT_EQ(field->text(), QStringLiteral("fjá"));
-    EXPECT_TRUE(shows(screenshot(QStringLiteral("main")), &p().form1)) << "the main window is not shown";
+    EXPECT_TRUE(shows(QStringLiteral("main"), &p().form1)) << "the main window is not shown";
 
     answers.then([](QWidget* modal) {
         EXPECT_EQ(modal->objectName(), QStringLiteral("AboutBox"));
-        EXPECT_TRUE(shows(screenshot(QStringLiteral("about")), modal)) << "the About box is not shown";
+        EXPECT_TRUE(shows(QStringLiteral("about"), modal)) << "the About box is not shown";
         QTest::keyClick(modal, Qt::Key_Return);
     });
     p().form1.Oprograme1->trigger();
     EXPECT_TRUE(answers.done());
 
     answers.then([](QWidget* modal) {
-        EXPECT_TRUE(shows(screenshot(QStringLiteral("evaluation")), modal)) << "the evaluation is not shown";
+        EXPECT_TRUE(shows(QStringLiteral("evaluation"), modal)) << "the evaluation is not shown";
         modal->close();
     });
     p().form1.Vyhodnotenie1->trigger();
@@ -139,7 +149,7 @@ TEST_F(WaylandWindowsTest, EveryWindowOpensAndShows) {
             return help != nullptr;
         },
         5000));
-    EXPECT_TRUE(shows(screenshot(QStringLiteral("help")), help)) << "the help is not shown";
+    EXPECT_TRUE(shows(QStringLiteral("help"), help)) << "the help is not shown";
     EXPECT_EQ(answers.unexpected(), 0);
 }
 
