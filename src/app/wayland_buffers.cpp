@@ -13,9 +13,11 @@ void useSharedMemoryBuffersOnly(const QString& pluginsDir) {
     // which holds only within one Qt release.
     if (qstrcmp(qVersion(), QT_VERSION_STR) != 0)
         return;
-    const QString plugins =
-        pluginsDir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/plugins") : pluginsDir;
-    if (!QFileInfo::exists(plugins + QStringLiteral("/wayland-graphics-integration-client/libklepotnik-shm.so")))
+    const QString plugins = pluginsDir.isEmpty()
+                                ? QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")
+                                : pluginsDir;
+    if (!QFileInfo::exists(plugins +
+                           QStringLiteral("/wayland-graphics-integration-client/libklepotnik-shm.so")))
         return;
     QCoreApplication::addLibraryPath(plugins);
     qputenv(variable, "klepotnik-shm");

@@ -195,13 +195,14 @@ private:
 // blocked sound would otherwise hang the test rather than fail it.
 class Watchdog {
 public:
-    explicit Watchdog(const char* what) : thread_([this, what] {
-        std::unique_lock lock(mutex_);
-        if (!done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; })) {
-            std::fprintf(stderr, "blocked: %s\n", what);
-            std::abort();
-        }
-    }) {}
+    explicit Watchdog(const char* what)
+        : thread_([this, what] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; })) {
+                  std::fprintf(stderr, "blocked: %s\n", what);
+                  std::abort();
+              }
+          }) {}
     ~Watchdog() {
         {
             const std::lock_guard lock(mutex_);

@@ -28,14 +28,16 @@ namespace {
 // folder); false when no picture came.
 QImage screenshot(const QString& name) {
     QTest::qWait(400); // the frames reach the compositor
-    const QString shots = qEnvironmentVariableIsSet("SHOTS") ? qEnvironmentVariable("SHOTS") : QDir::tempPath();
+    const QString shots =
+        qEnvironmentVariableIsSet("SHOTS") ? qEnvironmentVariable("SHOTS") : QDir::tempPath();
     QDir(shots).mkpath(QStringLiteral("."));
     QProcess shooter;
     shooter.setWorkingDirectory(shots);
     shooter.start(QStringLiteral("weston-screenshooter"), {});
     if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0)
         return {};
-    const QStringList taken = QDir(shots).entryList({QStringLiteral("wayland-screenshot-*.png")}, QDir::Files);
+    const QStringList taken =
+        QDir(shots).entryList({QStringLiteral("wayland-screenshot-*.png")}, QDir::Files);
     if (taken.isEmpty())
         return {};
     const QString target = QDir(shots).filePath(name + QStringLiteral(".png"));

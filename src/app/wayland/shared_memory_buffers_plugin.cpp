@@ -22,7 +22,7 @@ public:
 } // namespace
 
 QtWaylandClient::QWaylandClientBufferIntegration* SharedMemoryBuffersPlugin::create(const QString& key,
-                                                                                     const QStringList&) {
+                                                                                    const QStringList&) {
     if (key != QLatin1String("klepotnik-shm") || qstrcmp(qVersion(), QT_VERSION_STR) != 0)
         return nullptr;
     return new SharedMemoryBuffers;

@@ -12,8 +12,9 @@
 // their title bars.
 class SharedMemoryBuffersPlugin : public QtWaylandClient::QWaylandClientBufferIntegrationPlugin {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.WaylandClient.QWaylandClientBufferIntegrationFactoryInterface.5.3" FILE
-                          "shared_memory_buffers.json")
+    Q_PLUGIN_METADATA(
+        IID "org.qt-project.Qt.WaylandClient.QWaylandClientBufferIntegrationFactoryInterface.5.3" FILE
+            "shared_memory_buffers.json")
 public:
     QtWaylandClient::QWaylandClientBufferIntegration* create(const QString& key,
                                                              const QStringList& paramList) override;
