@@ -17,7 +17,10 @@
  * Environment: INTERVAL_MS (150: the mean time from one key press to the
  *   next, about 400 strokes a minute), JITTER_MS (30: each interval is drawn
  *   evenly from INTERVAL_MS +- JITTER_MS, so keys do not keep step with a
- *   program's timers), HOLD_MS (40: how long a key is held), TIMEOUT_MS (1000).
+ *   program's timers), HOLD_MS (40: how long a key is held), TIMEOUT_MS (2000),
+ *   QUIET_MS (50: before a key the area must have been left alone that long,
+ *   at most TIMEOUT_MS, so that a slow program's late drawing of one key is
+ *   not counted as the next key's).
  * Output: one line per key on standard output, the latency in microseconds
  * or "miss"; a summary on standard error. Exit status 0 when every key showed
  * a change, 3 when some did not, 1 on errors. */
@@ -43,14 +46,6 @@ static long long now_us(void) {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
-}
-
-static void sleep_until(long long when_us) {
-    long long left = when_us - now_us();
-    if (left <= 0)
-        return;
-    struct timespec t = {(time_t)(left / 1000000), (long)(left % 1000000) * 1000};
-    nanosleep(&t, NULL);
 }
 
 static int caught_error;
@@ -98,6 +93,35 @@ static void drain(Display* display) {
         XNextEvent(display, &event);
 }
 
+/* When a drawing last touched the typing area, as far as read. */
+static long long last_drawing;
+
+/* Reads the events as they come until `not_before` and until no drawing has
+ * touched the area for `quiet` µs, at most until `deadline`: a key is not
+ * sent before the drawing of the one before it has ended, so that a slow
+ * program's late drawing is not counted as the next key's. */
+static void wait_idle(Display* display, int damage_event, const struct area* area, long long not_before,
+                      long long quiet, long long deadline) {
+    struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+    for (;;) {
+        const long long now = now_us();
+        if ((now >= not_before && now - last_drawing >= quiet) || now >= deadline)
+            return;
+        if (!XPending(display)) {
+            long long until = not_before > last_drawing + quiet ? not_before : last_drawing + quiet;
+            if (until > deadline)
+                until = deadline;
+            poll(&connection, 1, (int)((until - now + 999) / 1000));
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == damage_event + XDamageNotify &&
+            touches(&((const XDamageNotifyEvent*)&event)->area, area))
+            last_drawing = now_us();
+    }
+}
+
 /* Waits for the first damage report after which the area differs from
  * `before`; returns its time, or 0 when none came by `deadline`. */
 static long long wait_for_change(Display* display, int damage_event, const struct area* area, const XImage* before,
@@ -119,6 +143,7 @@ static long long wait_for_change(Display* display, int damage_event, const struc
         if (!touches(&damage->area, area))
             continue;
         const long long seen = now_us();
+        last_drawing = seen;
         XImage* after = grab(display, area);
         if (!after)
             return 0;
@@ -160,7 +185,8 @@ int main(int argc, char* argv[]) {
                         atoi(argv[5])};
     const char* text = argv[6];
     const long interval = env_ms("INTERVAL_MS", 150), jitter = env_ms("JITTER_MS", 30);
-    const long hold = env_ms("HOLD_MS", 40), timeout = env_ms("TIMEOUT_MS", 1000);
+    const long hold = env_ms("HOLD_MS", 40), timeout = env_ms("TIMEOUT_MS", 2000);
+    const long quiet = env_ms("QUIET_MS", 50);
     const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
 
     XDamageCreate(display, area.window, XDamageReportRawRectangles);
@@ -179,7 +205,7 @@ int main(int argc, char* argv[]) {
             fprintf(stderr, "key_latency: no key types '%c'\n", *c);
             return 1;
         }
-        sleep_until(next);
+        wait_idle(display, damage_event, &area, next, quiet * 1000, next + timeout * 1000);
         drain(display);
         XImage* before = grab(display, &area);
         if (!before) {
@@ -203,7 +229,7 @@ int main(int argc, char* argv[]) {
             fprintf(stderr, "key_latency: key %d ('%c') changed nothing\n", keys, *c == '\n' ? '/' : *c);
             ++misses;
         }
-        sleep_until(sent + hold * 1000);
+        wait_idle(display, damage_event, &area, sent + hold * 1000, 0, sent + hold * 1000);
         XTestFakeKeyEvent(display, (unsigned)code, False, CurrentTime);
         if (shifted)
             XTestFakeKeyEvent(display, shift, False, CurrentTime);

@@ -20,9 +20,9 @@
 #             all keys of all valid runs
 #
 # A run's typing figures count only when its typing screen showed the typing:
-# the typing area's pixels after the CPU typing differ from before it, and
-# every key of the latency typing changed them. Otherwise the run is told
-# and its CPU and latency figures are left out.
+# every key of the latency typing changed the typing area's pixels, and after
+# the CPU typing they differ from before all typing. Otherwise the run is
+# told and the figure is left out.
 #
 # Every run is a fresh process with a fresh HOME. A peer's one-time first-run
 # work (TIPP10 builds its lesson database, a welcome dialog) is done once in a
@@ -255,8 +255,8 @@ read_first_paint() {
 type_for_latency() {
     local x y w h text
     read -r x y w h <<<"$area"
-    text=$(typed_text $((chars + latency_keys)))
-    text=${text:$chars}
+    rm -f "$work/keys"
+    text=$(typed_text "$latency_keys")
     if INTERVAL_MS=150 JITTER_MS=30 "$key_latency" "$win" "$x" "$y" "$w" "$h" "$text" \
         >"$work/keys" 2>"$work/key_latency.log"; then
         cat "$work/keys" >>"$work/latency/$name"
@@ -309,17 +309,21 @@ measure() {
     rss_kb
     cpu_per_char=- sys_per_char=- latency_run=-
     if "enter_$name"; then
-        text=$(typed_text "$chars")
+        # The latency keys first, on the first lines of the exercise, then
+        # the CPU typing goes on from there.
         area=$("area_$name")
-        [ -n "$area" ] && snap_area "$work/before.rgb"
+        if [ -n "$area" ]; then
+            snap_area "$work/before.rgb"
+            type_for_latency
+        fi
+        text=$(typed_text $((latency_keys + chars)))
+        text=${text:$latency_keys}
         type_text || cpu_per_char=-
         if [ -z "$area" ]; then
             : # the bare window shows nothing of the keys
         elif ! snap_area "$work/after.rgb" || cmp -s "$work/before.rgb" "$work/after.rgb"; then
-            echo "  $name: the typing screen did not change: the run typed nothing, its figures do not count" >&2
-            cpu_per_char=- latency_run=invalid
-        else
-            type_for_latency
+            echo "  $name: the typing screen did not change: its CPU figure does not count" >&2
+            cpu_per_char=-
         fi
     else
         echo "  $name: could not get into an exercise" >&2
