@@ -19,8 +19,9 @@
  *   evenly from INTERVAL_MS +- JITTER_MS, so keys do not keep step with a
  *   program's timers), HOLD_MS (40: how long a key is held), TIMEOUT_MS (2000),
  *   QUIET_MS (50: before a key the area must have been left alone that long,
- *   at most TIMEOUT_MS, so that a slow program's late drawing of one key is
- *   not counted as the next key's).
+ *   so that a slow program's late drawing of one key is not counted as the
+ *   next key's; a program that draws all the time gets the key at most
+ *   INTERVAL_MS late).
  * Output: one line per key on standard output, the latency in microseconds
  * or "miss"; a summary on standard error. Exit status 0 when every key showed
  * a change, 3 when some did not, 1 on errors. */
@@ -205,7 +206,7 @@ int main(int argc, char* argv[]) {
             fprintf(stderr, "key_latency: no key types '%c'\n", *c);
             return 1;
         }
-        wait_idle(display, damage_event, &area, next, quiet * 1000, next + timeout * 1000);
+        wait_idle(display, damage_event, &area, next, quiet * 1000, next + interval * 1000);
         drain(display);
         XImage* before = grab(display, &area);
         if (!before) {

@@ -21,8 +21,8 @@
 #
 # A run's typing figures count only when its typing screen showed the typing:
 # every key of the latency typing changed the typing area's pixels, and after
-# the CPU typing they differ from before all typing. Otherwise the run is
-# told and the figure is left out.
+# the CPU typing they differ from before it. Otherwise the run is told and
+# the figure is left out.
 #
 # Every run is a fresh process with a fresh HOME. A peer's one-time first-run
 # work (TIPP10 builds its lesson database, a welcome dialog) is done once in a
@@ -312,12 +312,10 @@ measure() {
         # The latency keys first, on the first lines of the exercise, then
         # the CPU typing goes on from there.
         area=$("area_$name")
-        if [ -n "$area" ]; then
-            snap_area "$work/before.rgb"
-            type_for_latency
-        fi
+        [ -n "$area" ] && type_for_latency
         text=$(typed_text $((latency_keys + chars)))
         text=${text:$latency_keys}
+        [ -n "$area" ] && snap_area "$work/before.rgb"
         type_text || cpu_per_char=-
         if [ -z "$area" ]; then
             : # the bare window shows nothing of the keys
