@@ -60,7 +60,7 @@ run: program-folder
 # For the user who runs it: the program folder in ~/.local/share/klepotnik,
 # the launcher ~/.local/bin/klepotnik, the menu entry and the icon.
 install: build
-	sh tools/desktop/install.sh $(RELEASE)/src/app/klepotnik data $(RELEASE)/icons
+	sh tools/desktop/install.sh $(RELEASE)/src/app/klepotnik data $(RELEASE)/icons $(RELEASE)/desktop
 
 uninstall:
 	sh tools/desktop/uninstall.sh
@@ -85,10 +85,12 @@ format:
 clean:
 	rm -rf $(RELEASE) $(SANITIZE) $(FUZZ)
 
-# The whole program beside a bare Qt window and the typing tutors installed
-# (KTouch, Klavaro, TIPP10), under a private Xvfb: RUNS runs, medians.
+# The whole program beside a bare Qt window, a bare QLineEdit and the typing
+# tutors (KTouch, Klavaro, TIPP10, installed from tools/bench-packages.txt),
+# under a private Xvfb: RUNS runs, medians, key-to-pixels latency.
 RUNS ?= 5
 .PHONY: bench-whole
 bench-whole: program-folder
-	cmake --build $(RELEASE) --target bare_qt_window -j $(JOBS)
+	@sh tools/install-deps.sh tools/bench-packages.txt
+	cmake --build $(RELEASE) --target bare_qt_window bare_line_edit key_latency first_paint -j $(JOBS)
 	bash bench/whole_program.sh $(RUNS)

@@ -1,17 +1,28 @@
 #!/bin/bash
-# Whole-program speed of Klepotnik beside a bare Qt Widgets window (the floor)
-# and the typing tutors Debian ships (KTouch, Klavaro, TIPP10, each measured
-# when installed), all under one private X server:
+# Whole-program speed of Klepotnik beside the floors of a Qt Widgets program
+# (a bare main window; a QApplication showing one QLineEdit) and the typing
+# tutors Debian ships (KTouch, Klavaro, TIPP10, each measured when
+# installed), all under one private X server:
 #
-#   start-up  wall time from the fork to the first visible (mapped) top-level
-#             window of the process: a tight loop of `xdotool search
-#             --onlyvisible --pid` with a 5 ms pause between tries, so the
-#             figure is late by at most one try (about 5-10 ms)
+#   start-up  wall time from the fork to the first drawing into the window the
+#             user waits for (Klepotnik: its settings window; the others:
+#             their first top-level window), seen by bench/first_paint, an X
+#             client that watches every new window with DAMAGE
 #   memory    VmRSS from /proc/PID/status one second after that window came up
 #   typing    CPU time of the process (utime + stime from /proc/PID/stat, all
 #             threads) while CHARS characters are typed into its exercise with
 #             real X key events at DELAY_MS apart, up to SETTLE_MS after the
 #             last key, divided by CHARS
+#   latency   from a key sent with XTest to the moment the pixels of the
+#             typing area change on screen, for LATENCY_KEYS keys a run at
+#             about 400 strokes a minute (bench/key_latency, DAMAGE and a
+#             comparison of the area's pixels); median and 95th percentile of
+#             all keys of all valid runs
+#
+# A run's typing figures count only when its typing screen showed the typing:
+# every key of the latency typing changed the typing area's pixels, and after
+# the CPU typing they differ from before it. Otherwise the run is told and
+# the figure is left out.
 #
 # Every run is a fresh process with a fresh HOME. A peer's one-time first-run
 # work (TIPP10 builds its lesson database, a welcome dialog) is done once in a
@@ -31,8 +42,9 @@
 #
 # Usage: bench/whole_program.sh [RUNS]
 # Environment: RUNS (5), CHARS (400), DELAY_MS (40), SETTLE_MS (300),
-#   PROGRAMS (the programs to measure, default: all that are there),
-#   PROGRAM_DIR (build/klepotnik), BARE (build/release/bench/bare_qt_window),
+#   LATENCY_KEYS (100 a run), PROGRAMS (the programs to measure, default: all
+#   that are there), PROGRAM_DIR (build/klepotnik), BENCH_BIN (build/release/bench:
+#   bare_qt_window, bare_line_edit, key_latency, first_paint),
 #   KEEP_SHOTS=DIR (a picture of each typing screen after the typing),
 #   BEFORE=DIR (another laid-out Klepotnik folder, measured as "before").
 set -u
@@ -43,15 +55,22 @@ chars=${CHARS:-400}
 delay=${DELAY_MS:-40}
 settle_ms=${SETTLE_MS:-300}
 program_dir=${PROGRAM_DIR:-$root/build/klepotnik}
-bare=${BARE:-$root/build/release/bench/bare_qt_window}
+bench_bin=${BENCH_BIN:-$root/build/release/bench}
+bare=$bench_bin/bare_qt_window
+line_edit=$bench_bin/bare_line_edit
+key_latency=$bench_bin/key_latency
+first_paint=$bench_bin/first_paint
+latency_keys=${LATENCY_KEYS:-100}
 shots=${KEEP_SHOTS:-}
 ticks=$(getconf CLK_TCK)
 
-for tool in Xvfb xdotool iconv; do
+for tool in Xvfb xdotool xwininfo import iconv python3; do
     command -v "$tool" >/dev/null || { echo "whole_program.sh needs $tool" >&2; exit 1; }
 done
 [ -x "$program_dir/klepotnik" ] || { echo "no $program_dir/klepotnik: run make program-folder" >&2; exit 1; }
-[ -x "$bare" ] || { echo "no $bare: cmake --build build/release --target bare_qt_window" >&2; exit 1; }
+for tool in "$bare" "$line_edit" "$key_latency" "$first_paint"; do
+    [ -x "$tool" ] || { echo "no $tool: cmake --build build/release --target benchmarks" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -71,7 +90,9 @@ exec {nap}<>"$work/nap"
 nap() { read -r -t "$1" -u "$nap" _ || true; }
 now_us() { now=${EPOCHREALTIME/./}; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server keeps its state when the last client goes, as between
+# two programs measured here.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -163,12 +184,46 @@ practice_text() {
     printf '%s' "${text:0:$n}"
 }
 
+# An area given in screen coordinates, in the coordinates of $win: the
+# peers' windows stand at fixed places without a window manager.
+screen_area() {
+    local left top
+    left=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { print $4 }')
+    top=$(xwininfo -id "$win" | awk '/Absolute upper-left Y/ { print $4 }')
+    echo "$(($1 - left)) $(($2 - top)) $3 $4"
+}
+
+# The first N characters a program is given to type: its own text_NAME
+# where it has one, else the practice text.
+typed_text() {
+    if declare -F "text_$name" >/dev/null; then "text_$name" "$1"; else practice_text "$1"; fi
+}
+
+# The pixels of the typing area ($area, in the window's coordinates) of $win
+# into file $1.
+snap_area() {
+    local x y w h
+    read -r x y w h <<<"$area"
+    import -window "$win" -crop "${w}x${h}+${x}+${y}" +repage rgb:"$1" 2>/dev/null
+}
+
+# Types $1 with xdotool, a line break as the Return key.
+type_lines() {
+    local rest=$1
+    while [[ $rest == *$'\n'* ]]; do
+        [ -n "${rest%%$'\n'*}" ] && xdotool type --delay "$delay" -- "${rest%%$'\n'*}"
+        xdotool key --delay "$delay" Return
+        rest=${rest#*$'\n'}
+    done
+    [ -n "$rest" ] && xdotool type --delay "$delay" -- "$rest"
+}
+
 # Types $text into the focused window and measures the CPU it took.
 type_text() {
     local before after
     cpu_ticks || return 1
     before=$cpu sys_before=$sys_ticks
-    xdotool type --delay "$delay" -- "$text"
+    type_lines "$text"
     nap "$(printf '0.%03d' "$settle_ms")"
     cpu_ticks || return 1
     after=$cpu
@@ -180,6 +235,50 @@ type_text() {
     fi
 }
 
+# Starts first_paint for a window named $1 (any name when empty); its time
+# goes to $work/painted.
+watch_first_paint() {
+    rm -f "$work/painted"
+    "$first_paint" "$1" 90 >"$work/painted" 2>"$work/watch.log" &
+    watch_pid=$!
+    for _ in $(seq 200); do
+        grep -q ready "$work/watch.log" 2>/dev/null && return 0
+        nap 0.01
+    done
+    return 1
+}
+
+# The start-up: fork to the first drawing of the awaited window, or "-".
+read_first_paint() {
+    local painted
+    wait "$watch_pid" 2>/dev/null
+    painted=$(cat "$work/painted" 2>/dev/null)
+    if [ -n "$painted" ]; then
+        startup_ms=$(awk -v a="$painted" -v b="$t0" 'BEGIN { printf "%.1f", (a - b) / 1000 }')
+    else
+        startup_ms=-
+    fi
+}
+
+# Types $latency_keys keys with key_latency and keeps their times (µs) in
+# $work/latency/NAME; a run in which a key showed no change is invalid.
+type_for_latency() {
+    local x y w h text
+    read -r x y w h <<<"$area"
+    rm -f "$work/keys"
+    text=$(typed_text "$latency_keys")
+    if INTERVAL_MS=150 JITTER_MS=30 "$key_latency" "$win" "$x" "$y" "$w" "$h" "$text" \
+        >"$work/keys" 2>"$work/key_latency.log"; then
+        cat "$work/keys" >>"$work/latency/$name"
+        latency_run=$(sort -n "$work/keys" | awk '{ v[NR] = $1 } END { printf "%.2f", v[int((NR + 1) / 2)] / 1000 }')
+    else
+        latency_run=invalid
+        echo "  $name: latency run invalid:" >&2
+        sed 's/^/    /' "$work/key_latency.log" | tail -n 6 >&2
+        echo x >>"$work/latency-invalid-$name"
+    fi
+}
+
 # One program: start-up, memory, typing. Prints "start_ms rss_kb cpu_ms_per_char"
 # into $work/results/NAME; "-" where it could not be measured.
 measure() {
@@ -188,6 +287,7 @@ measure() {
     [ -d "$work/template-$name" ] && cp -a "$work/template-$name/." "$home/"
     dir=$home
     "prepare_$name"
+    watch_first_paint "$("awaited_$name")" || echo "  $name: first_paint did not start" >&2
     now_us
     t0=$now
     "launch_$name"
@@ -199,38 +299,71 @@ measure() {
         nap 1
         now_us
         t0=$now
+        kill "$watch_pid" 2>/dev/null
+        watch_first_paint "$("awaited_$name")"
+        now_us
+        t0=$now
         "launch_$name"
         first_window 60 || win=""
     fi
     if [ -z "$win" ]; then
         echo "  $name: no window came up" >&2
         sed 's/^/    /' "$work/program.log" | tail -n 5 >&2
+        kill "$watch_pid" 2>/dev/null
         stop
         echo "- - -" >>"$work/results/$name"
         return
     fi
+    read_first_paint
     nap 1
     rss_kb
-    cpu_per_char=- sys_per_char=-
+    cpu_per_char=- sys_per_char=- latency_run=-
     if "enter_$name"; then
-        text=$(practice_text)
+        # The latency keys first, on the first lines of the exercise, then
+        # the CPU typing goes on from there.
+        area=$("area_$name")
+        [ -n "$area" ] && type_for_latency
+        text=$(typed_text $((latency_keys + chars)))
+        text=${text:$latency_keys}
+        [ -n "$area" ] && snap_area "$work/before.rgb"
         type_text || cpu_per_char=-
+        if [ -z "$area" ]; then
+            : # the bare window shows nothing of the keys
+        elif ! snap_area "$work/after.rgb" || cmp -s "$work/before.rgb" "$work/after.rgb"; then
+            echo "  $name: the typing screen did not change: its CPU figure does not count" >&2
+            cpu_per_char=-
+        fi
     else
         echo "  $name: could not get into an exercise" >&2
     fi
     stop
     rm -rf "$home"
     echo "$startup_ms $rss $cpu_per_char" >>"$work/results/$name"
-    printf '  %-10s start-up %5d ms  RSS %6.1f MB  CPU %s ms/char (system %s)\n' "$name" "$startup_ms" \
-        "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$cpu_per_char" "$sys_per_char" >&2
+    printf '  %-10s start-up %6s ms  RSS %6.1f MB  CPU %s ms/char (system %s)  latency median %s ms\n' "$name" \
+        "$startup_ms" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$cpu_per_char" "$sys_per_char" "$latency_run" >&2
 }
 
 # --- the programs -------------------------------------------------------------
 
+# Each program: prepare_NAME (before the start), launch_NAME, awaited_NAME
+# (the name of the window whose first drawing ends the start-up, empty for
+# the first window), enter_NAME (into the exercise) and area_NAME (the typing
+# area: x y width height in the window's coordinates, empty when the window
+# shows no typing).
+
 # The bare window takes the keys itself: the floor of a Qt program's key path.
 prepare_bare() { :; }
 launch_bare() { launch "$bare"; }
+awaited_bare() { echo bare_qt_window; }
 enter_bare() { xdotool windowfocus --sync "$win" 2>/dev/null; nap 0.2; }
+area_bare() { :; }
+
+# The plainest Qt program that takes typing: one QLineEdit, typed into.
+prepare_lineedit() { :; }
+launch_lineedit() { launch "$line_edit"; }
+awaited_lineedit() { echo bare_line_edit; }
+enter_lineedit() { xdotool windowfocus --sync "$win" 2>/dev/null; nap 0.2; }
+area_lineedit() { echo "2 2 776 $(($(xwininfo -id "$win" | awk '/Height:/ { print $2 }') - 4))"; }
 
 # Klepotnik: the settings window comes up over the main window at its first
 # paint; Enter takes OK, the instructions dialog is closed with Enter, and the
@@ -241,6 +374,9 @@ prepare_klepotnik() {
     cp -a "$work/$name" "$dir"
 }
 launch_klepotnik() { launch ./klepotnik; }
+awaited_klepotnik() { echo Nastavenie; }
+# The typing field Edit2, under the menu bar.
+area_klepotnik() { echo "${KLEPOTNIK_AREA:-2 151 774 25}"; }
 enter_klepotnik() {
     window '^Nastavenie$' || return 1
     xdotool key Return
@@ -279,6 +415,16 @@ make_template() {
 setup_ktouch() { make_template ktouch; }
 prepare_ktouch() { :; }
 launch_ktouch() { launch ktouch; }
+awaited_ktouch() { :; }
+# The lesson text: the view scrolls as the lines are typed.
+area_ktouch() { screen_area ${KTOUCH_AREA:-20 180 910 240}; }
+# KTouch holds a line with errors at its end until they are corrected, so it
+# is given its own first lesson's text (lines end with Return).
+text_ktouch() {
+    python3 -c 'import sys, xml.etree.ElementTree as t
+sys.stdout.write(t.parse("/usr/share/ktouch/courses/us.xml").getroot().find(".//lesson/text").text)' |
+        head -c "$1"
+}
 first_run_ktouch() {
     nap 6
     xdotool mousemove 475 250 click 1
@@ -300,6 +446,9 @@ enter_ktouch() {
 setup_klavaro() { make_template klavaro; }
 prepare_klavaro() { :; }
 launch_klavaro() { launch klavaro; }
+awaited_klavaro() { :; }
+# The entry typed into, without its clear button.
+area_klavaro() { screen_area ${KLAVARO_AREA:-12 452 440 36}; }
 first_run_klavaro() { nap 2; }
 enter_klavaro() {
     xdotool mousemove 209 225 click 1
@@ -312,6 +461,9 @@ enter_klavaro() {
 setup_tipp10() { make_template tipp10 300; }
 prepare_tipp10() { :; }
 launch_tipp10() { launch tipp10; }
+awaited_tipp10() { :; }
+# The line of text that moves on with each key.
+area_tipp10() { screen_area ${TIPP10_AREA:-190 170 610 40}; }
 first_run_tipp10() {
     window '^Introduction$' || return 1
     xdotool key alt+n
@@ -336,8 +488,8 @@ setup_klepotnik() {
     local folder=$work/${1:-klepotnik}
     cp -a "${2:-$program_dir}" "$folder"
     rm -f "$folder/klepotnik.INI" "$folder/písmená.dat" "$folder/slová.dat" "$folder/Cvičenia/!"*
-    # Twice the typed text, so the typing never reaches the end of the exercise.
-    practice_text $((2 * chars)) | fold -w 64 | sed 's/$/\r/' | cp1250 >"$folder/Cvičenia/00 Meranie.txt"
+    # More than all the typing, so it never reaches the end of the exercise.
+    practice_text $((2 * chars + latency_keys)) | fold -w 64 | sed 's/$/\r/' | cp1250 >"$folder/Cvičenia/00 Meranie.txt"
     printf 'Píšte text tak, ako ho vidíte.\r\n' | cp1250 >"$folder/Cvičenia/00 Meranie.pok"
     # No limits, so the typing never ends in the evaluation; sounds on as a
     # user has them.
@@ -350,7 +502,9 @@ setup_klepotnik() {
 setup_before() { setup_klepotnik before "$BEFORE"; }
 prepare_before() { prepare_klepotnik; }
 launch_before() { launch_klepotnik; }
+awaited_before() { awaited_klepotnik; }
 enter_before() { enter_klepotnik; }
+area_before() { area_klepotnik; }
 
 # --- Wayland ------------------------------------------------------------------
 
@@ -435,13 +589,13 @@ measure_wayland() {
 
 # --- main ---------------------------------------------------------------------
 
-all="bare klepotnik"
+all="lineedit bare klepotnik"
 [ -n "${BEFORE:-}" ] && all+=" before"
 for peer in ktouch klavaro tipp10; do
     command -v "$peer" >/dev/null && all+=" $peer"
 done
 programs=${PROGRAMS:-$all}
-mkdir -p "$work/results"
+mkdir -p "$work/results" "$work/latency"
 first_runs=""
 for name in $programs; do
     if declare -F "setup_$name" >/dev/null; then "setup_$name"; fi
@@ -471,6 +625,14 @@ for name in $programs; do
     value[$name,2]=$(median "$name" 2)
     value[$name,3]=$(median "$name" 3)
 done
+# Median and 95th percentile (ms) of the key latencies of NAME, and how many.
+latency_figures() {
+    [ -s "$work/latency/$1" ] || { echo "- - 0"; return; }
+    sort -n "$work/latency/$1" | awk '{ v[NR] = $1 } END {
+        p95 = int(0.95 * NR + 0.999999); if (p95 < 1) p95 = 1
+        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "%.2f %.2f %d", m / 1000, v[p95] / 1000, NR }'
+}
 echo
 echo "Medians of $runs runs (ratios: to the bare Qt window / to Klepotnik)"
 printf '| %-14s | %10s | %12s | %8s | %12s | %13s | %12s |\n' "Program" "Start-up" "ratio" "RSS" "ratio" "CPU per char" "ratio"
@@ -502,3 +664,16 @@ if [ -n "$wayland" ]; then
             "$(mb "$wm")" "$(ratio "$wm" "$xm")" "$(ratio "$wm" "$wl_bare_rss")"
     done
 fi
+echo
+echo "Key to pixels: $latency_keys keys a run, 150 +- 30 ms apart; every key of every valid run"
+printf '| %-14s | %14s | %14s | %6s | %12s | %13s |\n' "Program" "median" "95th pct." "keys" "invalid runs" "- line edit"
+printf '|%s|%s|%s|%s|%s|%s|\n' "----------------" "---------------:" "---------------:" "-------:" "-------------:" "--------------:"
+read -r floor_median floor_p95 _ <<<"$(latency_figures lineedit)"
+for name in $programs; do
+    [ -n "$("area_$name" 2>/dev/null)" ] || [ -s "$work/latency/$name" ] || continue
+    read -r m p n <<<"$(latency_figures "$name")"
+    invalid=$(cat "$work/latency-invalid-$name" 2>/dev/null | wc -l)
+    delta=$(awk -v a="$m" -v b="$floor_median" -v c="$p" -v d="$floor_p95" 'BEGIN {
+        if (a == "-" || b == "-") print "-"; else printf "%+.2f / %+.2f", a - b, c - d }')
+    printf '| %-14s | %11s ms | %11s ms | %6s | %12s | %13s |\n' "$name" "$m" "$p" "$n" "$invalid" "$delta"
+done

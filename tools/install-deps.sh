@@ -1,10 +1,12 @@
 #!/bin/sh
-# Installs the Debian packages listed in tools/packages.txt that are not yet
-# installed. Does nothing when everything is there.
+# Installs the Debian packages listed in tools/packages.txt (or the list
+# given) that are not yet installed. Does nothing when everything is there.
+# Usage: install-deps.sh [LIST]
 set -eu
 here=$(dirname "$0")
+list=${1:-$here/packages.txt}
 missing=""
-for p in $(grep -v '^#' "$here/packages.txt" | grep -v '^$'); do
+for p in $(grep -v '^#' "$list" | grep -v '^$'); do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing="$missing $p"
     fi

@@ -15,12 +15,36 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "cmake --install failed"; }
 for f in bin/klepotnik lib/klepotnik/klepotnik lib/klepotnik/lay-out.sh share/applications/klepotnik.desktop \
     share/icons/hicolor/48x48/apps/klepotnik.png share/icons/hicolor/256x256/apps/klepotnik.png \
-    share/icons/hicolor/scalable/apps/klepotnik.svg; do
+    share/icons/hicolor/scalable/apps/klepotnik.svg share/metainfo/invalid.klepotnik.klepotnik.metainfo.xml \
+    share/man/man1/klepotnik.1.gz share/doc/klepotnik/copyright share/doc/klepotnik/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/klepotnik" ] || fail "the launcher is not executable"
 diff -r "$source/data" "$prefix/share/klepotnik" || fail "share/klepotnik does not hold the data as shipped"
 grep -qx 'Exec=klepotnik' "$prefix/share/applications/klepotnik.desktop" || fail "the entry does not run klepotnik"
+
+# What software centres and man read: valid without a warning, the
+# screenshots named there shipped in the sources at the sizes it gives.
+metainfo=$prefix/share/metainfo/invalid.klepotnik.klepotnik.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "the metainfo is not valid"; }
+grep -E '^(E|W):' "$work/appstream.log" && fail "the metainfo has warnings"
+grep -q '<launchable type="desktop-id">klepotnik.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+desktop-file-validate "$prefix/share/applications/klepotnik.desktop" || fail "the desktop entry is not valid"
+python3 - "$metainfo" "$source/tools/desktop/screenshots" <<'END' || fail "the screenshots do not match the metainfo"
+import re, struct, sys
+metainfo, folder = sys.argv[1], sys.argv[2]
+shots = re.findall(r'<image type="source" width="(\d+)" height="(\d+)">[^<]*/([^/<]+)</image>', open(metainfo).read())
+assert len(shots) >= 2, "fewer than two screenshots"
+for width, height, name in shots:
+    with open(f"{folder}/{name}", "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", f"{name} is no PNG"
+    assert struct.unpack(">II", head[16:24]) == (int(width), int(height)), f"{name} is not {width}x{height}"
+END
+zcat "$prefix/share/man/man1/klepotnik.1.gz" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>"$work/man.log"
+[ -s "$work/man.log" ] && { cat "$work/man.log"; fail "the manual page has groff warnings"; }
 
 HOME=$work/home
 export HOME

@@ -2,11 +2,12 @@
 # The per-user install in a home of its own: installed, started from its
 # launcher, used (settings, statistics, a drill, an own keyboard), installed
 # again over that, and uninstalled, leaving exactly what the user made.
-# Usage: per_user_install_test.sh KLEPOTNIK SOURCE_DIR ICON_DIR
+# Usage: per_user_install_test.sh KLEPOTNIK SOURCE_DIR ICON_DIR DOCS_DIR
 set -eu
 program=$1
 source=$2
 icons=$3
+docs=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/starts.sh"
@@ -17,8 +18,10 @@ mkdir -p "$HOME"
 folder=$XDG_DATA_HOME/klepotnik
 launcher=$HOME/.local/bin/klepotnik
 entry=$XDG_DATA_HOME/applications/klepotnik.desktop
+metainfo=$XDG_DATA_HOME/metainfo/invalid.klepotnik.klepotnik.metainfo.xml
+man_page=$XDG_DATA_HOME/man/man1/klepotnik.1.gz
 install() {
-    sh "$source/tools/desktop/install.sh" "$1" "$source/data" "$icons" >"$work/install.log" 2>&1 ||
+    sh "$source/tools/desktop/install.sh" "$1" "$source/data" "$icons" "$docs" >"$work/install.log" 2>&1 ||
         { cat "$work/install.log"; fail "install.sh failed"; }
 }
 uninstall() {
@@ -40,6 +43,8 @@ for size in 48x48 64x64 128x128 256x256; do
         fail "no $size icon"
 done
 grep -q '<svg' "$XDG_DATA_HOME/icons/hicolor/scalable/apps/klepotnik.svg" || fail "no scalable icon"
+cmp -s "$docs/invalid.klepotnik.klepotnik.metainfo.xml" "$metainfo" || fail "the metainfo is not installed"
+cmp -s "$docs/klepotnik.1.gz" "$man_page" || fail "the manual page is not installed"
 if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$entry" || fail "the desktop entry is not valid"
     desktop-file-validate "$source/tools/desktop/klepotnik.desktop" || fail "the shipped desktop entry is not valid"
@@ -95,6 +100,8 @@ diff "$work/expected" "$work/left" || fail "uninstall did not leave exactly the 
 [ -e "$launcher" ] && fail "uninstall left the launcher"
 [ -e "$entry" ] && fail "uninstall left the desktop entry"
 [ -n "$(find "$XDG_DATA_HOME/icons" -type f -name 'klepotnik.*')" ] && fail "uninstall left icons"
+[ -e "$metainfo" ] && fail "uninstall left the metainfo"
+[ -e "$man_page" ] && fail "uninstall left the manual page"
 grep -q "kept (changed since it was installed): $folder/Vlastná.txt" "$work/uninstall.log" ||
     fail "uninstall did not say it kept the changed own keyboard"
 

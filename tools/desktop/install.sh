@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs Klepotnik for the user who runs it: the program folder in the
 # user's data directory, a launcher on the PATH, a desktop entry and the icon.
-# Usage: install.sh EXECUTABLE DATA_DIR ICON_DIR
-# ICON_DIR holds the hicolor tree that make_icon.py draws. The places follow
+# Usage: install.sh EXECUTABLE DATA_DIR ICON_DIR [DOCS_DIR]
+# ICON_DIR holds the hicolor tree that make_icon.py draws; DOCS_DIR the
+# AppStream metainfo and the compressed manual page of the build tree. The places follow
 # HOME and XDG_DATA_HOME. Installing again refreshes what is shipped and keeps
 # what the user made in the program folder. Every file installed is listed
 # with its checksum in the folder's ".installed", which uninstall.sh reads.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-exe=$1 data=$2 icons=$3
+exe=$1 data=$2 icons=$3 docs=${4:-}
 . "$here/places.sh"
 
 sh "$here/../lay-out.sh" "$exe" "$data" "$folder"
@@ -30,6 +31,14 @@ done <"$here/klepotnik.desktop" >"$entry"
     mkdir -p "$(dirname "$share/icons/$f")"
     cp -f "$icons/$f" "$share/icons/$f"
 done
+
+# What software centres read about the program, and the launcher's manual
+# page where man looks beside ~/.local/bin.
+if [ -n "$docs" ]; then
+    mkdir -p "$metainfo" "$man1"
+    cp -f "$docs"/*.metainfo.xml "$metainfo/"
+    cp -f "$docs/klepotnik.1.gz" "$man1/"
+fi
 
 checksum() {
     md5sum <"$1" | cut -c1-32
@@ -55,6 +64,15 @@ checksum() {
     fi
     printf '%s  %s\n' "$(checksum "$launcher")" "$launcher"
     printf '%s  %s\n' "$(checksum "$entry")" "$entry"
+    if [ -n "$docs" ]; then
+        for f in "$docs"/*.metainfo.xml "$docs/klepotnik.1.gz"; do
+            case $f in
+                *.metainfo.xml) f=$metainfo/$(basename "$f") ;;
+                *) f=$man1/$(basename "$f") ;;
+            esac
+            printf '%s  %s\n' "$(checksum "$f")" "$f"
+        done
+    fi
     (cd "$icons" && find hicolor -type f) | while IFS= read -r f; do
         printf '%s  %s\n' "$(checksum "$share/icons/$f")" "$share/icons/$f"
     done

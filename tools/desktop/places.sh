@@ -10,6 +10,8 @@ bin=$HOME/.local/bin
 launcher=$bin/klepotnik
 applications=$share/applications
 entry=$applications/klepotnik.desktop
+metainfo=$share/metainfo
+man1=$share/man/man1
 
 # The menu and the icon theme pick up the change at once where the desktop
 # keeps caches; without the tools there is nothing to refresh. An icon cache
