@@ -1,7 +1,9 @@
 #include "practice_text.h"
 
+#include "cp1250.h"
 #include "user_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,36 +11,52 @@
 
 namespace {
 
+// A line takes words while each fits together with the space that separates
+// it from the next: that space is typed at the end of the line, so a word
+// ending exactly at the width begins the next line instead. Only a run of
+// further spaces at a break, or the space after a word that fills a whole
+// line, is not typed.
 void wrapParagraph(std::string_view p, std::vector<std::string>& lines) {
     if (p.empty()) {
         lines.emplace_back();
         return;
     }
+    const std::size_t n = p.size();
     std::size_t start = 0;
-    while (start < p.size()) {
+    while (start < n) {
         std::size_t end = start;
-        while (end < p.size()) {
+        std::size_t next = n;
+        std::size_t pos = start;
+        for (;;) {
             // A word is followed no further than one past the line's width,
             // so that a long run without spaces is walked once, not once a line.
-            std::size_t wordEnd = end;
-            while (wordEnd < p.size() && p[wordEnd] != ' ' && wordEnd - start <= PracticeLineWidth)
+            std::size_t wordEnd = pos;
+            while (wordEnd < n && p[wordEnd] != ' ' && wordEnd - start <= PracticeLineWidth)
                 ++wordEnd;
-            if (wordEnd - start > PracticeLineWidth) {
-                // Only a first word too long for a line is cut; any other
-                // word that does not fit begins the next line.
-                if (end == start)
+            const bool spaceFollows = wordEnd < n && p[wordEnd] == ' ';
+            if (wordEnd - start + (spaceFollows ? 1 : 0) > PracticeLineWidth) {
+                if (pos != start) {
+                    next = pos;
+                } else if (wordEnd - start > PracticeLineWidth) {
+                    // Only a first word too long for a line is cut.
                     end = start + PracticeLineWidth;
+                    next = end;
+                } else {
+                    end = wordEnd;
+                    next = wordEnd;
+                    while (next < n && p[next] == ' ')
+                        ++next;
+                }
                 break;
             }
             std::size_t spaceEnd = wordEnd;
-            while (spaceEnd < p.size() && p[spaceEnd] == ' ')
+            while (spaceEnd < n && p[spaceEnd] == ' ')
                 ++spaceEnd;
-            end = spaceEnd;
+            end = std::min(spaceEnd, start + PracticeLineWidth);
+            pos = spaceEnd;
+            if (pos >= n)
+                break;
         }
-        // Spaces at a break that no longer fit the line are not typed.
-        std::size_t next = end;
-        if (end - start > PracticeLineWidth)
-            end = start + PracticeLineWidth;
         lines.emplace_back(p.substr(start, end - start));
         start = next;
     }
