@@ -1,23 +1,23 @@
 #include "verdict.h"
 
+#include "number_reader.h"
 #include "user_error.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace {
 
 constexpr const char* Off = "-";
 
-// The number a field shows; none for "-".
+// The number a field shows, read as the start read it; none for "-".
 std::optional<std::int64_t> shown(const std::string& text) {
     if (text == Off)
         return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+    const std::optional<long double> value = readNumber(text);
+    if (!value || std::fabs(*value) > 1e15L)
         throw UserError::notValidInteger(text);
-    return value;
+    return static_cast<std::int64_t>(*value);
 }
 
 std::string percentText(std::int64_t part, std::optional<std::int64_t> base) {

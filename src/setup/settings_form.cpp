@@ -8,6 +8,7 @@
 #include "settings_file.h"
 #include "settings_storage.h"
 #include "time_text.h"
+#include "user_error.h"
 
 namespace fs = std::filesystem;
 
@@ -36,9 +37,19 @@ void SettingsForm::Edit1Change() {
         if (fs::is_regular_file(instructions, ec))
             Memo1 = loadInstructionLines(instructions);
     }
-    const ExerciseLimits limits = ExerciseLimits::compute(model_, settings);
-    Edit4 = TimeText(limits.ExerciseSeconds);
-    Edit5 = std::to_string(limits.ErrorLimit);
+    const std::int32_t chars = countExerciseChars(model_.ExerciseText);
+    model_.ExerciseChars = chars;
+    const std::int32_t percent = settings.ErrorPercent.value();
+    Edit5 = std::to_string(errorLimit(chars, percent));
+    // A speed the user is still typing (an emptied field, a lone sign, 0)
+    // gives no time yet, and no message either.
+    try {
+        const float perStroke = secondsPerStroke(settings.StrokesPerMinute.text());
+        model_.ExerciseSeconds = exerciseSeconds(chars, percent, perStroke);
+        Edit4 = TimeText(model_.ExerciseSeconds);
+    } catch (const UserError&) {
+        Edit4.assign(1, '-');
+    }
 }
 
 bool SettingsForm::FormClose() {

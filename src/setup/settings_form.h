@@ -37,9 +37,9 @@ public:
 
     // Re-reads the exercise list, loads the settings file, recomputes.
     void FormShow();
-    // Loads the chosen exercise into ExerciseText and shows its limits. A
-    // strokes text that is not a number throws after ExerciseChars is stored;
-    // Edit4 and Edit5 then keep what they showed.
+    // Loads the chosen exercise into ExerciseText and shows its limits. While
+    // the strokes text is no number the time shows "-" and ExerciseSeconds
+    // keeps its value.
     void Edit1Change();
     // Returns true when the program is to end: no exercise has been started yet.
     bool FormClose();

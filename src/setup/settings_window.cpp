@@ -365,6 +365,7 @@ void TForm2::showResults() {
 // A start that stopped after hiding the window (a keyboard file that cannot
 // be read) brings it back, so that the user can choose again.
 void TForm2::Button1Click() {
+    leaveFocusedNumberField();
     const bool started = guarded([this] {
         if (!startPort_)
             return;
@@ -466,7 +467,14 @@ void TForm2::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TForm2::leaveFocusedNumberField() {
+    for (SpinEdit* number : {Edit1, Edit2})
+        if (number->lineEdit()->hasFocus())
+            number->leaveField();
+}
+
 void TForm2::closeEvent(QCloseEvent* event) {
+    leaveFocusedNumberField();
     guarded([this] { FormClose(); });
     event->accept();
 }

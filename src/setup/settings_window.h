@@ -107,6 +107,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Enter and closing the window leave the number field that has the focus.
+    void leaveFocusedNumberField();
     void buildFileColumn();
     void buildInfoColumn();
     void buildLimitGroups();

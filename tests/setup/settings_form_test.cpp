@@ -73,25 +73,6 @@ TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "nothing selected: nothing loaded";
 }
 
-TEST(SettingsForm, StrokesTextThatIsNotANumberStopsAtTheLimits) {
-    Form f;
-    f.form.FormShow();
-    const std::string edit4 = f.form.Edit4, edit5 = f.form.Edit5;
-    const std::int32_t seconds = f.model.ExerciseSeconds;
-    f.form.settings.FileIndex = 1;
-    f.form.settings.StrokesPerMinute.setText("");
-    try {
-        f.form.Edit1Change();
-        ADD_FAILURE();
-    } catch (const UserError& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
-    }
-    EXPECT_EQ(f.model.ExerciseChars, 500);
-    EXPECT_EQ(f.model.ExerciseSeconds, seconds);
-    EXPECT_EQ(f.form.Edit4, edit4);
-    EXPECT_EQ(f.form.Edit5, edit5);
-}
-
 TEST(SettingsForm, ShowsWhatABrokenSettingsFileAllows) {
     Form f;
     f.dir.write("klepotnik.INI", std::string("\xFF\x00[\r\n=\r\n[S\xFA\x62or\r\n\x81\x8A", 18));
@@ -129,4 +110,24 @@ TEST(SettingsForm, RereadingTheListDropsASelectionBeyondIt) {
     std::filesystem::remove(f.dir.path() / std::filesystem::path(u8"Cvičenia/b.txt"));
     f.form.rereadExerciseList();
     EXPECT_EQ(f.form.settings.FileIndex, -1);
+}
+
+// An emptied field is a speed the user is still typing: no message, and the
+// time waits for a number.
+TEST(SettingsForm, SpeedBeingTypedShowsNoTimeAndNoError) {
+    for (const char* text : {"", "-", "+", "0"}) {
+        Form f;
+        f.form.FormShow();
+        const std::int32_t seconds = f.model.ExerciseSeconds;
+        f.form.settings.FileIndex = 1;
+        f.form.settings.StrokesPerMinute.setText(text);
+        EXPECT_NO_THROW(f.form.Edit1Change()) << text;
+        EXPECT_EQ(f.model.ExerciseChars, 500) << text;
+        EXPECT_EQ(f.model.ExerciseSeconds, seconds) << text;
+        EXPECT_EQ(f.form.Edit4, "-") << text;
+        EXPECT_EQ(f.form.Edit5, "11") << text;
+        f.form.settings.StrokesPerMinute.setText("160 ");
+        f.form.Edit1Change();
+        EXPECT_EQ(f.form.Edit4, "3:12") << text;
+    }
 }

@@ -399,22 +399,25 @@ TEST_F(SettingsWindowTest, NumberFieldsTakeOnlyDigitsAndSigns) {
     EXPECT_EQ(speed->text(), QStringLiteral("150"));
 }
 
-TEST_F(SettingsWindowTest, AnEmptiedSpeedReportsTheErrorAndKeepsTheShownTime) {
+TEST_F(SettingsWindowTest, AnEmptiedSpeedShowsNoTimeAndNoError) {
     showWindow();
     list()->setCurrentRow(2);
+    ASSERT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
     SpinEdit* speed = spin("Edit1");
     speed->setFocus();
     speed->lineEdit()->selectAll();
     QTest::keyClick(speed->lineEdit(), Qt::Key_Backspace);
-    EXPECT_THAT(errors_, Contains(QStringLiteral("'' is not a valid floating point value")));
-    EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
+    EXPECT_EQ(lineText("Edit5"), QStringLiteral("11"));
 }
 
 TEST_F(SettingsWindowTest, ASpeedThatIsNoNumberReadsAsTheMinimum) {
     writeSettings("[Časový limit]\r\nÚderov za min.=abc\r\n");
     showWindow();
     EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("abc"));
-    EXPECT_THAT(errors_, Contains(QStringLiteral("'abc' is not a valid floating point value")));
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
     EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 80);
     errors_.clear();
     list()->setCurrentRow(2);
@@ -531,3 +534,36 @@ TEST_F(SettingsWindowTest, HelpOpensThroughItsHandler) {
 }
 
 } // namespace
+
+// The user empties the speed to type another: no box while typing, the time
+// waits for a number, and a value out of range goes to the nearer bound
+// whichever way the field is left, Enter included.
+TEST_F(SettingsWindowTest, SpeedBeingTypedIsBroughtIntoRangeWhenTheFieldIsLeft) {
+    showWindow();
+    list()->setCurrentRow(2);
+    SpinEdit* speed = spin("Edit1");
+    speed->setFocus();
+    speed->lineEdit()->selectAll();
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Backspace);
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
+    QTest::keyClick(speed->lineEdit(), '5');
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 80) << "the engine never sees 5";
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Return);
+    EXPECT_THAT(port_.log, Contains("restart"));
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "80");
+    std::ifstream saved(settingsFile(), std::ios::binary);
+    const std::string ini((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ini.find(cp1250::fromUtf8("Úderov za min.=80")), std::string::npos) << ini;
+}
+
+TEST_F(SettingsWindowTest, ClosingTheWindowLeavesTheSpeedField) {
+    showWindow();
+    SpinEdit* speed = spin("Edit1");
+    speed->setFocus();
+    speed->lineEdit()->selectAll();
+    QTest::keyClicks(speed->lineEdit(), "999");
+    window().close();
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "240");
+}

@@ -9,8 +9,9 @@ TEST(SpinField, ValueFallsBackToTheMinimum) {
         const char* textAfter;
     };
     const Case cases[] = {
-        {"160", 160, "160"}, {"300", 300, "300"}, {" 90", 90, " 90"},
-        {"abc", 80, "80"},   {"", 80, "80"},      {"1.5", 80, "80"},
+        {"160", 160, "160"}, {"300", 300, "300"}, {" 90", 90, " 90"},     {"abc", 80, "80"},
+        {"", 80, "80"},      {"-", 80, "80"},     {"1.5", 1, "1.5"},     {"+2", 2, "+2"},
+        {"160 ", 160, "160 "}, {"160.0", 160, "160.0"}, {"1e12", 2147483647, "1e12"},
     };
     for (const Case& c : cases) {
         SpinField field(80, 240, 160);
@@ -25,8 +26,8 @@ TEST(SpinField, RangeAppliesOnlyWhenTheFieldIsLeft) {
         const char* text;
         const char* afterLeaving;
     };
-    const Case cases[] = {{"300", "240"}, {"79", "80"},   {"-5", "80"},
-                          {"abc", "80"},  {"200", "200"}, {" 200", " 200"}};
+    const Case cases[] = {{"300", "240"}, {"79", "80"},     {"-5", "80"},     {"abc", "80"},
+                          {"200", "200"}, {" 200", " 200"}, {"240.5", "240"}, {"79.9", "80"}};
     for (const Case& c : cases) {
         SpinField field(80, 240, 160);
         field.setText(c.text);
@@ -48,4 +49,21 @@ TEST(SpinField, StepsWithinTheRange) {
     field.setText("x");
     field.step(-1);
     EXPECT_EQ(field.text(), "0");
+}
+
+// The engine reads the value as it will be once the field is left, while the
+// text stays as the user is typing it.
+TEST(SpinField, RangedValueIsTheValueTheFieldWillHold) {
+    struct Case {
+        const char* text;
+        std::int32_t ranged;
+        const char* textAfter;
+    };
+    const Case cases[] = {{"5", 80, "5"}, {"999", 240, "999"}, {"+150", 150, "+150"}, {"", 80, "80"}};
+    for (const Case& c : cases) {
+        SpinField field(80, 240, 160);
+        field.setText(c.text);
+        EXPECT_EQ(field.rangedValue(), c.ranged) << c.text;
+        EXPECT_EQ(field.text(), c.textAfter) << c.text;
+    }
 }
