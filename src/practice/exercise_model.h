@@ -23,6 +23,9 @@ struct sslova {
 // the tail (see ExerciseModel::CurrentWord).
 using WordListType = std::vector<sslova>;
 
+// What ended the exercise; none while it can still be typed.
+enum class ExerciseEnd { None, TextTyped, ErrorLimit, TimeLimit };
+
 enum Mark : std::int32_t { MarkNone = 0, MarkSlow = 1, MarkError = 2, MarkSlowError = 3 };
 
 inline constexpr int LineMarkCount = 70;
@@ -34,6 +37,7 @@ struct ExerciseModel {
     std::string PracticeLine;
     std::string TypedLine;
     bool TypingEnabled = false;
+    ExerciseEnd EndedBy = ExerciseEnd::None;
     std::int32_t LineIndex = 0;
     std::int32_t CaretPos = 1;
 

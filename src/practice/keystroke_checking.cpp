@@ -114,6 +114,7 @@ void PracticeEngine::Edit2Change() {
                     CGauge3.backColor = colours::Red;
                 if (m.LimitErrors == m.ErrorLimit) {
                     m.TypingEnabled = false;
+                    m.EndedBy = ExerciseEnd::ErrorLimit;
                     Timer3.stop();
                     Timer1.stop();
                     Timer2.stop();
@@ -143,6 +144,7 @@ void PracticeEngine::Edit2Change() {
         Timer2.stop();
         window_.resetFingerLabels();
         m.TypingEnabled = false;
+        m.EndedBy = ExerciseEnd::TextTyped;
         m.LineIndex = 0;
         window_.showEvaluation();
     }
