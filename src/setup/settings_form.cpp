@@ -20,7 +20,20 @@ void SettingsForm::FormShow() {
     exerciseList.reread();
     SettingsDismissed = false;
     loadSettings(SettingsFile(settingsFile_), settings, exerciseList.size());
+    selectByName(settings.LastFileName);
     Edit1Change();
+}
+
+// "Číslo z hora" is a position, and drills written since sort in before the
+// exercise; the name the start saved beside it finds the exercise again.
+void SettingsForm::selectByName(const std::string& name) {
+    const std::int32_t index = exerciseList.indexOf(name);
+    if (index < 0)
+        return;
+    const bool sameEntry = settings.FileIndex >= 0 && settings.FileIndex < exerciseList.size() &&
+                           exerciseList.at(settings.FileIndex).name == name;
+    if (!sameEntry)
+        settings.FileIndex = index;
 }
 
 void SettingsForm::Edit1Change() {
@@ -58,9 +71,12 @@ bool SettingsForm::FormClose() {
 }
 
 void SettingsForm::rereadExerciseList() {
+    const std::int32_t index = settings.FileIndex;
+    const std::string chosen = index >= 0 && index < exerciseList.size() ? exerciseList.at(index).name : "";
     exerciseList.reread();
     if (settings.FileIndex >= exerciseList.size())
         settings.FileIndex = -1;
+    selectByName(chosen);
 }
 
 fs::path SettingsForm::ownFilePath() const {

@@ -43,7 +43,8 @@ public:
     void Edit1Change();
     // Returns true when the program is to end: no exercise has been started yet.
     bool FormClose();
-    // After drills were written: a position beyond the new list selects nothing.
+    // After drills were written: the chosen entry stays chosen; a position
+    // beyond the new list selects nothing.
     void rereadExerciseList();
 
     // OwnFileName as a path; a relative one is taken from ExerciseDir.
@@ -51,6 +52,8 @@ public:
     bool ownFileExists() const;
 
 private:
+    void selectByName(const std::string& name);
+
     ExerciseModel& model_;
     std::filesystem::path settingsFile_;
 };

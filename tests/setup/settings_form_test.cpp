@@ -112,6 +112,42 @@ TEST(SettingsForm, RereadingTheListDropsASelectionBeyondIt) {
     EXPECT_EQ(f.form.settings.FileIndex, -1);
 }
 
+// Drills written after the last start sort in before the exercise, so its
+// position in the list names another file; the saved name finds it again.
+TEST(SettingsForm, RemembersTheExerciseByNameWhenDrillsMovedIt) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        int fileIndex;
+        std::size_t chars;
+    };
+    const Case cases[] = {
+        {"drills moved it down", "Číslo z hora=0\r\nMeno súboru=a.txt\r\n", 2, 10},
+        {"position and name agree", "Číslo z hora=1\r\nMeno súboru=!pomaléz.txt\r\n", 1, 9},
+        {"name no longer in the list", "Číslo z hora=3\r\nMeno súboru=zmazané.txt\r\n", 3, 500},
+        {"own file: the position stands", "Číslo z hora=0\r\nIný súbor=1\r\nMeno súboru=/nikde/x.txt\r\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        Form f;
+        f.dir.write("Cvičenia/!chybnéz.txt", "fff jjj");
+        f.dir.write("Cvičenia/!pomaléz.txt", "ddd kkk l");
+        f.dir.write("klepotnik.INI", w(std::string("[Súbor]\r\n") + c.settings));
+        f.form.FormShow();
+        EXPECT_EQ(f.form.settings.FileIndex, c.fileIndex) << c.name;
+        EXPECT_EQ(static_cast<std::size_t>(f.model.ExerciseChars), c.chars) << c.name;
+    }
+}
+
+TEST(SettingsForm, KeepsTheChosenExerciseWhenDrillsAreWritten) {
+    Form f;
+    f.form.FormShow();
+    f.form.settings.FileIndex = 1;
+    f.dir.write("Cvičenia/!chybnéz.txt", "fff jjj");
+    f.form.rereadExerciseList();
+    EXPECT_EQ(f.form.settings.FileIndex, 2);
+    EXPECT_EQ(f.form.exerciseList.at(2).name, "b.txt");
+}
+
 // An emptied field is a speed the user is still typing: no message, and the
 // time waits for a number.
 TEST(SettingsForm, SpeedBeingTypedShowsNoTimeAndNoError) {
