@@ -133,6 +133,9 @@ struct Program::Parts : public ExerciseStartPort {
         return QMessageBox::critical(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(message),
                                      QMessageBox::Ok) == QMessageBox::Ok;
     }
+    void showNotice(const std::string& message) override {
+        QMessageBox::information(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(message));
+    }
     void Button2Click() override { form2.Button2Click(); }
     void loadInstructions(const std::vector<std::string>& lines) override {
         QStringList text;

@@ -153,6 +153,30 @@ TEST(PracticeLines, RandomBytesNeverBreakTheLimits) {
     EXPECT_EQ(huge.size(), 100000u / 70 + 1);
 }
 
+TEST(ExerciseFile, Utf8IsConvertedAndWindows1250StaysAsItIs) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string bytes;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"Windows-1250 with Slovak letters", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", ""},
+        {"plain ASCII", "abc def\r\n", "abc def\r\n", ""},
+        {"UTF-8 Slovak letters", "Čaká ťa úľ", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", ""},
+        {"UTF-8 byte order mark dropped", "\xEF\xBB\xBF" "ďalej", "\xEF" "alej", ""},
+        {"quotes and dashes the code page has", "„Áno“ – …", "\x84\xC1" "no\x93 \x96 \x85", ""},
+        {"characters it lacks, each named once", "a😀b😀cЖ", "a?b?c?", "😀Ж"},
+        {"broken UTF-8 is Windows-1250", "\xC3\xA1 \xC3", "\xC3\xA1 \xC3", ""},
+        {"overlong form is not UTF-8", "\xC0\xAF", "\xC0\xAF", ""},
+    };
+    for (const Case& c : cases) {
+        const ExerciseFileText text = decodeExerciseFile(c.file);
+        EXPECT_EQ(text.bytes, c.bytes) << c.name;
+        EXPECT_EQ(text.missing, c.missing) << c.name;
+    }
+}
+
 TEST(PracticeLines, MissingFileIsCannotOpen) {
     try {
         loadPracticeLines("/nonexistent/dir/x.txt");

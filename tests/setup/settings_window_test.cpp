@@ -75,6 +75,7 @@ public:
         log.push_back("message " + message);
         return false;
     }
+    void showNotice(const std::string& message) override { log.push_back("notice " + message); }
     void Button2Click() override { log.push_back("browse"); }
     void loadInstructions(const std::vector<std::string>&) override {}
     void showInstructions() override {}
