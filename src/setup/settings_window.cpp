@@ -7,6 +7,7 @@
 #include "keyboard_layouts.h"
 #include "settings_form.h"
 #include "spin_edit.h"
+#include "user_error.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -386,8 +387,17 @@ void TForm2::Button2Click() {
                                  ? chooseFile_(this)
                                  : QFileDialog::getOpenFileName(this, QString(), QString(),
                                                                 QStringLiteral("Textový súbor (*.txt)"));
-        if (!path.isEmpty())
-            Edit3->setText(path);
+        if (path.isEmpty())
+            return;
+        // Paths are kept in Windows-1250 like the settings file; a path that
+        // cannot be is said once instead of failing as a missing file.
+        bool lossless = true;
+        cp1250::fromUtf8(path.toStdString(), '?', &lossless);
+        if (!lossless)
+            throw UserError("Súbor " + path.toStdString() +
+                            " sa nedá použiť: jeho cesta obsahuje znaky, ktoré program nevie uložiť. "
+                            "Premenujte súbor alebo priečinky na ceste k nemu, alebo ho skopírujte inam.");
+        Edit3->setText(path);
     });
 }
 
@@ -441,10 +451,10 @@ void TForm2::FormClose() {
 void TForm2::FormDeactivate() {
     if (form_.SettingsDismissed || !isVisible())
         return;
-    // A modal box of the program (an error, a question, the open dialog) may
-    // take the activation; only a plain window of the program gives it back.
-    if (QApplication::activeModalWidget() || !QApplication::activeWindow() ||
-        QApplication::activeWindow() == this)
+    // Only the main window gives the activation back: a box of the program
+    // (an error, a question, the open dialog) and the help it opened come to
+    // the front over it.
+    if (QApplication::activeModalWidget() || QApplication::activeWindow() != parentWidget())
         return;
     raise();
     activateWindow();

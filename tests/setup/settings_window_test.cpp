@@ -536,6 +536,26 @@ TEST_F(SettingsWindowTest, HelpOpensThroughItsHandler) {
 
 } // namespace
 
+// A path the code page cannot hold would read as a missing file, and OK would
+// send the user to the browse dialog again and again.
+TEST_F(SettingsWindowTest, OwnFileWhosePathTheCodePageLacksIsRefusedOnce) {
+    const fs::path own = root_ / fs::path(u8"текст.txt");
+    writeFile(own, "abc\r\n");
+    int browses = 0;
+    window().setFileChooser([&](QWidget*) {
+        ++browses;
+        return QString::fromStdString(own.string());
+    });
+    showWindow();
+    control<QCheckBox>("CheckBox6")->click();
+    control<QPushButton>("Button2")->click();
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(errors_.front().startsWith(QString::fromStdString("Súbor " + own.string() + " sa nedá použiť")))
+        << errors_.front().toStdString();
+    EXPECT_EQ(lineText("Edit3"), QString());
+    EXPECT_EQ(browses, 1);
+}
+
 // The user empties the speed to type another: no box while typing, the time
 // waits for a number, and a value out of range goes to the nearer bound
 // whichever way the field is left, Enter included.
@@ -567,4 +587,20 @@ TEST_F(SettingsWindowTest, ClosingTheWindowLeavesTheSpeedField) {
     QTest::keyClicks(speed->lineEdit(), "999");
     window().close();
     EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "240");
+}
+
+// Nothing reads the group "Limit nerovných z.": the whole group, the number
+// field and its buttons too, stays disabled whatever the other groups do.
+TEST_F(SettingsWindowTest, TheUnevenLimitGroupIsDisabledAsAWhole) {
+    showWindow();
+    control<QCheckBox>("CheckBox5")->click();
+    control<QCheckBox>("CheckBox5")->click();
+    control<QCheckBox>("CheckBox4")->click();
+    for (const char* name : {"CheckBox7", "CSpinEdit1", "Edit6", "Label8", "Label9"}) {
+        auto* widget = window().findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_FALSE(widget->isEnabled()) << name;
+    }
+    for (QWidget* child : control<QGroupBox>("GroupBox3")->findChildren<QWidget*>())
+        EXPECT_FALSE(child->isEnabled()) << child->objectName().toStdString();
 }
