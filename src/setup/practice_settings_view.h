@@ -14,12 +14,10 @@ public:
     bool MetronomeOn() const override { return settings_.MetronomeOn; }
     bool TimeLimitOn() const override { return settings_.TimeLimitOn; }
     bool ErrorLimitOn() const override { return settings_.ErrorLimitOn; }
-    // A text that is not a number reads as 80 and the field shows 80 from then
-    // on; a value the user is still typing counts as the nearer bound, as it
-    // will when the field is left.
-    int StrokesPerMinute() const override { return settings_.StrokesPerMinute.rangedValue(); }
+    // A text that is not a number reads as 80 and the field shows 80 from then on.
+    int StrokesPerMinute() const override { return settings_.StrokesPerMinute.value(); }
     // A text that is not a number reads as 0, the field's minimum.
-    int ErrorPercent() const override { return settings_.ErrorPercent.rangedValue(); }
+    int ErrorPercent() const override { return settings_.ErrorPercent.value(); }
 
 private:
     ExerciseSettings& settings_;

@@ -16,10 +16,6 @@ std::int32_t SpinField::value() {
     return min_;
 }
 
-std::int32_t SpinField::rangedValue() {
-    return clamp(value());
-}
-
 std::int32_t SpinField::clamp32(long double number) {
     constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr long double highest = std::numeric_limits<std::int32_t>::max();

@@ -21,9 +21,6 @@ public:
     // is not a number gives the minimum and the field's text becomes the
     // minimum as well. The range is not applied.
     std::int32_t value();
-    // The value brought into the range, as the field will hold it once it is
-    // left; the text stays as it is unless it is no number.
-    std::int32_t rangedValue();
     void setValue(std::int32_t value) { text_ = std::to_string(value); }
 
     // Losing the focus: a value outside the range becomes the nearer bound.

@@ -570,7 +570,6 @@ TEST_F(SettingsWindowTest, SpeedBeingTypedIsBroughtIntoRangeWhenTheFieldIsLeft) 
     EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
     QTest::keyClick(speed->lineEdit(), '5');
     EXPECT_THAT(errors_, IsEmpty());
-    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 80) << "the engine never sees 5";
     QTest::keyClick(speed->lineEdit(), Qt::Key_Return);
     EXPECT_THAT(port_.log, Contains("restart"));
     EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "80");

@@ -50,20 +50,3 @@ TEST(SpinField, StepsWithinTheRange) {
     field.step(-1);
     EXPECT_EQ(field.text(), "0");
 }
-
-// The engine reads the value as it will be once the field is left, while the
-// text stays as the user is typing it.
-TEST(SpinField, RangedValueIsTheValueTheFieldWillHold) {
-    struct Case {
-        const char* text;
-        std::int32_t ranged;
-        const char* textAfter;
-    };
-    const Case cases[] = {{"5", 80, "5"}, {"999", 240, "999"}, {"+150", 150, "+150"}, {"", 80, "80"}};
-    for (const Case& c : cases) {
-        SpinField field(80, 240, 160);
-        field.setText(c.text);
-        EXPECT_EQ(field.rangedValue(), c.ranged) << c.text;
-        EXPECT_EQ(field.text(), c.textAfter) << c.text;
-    }
-}
