@@ -83,7 +83,9 @@ struct Program::Parts : public ExerciseStartPort {
             form2.raise();
             form2.activateWindow();
         };
+        // The main window behind the evaluation shows the exercise as it ended.
         h.showEvaluation = [this] {
+            binding.refresh();
             form3().exec();
             binding.refresh();
         };
