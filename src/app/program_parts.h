@@ -84,10 +84,13 @@ struct Program::Parts : public ExerciseStartPort {
             form2.activateWindow();
         };
         // The main window behind the evaluation shows the exercise as it ended.
+        // When it closes, the keys go to the main window again, F2 included,
+        // whether or not a window manager hands the activation back.
         h.showEvaluation = [this] {
             binding.refresh();
             form3().exec();
             binding.refresh();
+            form1.activateWindow();
         };
         h.updateKeyboardGuide = [this] { UpdateKeyboardGuide(); };
         h.browseOwnFile = [this] { form2.Button2Click(); };
