@@ -109,6 +109,10 @@ TForm2::TForm2(SettingsForm& form, QWidget* mainWindow)
     buildChoiceColumn();
     showForm();
     connectHandlers();
+    // The main window taken to the front from another window (the help)
+    // brings this window back as well.
+    if (mainWindow)
+        mainWindow->installEventFilter(this);
 }
 
 TForm2::~TForm2() = default;
@@ -492,6 +496,12 @@ void TForm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         QTimer::singleShot(0, this, [this] { FormDeactivate(); });
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible())
+        QTimer::singleShot(0, this, [this] { FormDeactivate(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
