@@ -1,7 +1,6 @@
 #include "number_text.h"
 
 #include "number_reader.h"
-
 #include "user_error.h"
 
 #include <charconv>

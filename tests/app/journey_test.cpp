@@ -58,7 +58,8 @@ std::uint32_t storedCount(const std::string& file, const char* utf8Character) {
 
 std::uint32_t countIn(const std::string& utf8Text, const char* utf8Character) {
     const std::string bytes = cp1250::fromUtf8(utf8Text);
-    return static_cast<std::uint32_t>(std::count(bytes.begin(), bytes.end(), cp1250::fromUtf8(utf8Character).at(0)));
+    return static_cast<std::uint32_t>(
+        std::count(bytes.begin(), bytes.end(), cp1250::fromUtf8(utf8Character).at(0)));
 }
 
 QStringList verdictOf(QWidget* evaluation) {
@@ -141,7 +142,9 @@ protected:
         if (!active || !active->isVisible())
             QApplication::setActiveWindow(&form());
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }, 2000))
-            << "in front: " << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
+            << "in front: "
+            << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
+                                             : "none");
     }
 
     // Types UTF-8 text key by key into whatever has the focus; á is the dead
@@ -188,7 +191,8 @@ TEST_F(JourneyTest, FinishOkF2AndTheWholeExerciseAgainMergesBothRounds) {
     int evaluations = 0;
     typeWholeExercise([&](QWidget* modal) {
         ++evaluations;
-        EXPECT_EQ(verdictOf(modal).value(0), QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
         pressOk(modal);
     });
     ASSERT_EQ(evaluations, 1);
@@ -198,7 +202,8 @@ TEST_F(JourneyTest, FinishOkF2AndTheWholeExerciseAgainMergesBothRounds) {
     EXPECT_EQ(QApplication::focusWidget(), form().Edit2) << "after F2 the keys must reach the typing field";
     typeWholeExercise([&](QWidget* modal) {
         ++evaluations;
-        EXPECT_EQ(verdictOf(modal).value(0), QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
         pressOk(modal);
     });
     EXPECT_EQ(evaluations, 2);
@@ -262,7 +267,8 @@ TEST_F(JourneyTest, F9AnotherExerciseWithFewerLinesStartsCleanly) {
     int evaluations = 0;
     answers.then([&](QWidget* modal) {
         ++evaluations;
-        EXPECT_EQ(verdictOf(modal).value(0), QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
         pressOk(modal);
     });
     type(ShorterLine);
@@ -322,7 +328,8 @@ TEST_F(JourneyTest, ErrorLimitEndShowsTheEndingFiguresThenF2) {
     EXPECT_EQ(form().Label7->text(), QStringLiteral("0"));
     typeWholeExercise([&](QWidget* modal) {
         ++evaluations;
-        EXPECT_EQ(verdictOf(modal).value(0), QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
         pressOk(modal);
     });
     EXPECT_EQ(evaluations, 2);
@@ -372,7 +379,8 @@ TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     int evaluations = 0;
     answers.then([&](QWidget* modal) {
         ++evaluations;
-        EXPECT_EQ(verdictOf(modal).value(0), QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
         pressOk(modal);
     });
     type(own);

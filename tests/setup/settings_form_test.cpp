@@ -125,7 +125,8 @@ TEST(SettingsForm, RemembersTheExerciseByNameWhenDrillsMovedIt) {
         {"drills moved it down", "Číslo z hora=0\r\nMeno súboru=a.txt\r\n", 2, 10},
         {"position and name agree", "Číslo z hora=1\r\nMeno súboru=!pomaléz.txt\r\n", 1, 9},
         {"name no longer in the list", "Číslo z hora=3\r\nMeno súboru=zmazané.txt\r\n", 3, 500},
-        {"own file: the position stands", "Číslo z hora=0\r\nIný súbor=1\r\nMeno súboru=/nikde/x.txt\r\n", 0, 0},
+        {"own file: the position stands", "Číslo z hora=0\r\nIný súbor=1\r\nMeno súboru=/nikde/x.txt\r\n", 0,
+         0},
     };
     for (const Case& c : cases) {
         Form f;

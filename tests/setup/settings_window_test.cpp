@@ -550,7 +550,8 @@ TEST_F(SettingsWindowTest, OwnFileWhosePathTheCodePageLacksIsRefusedOnce) {
     control<QCheckBox>("CheckBox6")->click();
     control<QPushButton>("Button2")->click();
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_TRUE(errors_.front().startsWith(QString::fromStdString("Súbor " + own.string() + " sa nedá použiť")))
+    EXPECT_TRUE(
+        errors_.front().startsWith(QString::fromStdString("Súbor " + own.string() + " sa nedá použiť")))
         << errors_.front().toStdString();
     EXPECT_EQ(lineText("Edit3"), QString());
     EXPECT_EQ(browses, 1);
