@@ -20,6 +20,15 @@
 # settings file, so it starts into a known state and the user's own folder is
 # left alone.
 #
+# Wayland (when weston and Qt's Wayland platform are installed; WAYLAND=0 turns
+# it off): Klepotnik and the bare window again, each run, under one private
+# headless Weston (pixman renderer) with QT_QPA_PLATFORM=wayland:
+#   start-up  wall time from the fork to the program's first frame: the first
+#             wl_surface.attach of a buffer, from the timestamp that
+#             WAYLAND_DEBUG=client gives each request (both programs log the
+#             same way; the first configure event comes 10-50 ms earlier)
+#   memory    VmRSS one second after that frame
+#
 # Usage: bench/whole_program.sh [RUNS]
 # Environment: RUNS (5), CHARS (400), DELAY_MS (40), SETTLE_MS (300),
 #   PROGRAMS (the programs to measure, default: all that are there),
@@ -50,6 +59,7 @@ pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_weston
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -342,6 +352,87 @@ prepare_before() { prepare_klepotnik; }
 launch_before() { launch_klepotnik; }
 enter_before() { enter_klepotnik; }
 
+# --- Wayland ------------------------------------------------------------------
+
+# One headless Weston for the whole run, with a runtime folder and socket of
+# its own; the programs reach it by the socket's full path.
+wayland=""
+wayland_programs="bare klepotnik"
+weston_pid=""
+start_weston() {
+    [ "${WAYLAND:-1}" = 0 ] && return 0
+    command -v weston >/dev/null || { echo "no weston: no Wayland column" >&2; return 0; }
+    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+        { echo "no qt6-wayland: no Wayland column" >&2; return 0; }
+    mkdir -m 700 "$work/wayland"
+    XDG_RUNTIME_DIR=$work/wayland weston --backend=headless-backend.so --use-pixman --socket=bench \
+        --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 100); do
+        [ -S "$work/wayland/bench" ] && break
+        nap 0.1
+    done
+    [ -S "$work/wayland/bench" ] || { cat "$work/weston.log"; echo "weston did not start" >&2; exit 1; }
+    wayland=$work/wayland/bench
+    # The compositor's own helper clients start with it.
+    nap 1
+}
+stop_weston() { [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null; }
+
+launch_wayland() {
+    mkdir -p "$home/run"
+    chmod 700 "$home/run"
+    (cd "$dir" && exec env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR="$home/run" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+        NO_AT_BRIDGE=1 DBUS_SESSION_BUS_ADDRESS=disabled: "$@") >"$work/program.log" 2>"$work/protocol.log" &
+    pid=$!
+}
+
+# Waits for the first buffer the program attaches to a surface; the wall time
+# since $t0 goes to $startup_ms. libwayland stamps each logged request with
+# the real-time clock in µs, cut to 32 bits, as "[ms.µs]".
+first_frame() {
+    local line stamp
+    for _ in $(seq 12000); do
+        line=$(grep -m1 -- '-> wl_surface@[0-9]*\.attach(wl_buffer@' "$work/protocol.log")
+        [ -n "$line" ] && break
+        kill -0 "$pid" 2>/dev/null || return 1
+        nap 0.005
+    done
+    [ -n "$line" ] || return 1
+    stamp=${line#*[}
+    stamp=${stamp%%]*}
+    stamp=${stamp// /}
+    stamp=$((10#${stamp%.*} * 1000 + 10#${stamp#*.}))
+    startup_ms=$(((((stamp - t0) % 4294967296 + 4294967296) % 4294967296 + 500) / 1000))
+}
+
+# Start-up and memory of NAME under Weston, into $work/results/wayland-NAME.
+measure_wayland() {
+    name=$1
+    home=$(mktemp -d "$work/home.XXXX")
+    dir=$home
+    [ "$name" = klepotnik ] && prepare_klepotnik
+    now_us
+    t0=$now
+    if [ "$name" = klepotnik ]; then launch_wayland ./klepotnik; else launch_wayland "$bare"; fi
+    if ! first_frame; then
+        echo "  wayland $name: no frame came" >&2
+        tail -n 5 "$work/program.log" >&2
+        stop
+        echo "- - -" >>"$work/results/wayland-$name"
+        return
+    fi
+    nap 1
+    rss_kb
+    gpu=$(grep -c -E 'libEGL_|_dri\.so|libLLVM' "/proc/$pid/maps")
+    stop
+    rm -rf "$home"
+    echo "$startup_ms $rss -" >>"$work/results/wayland-$name"
+    printf '  %-10s start-up %5d ms  RSS %6.1f MB  (Wayland; %d mappings of EGL, driver or LLVM)\n' "$name" \
+        "$startup_ms" "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$gpu" >&2
+}
+
 # --- main ---------------------------------------------------------------------
 
 all="bare klepotnik"
@@ -357,12 +448,14 @@ for name in $programs; do
 done
 [ -n "$first_runs" ] && echo "first runs (not measured):$first_runs" >&2
 
+start_weston
 echo "Xvfb $DISPLAY 1280x1024x24, $(nproc) cores, $runs runs, $chars characters $delay ms apart" >&2
 for r in $(seq "$runs"); do
     echo "run $r" >&2
     for name in $programs; do
         measure "$name"
     done
+    [ -n "$wayland" ] && for name in $wayland_programs; do measure_wayland "$name"; done
 done
 
 # --- the table ----------------------------------------------------------------
@@ -390,3 +483,22 @@ for name in $programs; do
         "$(ratio "$m" "${value[bare,2]:--}")" "$(ratio "$m" "${value[klepotnik,2]:--}")" "$c" \
         "$(ratio "$c" "${value[bare,3]:--}")" "$(ratio "$c" "${value[klepotnik,3]:--}")"
 done
+
+# The Wayland column: the same programs under the headless Weston, beside
+# their X11 figures of this run.
+if [ -n "$wayland" ]; then
+    echo
+    echo "Wayland (headless Weston) beside X11 (Xvfb), medians of $runs runs"
+    printf '| %-14s | %14s | %15s | %10s | %10s | %13s | %16s |\n' "Program" "Start-up X11" "Start-up Wayland" \
+        "RSS X11" "RSS Wayland" "Wayland / X11" "RSS × bare (Wl)"
+    printf '|%s|%s|%s|%s|%s|%s|%s|\n' "----------------" "---------------:" "-----------------:" "-----------:" \
+        "-----------:" "--------------:" "-----------------:"
+    wl_bare_rss=$(median wayland-bare 2)
+    for name in $wayland_programs; do
+        ws=$(median "wayland-$name" 1) wm=$(median "wayland-$name" 2)
+        xs=${value[$name,1]:--} xm=${value[$name,2]:--}
+        mb() { awk -v k="$1" 'BEGIN { if (k == "-") print "-"; else printf "%.1f", k / 1024 }'; }
+        printf '| %-14s | %12s ms | %13s ms | %7s MB | %7s MB | %14s | %16s |\n' "$name" "$xs" "$ws" "$(mb "$xm")" \
+            "$(mb "$wm")" "$(ratio "$wm" "$xm")" "$(ratio "$wm" "$wl_bare_rss")"
+    done
+fi

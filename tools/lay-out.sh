@@ -1,6 +1,7 @@
 #!/bin/sh
 # Lays out the program folder: the executable beside the program's data.
 # Usage: lay-out.sh EXECUTABLE DATA_DIR PROGRAM_DIR
+# (with the folder plugins/ beside EXECUTABLE, when it is there)
 # Shipped files are refreshed where they differ or are missing and left alone
 # where they are as shipped, so laying out an unchanged folder writes nothing
 # and takes a handful of processes whatever the number of files (the
@@ -11,6 +12,14 @@ set -eu
 exe=$1 data=$2 dest=$3
 mkdir -p "$dest"
 cmp -s "$exe" "$dest/klepotnik" 2>/dev/null || cp -f "$exe" "$dest/klepotnik"
+# The plugins beside the executable (its Wayland buffers) go beside it too.
+bin=$(dirname "$exe")
+if [ -d "$bin/plugins" ]; then
+    (cd "$bin" && find plugins -type f) | while IFS= read -r f; do
+        mkdir -p "$dest/${f%/*}"
+        cmp -s "$bin/$f" "$dest/$f" 2>/dev/null || cp -f "$bin/$f" "$dest/$f"
+    done
+fi
 (cd "$data" && find . -type d) | while IFS= read -r d; do mkdir -p "$dest/$d"; done
 # md5sum checks the folder against the shipped files in one pass and names
 # those that differ or are missing.

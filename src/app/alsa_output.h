@@ -14,8 +14,9 @@ public:
     bool open(const WaveSound& sound);
     ~AlsaOutput();
 
-    // Starts the sound from its beginning, cutting off what is still playing;
-    // it returns at once.
+    // Starts the sound from its beginning, cutting off what is still playing.
+    // A sound server's plug-in may wait for the server here, so only the
+    // sound thread calls it.
     void play();
 
     bool isOpen() const { return device_ != nullptr; }

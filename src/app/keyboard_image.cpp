@@ -61,6 +61,14 @@ void KeyboardImage::showMarks(const QImage& clean, const std::vector<GuideMark>&
 
 void KeyboardImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (devicePixelRatioF() != 1.0) {
+        // On a scaled screen (HiDPI) the picture's pixels do not fall on the
+        // screen's: it is scaled smoothly, and as a whole, so that no seam
+        // shows where a repainted square meets the rest.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), shown_);
+        return;
+    }
     for (const QRect& rect : event->region())
         painter.drawImage(rect, shown_, rect);
 }

@@ -2,6 +2,7 @@
 #include "program.h"
 #include "program_style.h"
 #include "translations.h"
+#include "wayland_buffers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    useSharedMemoryBuffersOnly();
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
     QApplication::setStyle(new ProgramStyle);
     // Every window, message box and tooltip in the windows' font.

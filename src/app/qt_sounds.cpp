@@ -15,10 +15,11 @@ std::filesystem::path pathOf(const std::string& utf8File) {
 } // namespace
 
 // Throws UserError "Cannot open file" when the file cannot be read.
-std::unique_ptr<QtSounds::Player> QtSounds::load(const std::string& file) {
-    auto player = std::make_unique<Player>();
-    player->sound = parseWave(readFileBytes(pathOf(file)));
-    return player;
+std::optional<SoundThread::Id> QtSounds::load(const std::string& file) {
+    std::optional<WaveSound> sound = parseWave(readFileBytes(pathOf(file)));
+    if (!sound)
+        return std::nullopt;
+    return thread_.add(std::move(*sound));
 }
 
 QtSounds::QtSounds(const std::string& keystrokeFile, const std::string& errorFile)
@@ -26,39 +27,26 @@ QtSounds::QtSounds(const std::string& keystrokeFile, const std::string& errorFil
       error_(load(errorFile_)) {}
 
 void QtSounds::openSoundCard() {
-    if (opener_.joinable())
+    if (opened_)
         return;
-    opener_ = std::thread([this] {
-        for (Player* player : {keystroke_.get(), error_.get()})
-            if (player->sound)
-                player->output.open(*player->sound);
-        opened_.store(true, std::memory_order_release);
-    });
+    opened_ = true;
+    for (const std::optional<SoundThread::Id>& sound : {keystroke_, error_})
+        if (sound)
+            thread_.open(*sound);
 }
 
-QtSounds::~QtSounds() {
-    if (opener_.joinable())
-        opener_.join();
-}
-
-void QtSounds::play(Player* player, const std::string& file) {
+void QtSounds::play(std::optional<SoundThread::Id> sound, const std::string& file) {
     ++playCounts_[file];
-    player->output.play();
+    if (sound)
+        thread_.play(*sound);
 }
 
 void QtSounds::playKeystroke() {
-    // Until the worker has opened the card the sound is left out.
-    if (opened_.load(std::memory_order_acquire))
-        play(keystroke_.get(), keystrokeFile_);
-    else
-        ++playCounts_[keystrokeFile_];
+    play(keystroke_, keystrokeFile_);
 }
 
 void QtSounds::playError() {
-    if (opened_.load(std::memory_order_acquire))
-        play(error_.get(), errorFile_);
-    else
-        ++playCounts_[errorFile_];
+    play(error_, errorFile_);
 }
 
 // A beat that cannot be opened is told at its first beat only: the metronome
@@ -68,19 +56,19 @@ void QtSounds::playError() {
 void QtSounds::playBeat(const std::string& file) {
     auto found = beats_.find(file);
     if (found == beats_.end()) {
-        std::unique_ptr<Player> player;
+        std::optional<SoundThread::Id> sound;
         try {
-            player = load(file);
+            sound = load(file);
         } catch (const UserError&) {
             if (toldMissing_.insert(file).second)
                 throw;
             return;
         }
-        if (player->sound)
-            player->output.open(*player->sound);
-        found = beats_.emplace(file, std::move(player)).first;
+        if (sound)
+            thread_.open(*sound);
+        found = beats_.emplace(file, sound).first;
     }
-    play(found->second.get(), file);
+    play(found->second, file);
 }
 
 int QtSounds::playCount(const std::string& file) const {

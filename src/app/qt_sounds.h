@@ -1,33 +1,29 @@
 #pragma once
 
-#include "alsa_output.h"
 #include "practice_ports.h"
-#include "wave_file.h"
+#include "sound_thread.h"
 
-#include <atomic>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 
-// The sound players of the main window. Every file is read once at start-up;
-// the sound card is opened for the keystroke and error sounds on a worker
-// thread when the first exercise starts (nothing sounds before), and for a
-// beat when it first sounds, so a sound starts at once and neither the start
-// of the program nor a keystroke waits for the sound system. A sound that
+// The sound players of the main window. Every file is read once at start-up
+// (a beat's when it first sounds); the sound card is opened for the keystroke
+// and error sounds when the first exercise starts (nothing sounds before),
+// and for a beat when it first sounds. Opening and playing happen on the
+// sound thread, so neither the start of the program nor a keystroke ever
+// waits for the sound system, however slow or stalled it is. A sound that
 // cannot play stays silent.
 class QtSounds : public Sounds {
 public:
     // Throws UserError when the keystroke or error sound file cannot be opened.
     explicit QtSounds(const std::string& keystrokeFile = "Zvuky/Dobre.wav",
                       const std::string& errorFile = "Zvuky/Zle.wav");
-    ~QtSounds() override;
     QtSounds(const QtSounds&) = delete;
     QtSounds& operator=(const QtSounds&) = delete;
 
-    // Opens the sound card on the worker thread; once is enough.
+    // Opens the sound card on the sound thread; once is enough.
     void openSoundCard();
 
     void playKeystroke() override;
@@ -38,23 +34,20 @@ public:
 
     // How many times each sound was asked to play (for the tests).
     int playCount(const std::string& file) const;
+    const SoundThread& soundThread() const { return thread_; }
 
 private:
-    struct Player {
-        std::optional<WaveSound> sound;
-        AlsaOutput output;
-    };
+    // A file that is no wave file has no sound and stays silent.
+    std::optional<SoundThread::Id> load(const std::string& file);
+    void play(std::optional<SoundThread::Id> sound, const std::string& file);
 
-    static std::unique_ptr<Player> load(const std::string& file);
-    void play(Player* player, const std::string& file);
-
+    SoundThread thread_;
     std::string keystrokeFile_;
     std::string errorFile_;
-    std::unique_ptr<Player> keystroke_;
-    std::unique_ptr<Player> error_;
-    std::map<std::string, std::unique_ptr<Player>> beats_;
+    std::optional<SoundThread::Id> keystroke_;
+    std::optional<SoundThread::Id> error_;
+    std::map<std::string, std::optional<SoundThread::Id>> beats_;
     std::map<std::string, int> playCounts_;
     std::set<std::string> toldMissing_;
-    std::atomic<bool> opened_{false};
-    std::thread opener_;
+    bool opened_ = false;
 };

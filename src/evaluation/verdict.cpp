@@ -57,7 +57,7 @@ EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& sta
     const bool allTyped = is(shown(E[4].text), 100);
     // The keystroke that reaches the error limit ends the exercise, even on
     // the last character.
-    const bool done = allTyped && m.EndedBy != ExerciseEnd::ErrorLimit;
+    const bool done = allTyped && m.LastEnd != ExerciseEnd::ErrorLimit;
 
     E[4].colour = allTyped ? colours::Lime : colours::Black;
     f.verdict.push_back(done ? t::Done : t::NotDone);
@@ -65,11 +65,11 @@ EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& sta
     // The reason follows "not done" and is the one that ended the exercise;
     // an exercise still under way says so.
     if (!done) {
-        if (m.EndedBy == ExerciseEnd::TimeLimit)
+        if (m.LastEnd == ExerciseEnd::TimeLimit)
             f.verdict.push_back(t::TimeOut);
-        else if (m.EndedBy == ExerciseEnd::ErrorLimit)
+        else if (m.LastEnd == ExerciseEnd::ErrorLimit)
             f.verdict.push_back(t::ErrorLimit);
-        else if (m.EndedBy == ExerciseEnd::None)
+        else if (m.LastEnd == ExerciseEnd::None)
             f.verdict.push_back(t::StillRunning);
     }
 
@@ -87,7 +87,7 @@ EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& sta
     E[8].text = percentText(m.ErrorCount, characters);
     const auto errorPercent = shown(E[8].text);
     const auto errorLimit = shown(E[7].text);
-    if (m.EndedBy == ExerciseEnd::ErrorLimit) {
+    if (m.LastEnd == ExerciseEnd::ErrorLimit) {
         E[8].colour = colours::Red;
     } else {
         E[8].colour = colours::Black;

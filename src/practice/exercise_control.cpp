@@ -25,7 +25,7 @@ void PracticeEngine::Znova1Click() {
     // it would judge the old place against a text that may have changed.
     m.TypedLine.clear();
     m.TypingEnabled = true;
-    m.EndedBy = ExerciseEnd::None;
+    m.LastEnd = ExerciseEnd::None;
     window_.focusTypingField();
 
     m.LineIndex = 0;

@@ -23,12 +23,12 @@ struct sslova {
 // the tail (see ExerciseModel::CurrentWord).
 using WordListType = std::vector<sslova>;
 
-// What ended the exercise; none while it can still be typed.
-enum class ExerciseEnd { None, TextTyped, ErrorLimit, TimeLimit };
-
 enum Mark : std::int32_t { MarkNone = 0, MarkSlow = 1, MarkError = 2, MarkSlowError = 3 };
 
 inline constexpr int LineMarkCount = 70;
+
+// How the last exercise ended; the history of results keeps it.
+enum class ExerciseEnd : std::int32_t { None, EndOfText, TimeLimit, ErrorLimit };
 
 // The whole state of the one exercise the program has at a time.
 struct ExerciseModel {
@@ -37,7 +37,6 @@ struct ExerciseModel {
     std::string PracticeLine;
     std::string TypedLine;
     bool TypingEnabled = false;
-    ExerciseEnd EndedBy = ExerciseEnd::None;
     std::int32_t LineIndex = 0;
     std::int32_t CaretPos = 1;
 
@@ -77,6 +76,7 @@ struct ExerciseModel {
     bool SetupDone = false;
     bool InterimEvaluation = false;
     bool KeyDownFlash = false;
+    ExerciseEnd LastEnd = ExerciseEnd::None;
 
     // Word tracking.
     void StartWordList();

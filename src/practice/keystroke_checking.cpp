@@ -114,10 +114,10 @@ void PracticeEngine::Edit2Change() {
                     CGauge3.backColor = colours::Red;
                 if (m.LimitErrors == m.ErrorLimit) {
                     m.TypingEnabled = false;
-                    m.EndedBy = ExerciseEnd::ErrorLimit;
                     Timer3.stop();
                     Timer1.stop();
                     Timer2.stop();
+                    m.LastEnd = ExerciseEnd::ErrorLimit;
                     window_.showEvaluation();
                     return;
                 }
@@ -144,8 +144,8 @@ void PracticeEngine::Edit2Change() {
         Timer2.stop();
         window_.resetFingerLabels();
         m.TypingEnabled = false;
-        m.EndedBy = ExerciseEnd::TextTyped;
         m.LineIndex = 0;
+        m.LastEnd = ExerciseEnd::EndOfText;
         window_.showEvaluation();
     }
 }

@@ -10,7 +10,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -145,6 +155,106 @@ TEST_F(QtSoundsTest, BeatsPlayFromTheirFilesAndAMissingOneIsAnError) {
     write(QStringLiteral("Vysoko.wav"));
     sounds.playBeat("Zvuky/Vysoko.wav");
     EXPECT_EQ(sounds.playCount("Zvuky/Vysoko.wav"), 1) << "the file put back plays";
+}
+
+// ALSA's default device made a pipe that nobody reads (the file plugin over
+// the null device), as a sound server that stopped answering: the first
+// plays fill the pipe, then every write to the device blocks for good.
+class StalledSoundDevice {
+public:
+    explicit StalledSoundDevice(const QString& dir) {
+        const QByteArray pipe = QDir(dir).absoluteFilePath(QStringLiteral("stalled-device")).toLocal8Bit();
+        const QByteArray config = QDir(dir).absoluteFilePath(QStringLiteral("asound.conf")).toLocal8Bit();
+        if (mkfifo(pipe.constData(), 0600) != 0)
+            return;
+        // Held open without reading to the end of the test process: a write
+        // left blocked in the pipe must not turn into a SIGPIPE.
+        reader_ = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK);
+        QFile file(QString::fromLocal8Bit(config));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write("pcm.!default {\n  type file\n  slave.pcm { type null }\n  file \"" + pipe +
+                   "\"\n  format raw\n}\n");
+        file.close();
+        setenv("ALSA_CONFIG_PATH", config.constData(), 1);
+    }
+    ~StalledSoundDevice() { unsetenv("ALSA_CONFIG_PATH"); }
+    bool ready() const { return reader_ >= 0; }
+    int waiting() const {
+        int bytes = 0;
+        ioctl(reader_, FIONREAD, &bytes);
+        return bytes;
+    }
+    int capacity() const { return fcntl(reader_, F_GETPIPE_SZ); }
+
+private:
+    int reader_ = -1;
+};
+
+// Ends the test process when the code under test does not come back: a
+// blocked sound would otherwise hang the test rather than fail it.
+class Watchdog {
+public:
+    explicit Watchdog(const char* what)
+        : thread_([this, what] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; })) {
+                  std::fprintf(stderr, "blocked: %s\n", what);
+                  std::abort();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+TEST_F(QtSoundsTest, AStalledSoundDeviceNeverHoldsUpAKeystroke) {
+    write(QStringLiteral("Dobre.wav"));
+    write(QStringLiteral("Zle.wav"));
+    write(QStringLiteral("Nízko.wav"));
+    StalledSoundDevice device(dir_.path());
+    ASSERT_TRUE(device.ready());
+    Watchdog watchdog("a sound held up its caller");
+    auto sounds = std::make_unique<QtSounds>();
+    sounds->openSoundCard();
+    // Typing at a key each 5 ms until the device has stopped taking samples:
+    // no play has come through for the last 200 ms.
+    int asked = 0;
+    int played = -1;
+    for (int still = 0; asked < 2000 && still < 40; ++asked) {
+        sounds->playKeystroke();
+        QTest::qWait(5);
+        const int now = sounds->soundThread().played();
+        still = now == played ? still + 1 : 0;
+        played = now;
+    }
+    ASSERT_GE(device.waiting(), device.capacity() / 2) << "the sounds never reached the device";
+    ASSERT_LT(asked, 2000) << "the device never stalled";
+    for (int key = 0; key < 1000; ++key) {
+        sounds->playKeystroke();
+        if (key % 10 == 0)
+            sounds->playError();
+        if (key % 100 == 0)
+            sounds->playBeat("Zvuky/Nízko.wav");
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(sounds->soundThread().played(), played) << "the device did not stall";
+    EXPECT_EQ(sounds->playCount("Zvuky/Dobre.wav"), asked + 1000);
+    EXPECT_EQ(sounds->playCount("Zvuky/Zle.wav"), 100);
+    EXPECT_EQ(sounds->playCount("Zvuky/Nízko.wav"), 10);
+    // Nor does the end of the program wait for the device.
+    sounds.reset();
 }
 
 TEST(Translations, QtSpeaksSlovak) {

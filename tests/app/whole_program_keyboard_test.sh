@@ -6,7 +6,8 @@
 # without a click anywhere. The statistics files must then hold exactly the
 # characters, errors and words of both rounds.
 # Usage: whole_program_keyboard_test.sh KLEPOTNIK DATA_DIR [SHOTS_DIR]
-# With SHOTS_DIR, pictures of the windows are saved there.
+# With SHOTS_DIR, pictures of the windows are saved there; XVFB_SCREEN sets
+# the screen (for a scale factor such as QT_SCALE_FACTOR=2, passed on).
 set -eu
 program=$1
 data=$2
@@ -44,7 +45,7 @@ head -c 272 /dev/zero | tr '\0' '\7' >"$folder/písmená.dat"
 printf 'garbage' >"$folder/slová.dat"
 
 # Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -115,7 +115,7 @@ void typeExercise(ExerciseModel& m) {
     m.SlowCount = 2;
     m.CurrentSpeed = 150;
     m.TypingEnabled = false;
-    m.EndedBy = ExerciseEnd::TextTyped;
+    m.LastEnd = ExerciseEnd::EndOfText;
     m.InterimEvaluation = false;
 }
 
@@ -223,7 +223,7 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         captions << pages->tabText(i);
     EXPECT_EQ(
         captions,
-        QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová").split('|'));
+        QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová|Pokrok").split('|'));
     EXPECT_TRUE(child<QPushButton>("Button1")->isDefault());
 
     const struct {
@@ -280,7 +280,7 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
 TEST_F(EvaluationWindowTest, TimeLimitReachedShowsRedZeroAndNotDone) {
     exercise.RemainingChars = 5;
     exercise.RemainingSeconds = 0;
-    exercise.EndedBy = ExerciseEnd::TimeLimit;
+    exercise.LastEnd = ExerciseEnd::TimeLimit;
     open();
     EXPECT_EQ(
         child<QPlainTextEdit>("Memo1")->toPlainText(),

@@ -45,7 +45,7 @@ TEST_P(Verdict, LinesFiguresAndColours) {
     m.CurrentSpeed = c.speed;
     m.SlowCount = 7;
     m.TypingEnabled = c.typingEnabled;
-    m.EndedBy = c.endedBy;
+    m.LastEnd = c.endedBy;
 
     const EvaluationFigures f = computeFigures(m, c.start);
     EXPECT_EQ(f.verdict, c.verdict);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   120,
                                   170,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   limits(400, 160, 2, 1000),
                                   {t::Done, t::TimeLeft, t::Faster, t::NoErrors},
                                   "30",
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   20,
                                   160,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   limits(400, 160, 2, 1000),
                                   {t::Done, t::NoErrors},
                                   "5",
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   100,
                                   160,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   limits(400, 160, 2, 1000),
                                   {t::Done, t::TimeLeft, t::Faster, t::NoErrors},
                                   "25",
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   400,
                                   160,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   limits(400, 160, 2, 10),
                                   {t::Done, t::TimeLeft, t::Faster, t::NoErrors},
                                   "100",
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   3,
                                   160,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   limits(400, 160, 2, 1000),
                                   {t::Done, t::NoErrors},
                                   "0",
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   40,
                                   160,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   limits(400, 160, 2, 1000),
                                   {t::Done, t::FewerErrors, t::LowerLimit},
                                   "10",
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   40,
                                   160,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   {"160", "400", "0", "-", "1000"},
                                   {t::Done},
                                   "10",
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   400,
                                   160,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   noTimeLimit(2, 1000),
                                   {t::Done, t::NoErrors},
                                   "-",
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   120,
                                   170,
                                   false,
-                                  ExerciseEnd::TextTyped,
+                                  ExerciseEnd::EndOfText,
                                   {"160.0", "400", "0", "+2", "1000"},
                                   {t::Done, t::TimeLeft, t::Faster, t::FewerErrors, t::LowerLimit},
                                   "30",
@@ -362,7 +362,7 @@ TEST(Verdict, TextsStandLetterForLetter) {
     ExerciseModel m;
     m.ExerciseChars = 100;
     m.RemainingSeconds = 60;
-    m.EndedBy = ExerciseEnd::TextTyped;
+    m.LastEnd = ExerciseEnd::EndOfText;
     EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).verdict,
               (std::vector<std::string>{"Gratulujem, podarilo sa Vám dokončiť cvičenie.",
                                         "Zostala Vám dokonca viac ako štvrtina času.",
@@ -371,21 +371,21 @@ TEST(Verdict, TextsStandLetterForLetter) {
     m.RemainingChars = 1;
     m.ErrorCount = 1;
     m.RemainingSeconds = 0;
-    m.EndedBy = ExerciseEnd::TimeLimit;
+    m.LastEnd = ExerciseEnd::TimeLimit;
     EXPECT_EQ(computeFigures(m, limits(60, 160, 1, 100)).verdict,
               (std::vector<std::string>{"Bohužial, cvičenie sa Vám nepodarilo dokončiť, ",
                                         "pretože uplinul časový limit."}));
-    m.EndedBy = ExerciseEnd::ErrorLimit;
+    m.LastEnd = ExerciseEnd::ErrorLimit;
     EXPECT_EQ(computeFigures(m, limits(60, 160, 1, 100)).verdict,
               (std::vector<std::string>{"Bohužial, cvičenie sa Vám nepodarilo dokončiť, ",
                                         "pretože počet chýb dosiahol stanovený limit."}));
-    m.EndedBy = ExerciseEnd::None;
+    m.LastEnd = ExerciseEnd::None;
     m.TypingEnabled = true;
     EXPECT_EQ(computeFigures(m, limits(60, 160, 1, 100)).verdict,
               (std::vector<std::string>{"Bohužial, cvičenie sa Vám nepodarilo dokončiť, ",
                                         "pretože ešte prebieha."}));
     m.TypingEnabled = false;
-    m.EndedBy = ExerciseEnd::TextTyped;
+    m.LastEnd = ExerciseEnd::EndOfText;
     m.RemainingChars = 0;
     EXPECT_EQ(
         computeFigures(m, {"-", "-", "-", "5", "100"}).verdict,

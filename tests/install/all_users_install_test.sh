@@ -31,7 +31,8 @@ starts "$prefix/bin/klepotnik" "$folder" "$work/program.log" ||
     { cat "$work/program.log"; fail "the program did not come up"; }
 cmp -s "$prefix/lib/klepotnik/klepotnik" "$folder/klepotnik" || fail "the executable was not copied to $folder"
 [ -L "$folder/klepotnik" ] && fail "the executable is a link"
-diff -r "$source/data" "$folder" | grep -v "^Only in $folder: klepotnik\$" && fail "the folder does not hold the data"
+diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|plugins\)\$" && fail "the folder does not hold the data"
+diff -r "$prefix/lib/klepotnik/plugins" "$folder/plugins" || fail "the plugins were not copied to $folder"
 
 # The user's files; an unchanged shipped file dated long ago tells whether
 # the next start wrote it again.

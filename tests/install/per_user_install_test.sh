@@ -28,8 +28,9 @@ uninstall() {
 
 install "$program"
 cmp -s "$program" "$folder/klepotnik" || fail "the executable is not in the program folder"
-diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|\.installed\)\$" &&
+diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|plugins\|\.installed\)\$" &&
     fail "the program folder does not hold the data as shipped"
+diff -r "$(dirname "$program")/plugins" "$folder/plugins" || fail "the plugins are not beside the executable"
 [ -x "$launcher" ] || fail "no launcher $launcher"
 grep -qx "Exec=\"$launcher\"" "$entry" || fail "the desktop entry does not start the launcher: $(grep Exec "$entry")"
 grep -qx 'Categories=Education;.*' "$entry" || fail "the desktop entry is not under Education"

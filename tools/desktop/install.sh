@@ -44,6 +44,15 @@ checksum() {
         printf '%s  %s\n' "${line%%  *}" "$folder/${line#*  ./}"
     done
     printf '%s  %s\n' "$(checksum "$folder/klepotnik")" "$folder/klepotnik"
+    # The executable's plugins: the folder is the program's own.
+    if [ -d "$folder/plugins" ]; then
+        (cd "$folder" && find plugins -type f) | while IFS= read -r f; do
+            printf '%s  %s\n' "$(checksum "$folder/$f")" "$folder/$f"
+        done
+        (cd "$folder" && find plugins -depth -type d) | while IFS= read -r d; do
+            printf 'folder  %s\n' "$folder/$d"
+        done
+    fi
     printf '%s  %s\n' "$(checksum "$launcher")" "$launcher"
     printf '%s  %s\n' "$(checksum "$entry")" "$entry"
     (cd "$icons" && find hicolor -type f) | while IFS= read -r f; do
