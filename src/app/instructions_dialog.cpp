@@ -6,21 +6,31 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace {
+
+// The dialog was drawn at 96 pixels per inch, the other windows at 120, and
+// all of them are shown at the scale of 120: its sizes grow by a quarter.
+constexpr int scaled(int designPixels) {
+    return (designPixels * 120 + 48) / 96;
+}
+
+} // namespace
+
 TOKDlg::TOKDlg(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("OKDlg"));
     setWindowTitle(QStringLiteral("Pokyny"));
     setFont(windowFont());
-    setFixedSize(376, 242);
+    setFixedSize(scaled(376), scaled(242));
     setModal(true);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 361, 193);
+    Memo1->setGeometry(scaled(8), scaled(8), scaled(361), scaled(193));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    Memo1->setFont(fontOf(QStringLiteral("Courier New"), 13));
+    Memo1->setFont(fontOf(QStringLiteral("Courier New"), scaled(13)));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->installEventFilter(this);
@@ -28,7 +38,7 @@ TOKDlg::TOKDlg(QWidget* parent)
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setAccessibleName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(151, 212, 75, 25);
+    OKBtn->setGeometry(scaled(151), scaled(212), scaled(75), scaled(25));
     OKBtn->setDefault(true);
     OKBtn->setFocusPolicy(Qt::ClickFocus);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -370,8 +370,11 @@ void TForm1::updateKeyboardGuide() {
 void TForm1::resetFingerLabels() {
     Panel1->ResetFingerLabels();
 }
+// The engine asks for the focus when typing has just been enabled, before the
+// window shows the new state; a disabled field would not take it.
 void TForm1::focusTypingField() {
-    Edit2->setFocus();
+    Edit2->setEnabled(true);
+    Edit2->setFocus(Qt::OtherFocusReason);
 }
 void TForm1::browseOwnFile() {
     call(handlers_.browseOwnFile);

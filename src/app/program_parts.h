@@ -87,10 +87,15 @@ struct Program::Parts : public ExerciseStartPort {
             form2.raise();
             form2.activateWindow();
         };
+        // The main window behind the evaluation shows the exercise as it ended.
+        // When it closes, the keys go to the main window again, F2 included,
+        // whether or not a window manager hands the activation back.
         h.showEvaluation = [this] {
+            binding.refresh();
             keepResult();
             form3().exec();
             binding.refresh();
+            form1.activateWindow();
         };
         h.updateKeyboardGuide = [this] { UpdateKeyboardGuide(); };
         h.browseOwnFile = [this] { form2.Button2Click(); };
@@ -156,6 +161,9 @@ struct Program::Parts : public ExerciseStartPort {
     bool showMessage(const std::string& message) override {
         return QMessageBox::critical(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(message),
                                      QMessageBox::Ok) == QMessageBox::Ok;
+    }
+    void showNotice(const std::string& message) override {
+        QMessageBox::information(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(message));
     }
     void Button2Click() override { form2.Button2Click(); }
     void loadInstructions(const std::vector<std::string>& lines) override {

@@ -31,12 +31,13 @@ QVariant TypingField::inputMethodQuery(Qt::InputMethodQuery query) const {
     return QLineEdit::inputMethodQuery(query);
 }
 
+// An error ends the key-down handler only: the character still goes on to
+// the key-press and change handlers, unless key-down swallowed the key first.
 bool TypingField::keyDown(std::uint16_t& key) {
-    if (!runHandler(this, [&] {
-            if (onKeyDown)
-                onKeyDown(key);
-        }))
-        return false;
+    runHandler(this, [&] {
+        if (onKeyDown)
+            onKeyDown(key);
+    });
     return key != 0;
 }
 

@@ -1,23 +1,23 @@
 #include "verdict.h"
 
+#include "number_reader.h"
 #include "user_error.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace {
 
 constexpr const char* Off = "-";
 
-// The number a field shows; none for "-".
+// The number a field shows, read as the start read it; none for "-".
 std::optional<std::int64_t> shown(const std::string& text) {
     if (text == Off)
         return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+    const std::optional<long double> value = readNumber(text);
+    if (!value || std::fabs(*value) > 1e15L)
         throw UserError::notValidInteger(text);
-    return value;
+    return static_cast<std::int64_t>(*value);
 }
 
 std::string percentText(std::int64_t part, std::optional<std::int64_t> base) {
@@ -54,15 +54,28 @@ EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& sta
         E[1].text = percentText(m.RemainingSeconds, shown(E[2].text));
     const auto characters = shown(E[5].text);
     E[4].text = percentText(typed, characters);
-    const bool done = is(shown(E[4].text), 100);
+    const bool allTyped = is(shown(E[4].text), 100);
+    // The keystroke that reaches the error limit ends the exercise, even on
+    // the last character.
+    const bool done = allTyped && m.LastEnd != ExerciseEnd::ErrorLimit;
 
-    E[4].colour = done ? colours::Lime : colours::Black;
+    E[4].colour = allTyped ? colours::Lime : colours::Black;
     f.verdict.push_back(done ? t::Done : t::NotDone);
+
+    // The reason follows "not done" and is the one that ended the exercise;
+    // an exercise still under way says so.
+    if (!done) {
+        if (m.LastEnd == ExerciseEnd::TimeLimit)
+            f.verdict.push_back(t::TimeOut);
+        else if (m.LastEnd == ExerciseEnd::ErrorLimit)
+            f.verdict.push_back(t::ErrorLimit);
+        else if (m.LastEnd == ExerciseEnd::None)
+            f.verdict.push_back(t::StillRunning);
+    }
 
     const auto timeLeft = shown(E[1].text);
     if (is(timeLeft, 0)) {
         E[1].colour = colours::Red;
-        f.verdict.push_back(t::TimeOut);
     } else {
         E[1].colour = colours::Black;
         if (timeLeft && *timeLeft >= 25 && done) {
@@ -74,9 +87,8 @@ EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& sta
     E[8].text = percentText(m.ErrorCount, characters);
     const auto errorPercent = shown(E[8].text);
     const auto errorLimit = shown(E[7].text);
-    if (errorLimit && is(errorPercent, *errorLimit)) {
+    if (m.LastEnd == ExerciseEnd::ErrorLimit) {
         E[8].colour = colours::Red;
-        f.verdict.push_back(t::ErrorLimit);
     } else {
         E[8].colour = colours::Black;
         if (m.ErrorCount == 0 && done) {

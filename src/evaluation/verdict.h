@@ -40,12 +40,18 @@ inline constexpr const char* TimeOut = "pretože uplinul časový limit.";
 inline constexpr const char* TimeLeft = "Zostala Vám dokonca viac ako štvrtina času.";
 inline constexpr const char* Faster = "Môžete si nastaviť viac úderov za minútu.";
 inline constexpr const char* ErrorLimit = "pretože počet chýb dosiahol stanovený limit.";
+// Ends the sentence of NotDone while the exercise can still be typed.
+inline constexpr const char* StillRunning = "pretože ešte prebieha.";
 inline constexpr const char* NoErrors = "Neurobili ste ani jednu chybu!";
 inline constexpr const char* FewerErrors = "Aj vaša chybovosť sa zlepšila.";
 inline constexpr const char* LowerLimit = "Môžete si nastaviť menší limit chýb.";
 } // namespace verdict_text
 
-// The figures, their colours and the verdict of a showing. A percentage of an
+// The figures, their colours and the verdict of a showing. "Not done" is
+// followed by what ended the exercise (the time limit, the error limit) or by
+// the note that it is still under way; the lines of the time limit and of the
+// error limit appear only when that limit ended it, and then Edit8 is red.
+// A percentage of an
 // exercise of 0 characters (or of 0 seconds) has no base: it shows "-" like a
 // limit that is off and takes part in no comparison, so such an exercise is
 // judged "not done" and nothing else. Throws UserError when a handed-over

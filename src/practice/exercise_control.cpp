@@ -18,11 +18,14 @@ void PracticeEngine::Znova1Click() {
     m.LineMarks.fill(MarkNone);
     repaint();
     stopClocks();
-    if (settings_.TimeLimitOn())
-        Label22Visible = true;
+    // Without a time limit the label of an earlier pause goes.
+    Label22Visible = settings_.TimeLimitOn();
 
-    emptyTypedLine();
+    // Emptied without its change handling, which has nothing to do here: run,
+    // it would judge the old place against a text that may have changed.
+    m.TypedLine.clear();
     m.TypingEnabled = true;
+    m.LastEnd = ExerciseEnd::None;
     window_.focusTypingField();
 
     m.LineIndex = 0;
@@ -45,8 +48,10 @@ void PracticeEngine::Znova1Click() {
     showNumber(Label6, m.CurrentSpeed);
     showNumber(Label7, m.ErrorCount);
 
-    setPracticeLine(lineAt(m.LineIndex));
+    // The caret goes back before the line is shown, so that the keyboard guide
+    // shows the line's first character and not the one where the caret stood.
     m.CaretPos = 1;
+    setPracticeLine(lineAt(m.LineIndex));
     caretShown = true;
     window_.focusTypingField();
 }

@@ -1,7 +1,9 @@
 #include "practice_text.h"
 
+#include "cp1250.h"
 #include "user_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,36 +11,52 @@
 
 namespace {
 
+// A line takes words while each fits together with the space that separates
+// it from the next: that space is typed at the end of the line, so a word
+// ending exactly at the width begins the next line instead. Only a run of
+// further spaces at a break, or the space after a word that fills a whole
+// line, is not typed.
 void wrapParagraph(std::string_view p, std::vector<std::string>& lines) {
     if (p.empty()) {
         lines.emplace_back();
         return;
     }
+    const std::size_t n = p.size();
     std::size_t start = 0;
-    while (start < p.size()) {
+    while (start < n) {
         std::size_t end = start;
-        while (end < p.size()) {
+        std::size_t next = n;
+        std::size_t pos = start;
+        for (;;) {
             // A word is followed no further than one past the line's width,
             // so that a long run without spaces is walked once, not once a line.
-            std::size_t wordEnd = end;
-            while (wordEnd < p.size() && p[wordEnd] != ' ' && wordEnd - start <= PracticeLineWidth)
+            std::size_t wordEnd = pos;
+            while (wordEnd < n && p[wordEnd] != ' ' && wordEnd - start <= PracticeLineWidth)
                 ++wordEnd;
-            if (wordEnd - start > PracticeLineWidth) {
-                // Only a first word too long for a line is cut; any other
-                // word that does not fit begins the next line.
-                if (end == start)
+            const bool spaceFollows = wordEnd < n && p[wordEnd] == ' ';
+            if (wordEnd - start + (spaceFollows ? 1 : 0) > PracticeLineWidth) {
+                if (pos != start) {
+                    next = pos;
+                } else if (wordEnd - start > PracticeLineWidth) {
+                    // Only a first word too long for a line is cut.
                     end = start + PracticeLineWidth;
+                    next = end;
+                } else {
+                    end = wordEnd;
+                    next = wordEnd;
+                    while (next < n && p[next] == ' ')
+                        ++next;
+                }
                 break;
             }
             std::size_t spaceEnd = wordEnd;
-            while (spaceEnd < p.size() && p[spaceEnd] == ' ')
+            while (spaceEnd < n && p[spaceEnd] == ' ')
                 ++spaceEnd;
-            end = spaceEnd;
+            end = std::min(spaceEnd, start + PracticeLineWidth);
+            pos = spaceEnd;
+            if (pos >= n)
+                break;
         }
-        // Spaces at a break that no longer fit the line are not typed.
-        std::size_t next = end;
-        if (end - start > PracticeLineWidth)
-            end = start + PracticeLineWidth;
         lines.emplace_back(p.substr(start, end - start));
         start = next;
     }
@@ -98,6 +116,90 @@ std::string readFileBytes(const std::filesystem::path& path) {
     return std::move(*bytes);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `i` (no overlong forms, no
+// surrogates, nothing above U+10FFFF), or 0.
+std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(i);
+    if (b0 < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        if (b0 == 0xE0)
+            low = 0xA0;
+        if (b0 == 0xED)
+            high = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        if (b0 == 0xF0)
+            low = 0x90;
+        if (b0 == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size())
+        return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF)
+            return 0;
+    return length;
+}
+
+bool isUtf8WithLetters(std::string_view s) {
+    bool multiByte = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = utf8SequenceAt(s, i);
+        if (length == 0)
+            return false;
+        multiByte = multiByte || length > 1;
+        i += length;
+    }
+    return multiByte;
+}
+
+} // namespace
+
+ExerciseFileText decodeExerciseFile(std::string fileBytes) {
+    ExerciseFileText text;
+    if (!isUtf8WithLetters(fileBytes)) {
+        text.bytes = std::move(fileBytes);
+        return text;
+    }
+    std::string_view utf8 = fileBytes;
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
+        utf8.remove_prefix(3);
+    text.bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = utf8SequenceAt(utf8, i);
+        const std::string_view character = utf8.substr(i, length);
+        i += length;
+        bool lossless = true;
+        text.bytes += cp1250::fromUtf8(character, '?', &lossless);
+        if (!lossless && text.missing.find(character) == std::string::npos)
+            text.missing += character;
+    }
+    return text;
+}
+
+std::string missingCharactersMessage(const std::filesystem::path& file, const std::string& missing) {
+    return "Súbor " + file.string() + " je v kódovaní UTF-8 a obsahuje znaky, ktoré sa v programe nedajú " +
+           "písať: " + missing + ". Program ich v cvičení nahradil znakom \"?\".";
+}
+
+LoadedExercise loadExerciseFile(const std::filesystem::path& path) {
+    ExerciseFileText text = decodeExerciseFile(readFileBytes(path));
+    return {splitPracticeLines(text.bytes), std::move(text.missing)};
+}
+
 std::vector<std::string> loadPracticeLines(const std::filesystem::path& path) {
-    return splitPracticeLines(readFileBytes(path));
+    return loadExerciseFile(path).lines;
 }

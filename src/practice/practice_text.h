@@ -23,5 +23,25 @@ std::string readFileBytes(const std::filesystem::path& path);
 // The same, or nothing when the file cannot be opened or read.
 std::optional<std::string> readFileIfReadable(const std::filesystem::path& path);
 
-// readFileBytes + splitPracticeLines.
+// An exercise text as the program types it. A file that is valid UTF-8 and
+// holds at least one multi-byte sequence is UTF-8 (a Windows-1250 file with a
+// Slovak letter in it never is): it is converted to Windows-1250, a byte
+// order mark dropped, and every character the code page lacks becomes "?".
+// Any other file is Windows-1250 as it stands.
+struct ExerciseFileText {
+    std::string bytes;
+    // The characters that became "?", each once, in UTF-8, in order of appearance.
+    std::string missing;
+};
+ExerciseFileText decodeExerciseFile(std::string fileBytes);
+
+// What the user is told, once, about the characters that were replaced.
+std::string missingCharactersMessage(const std::filesystem::path& file, const std::string& missing);
+
+struct LoadedExercise {
+    std::vector<std::string> lines;
+    std::string missing; // as in ExerciseFileText
+};
+// readFileBytes + decodeExerciseFile + splitPracticeLines.
+LoadedExercise loadExerciseFile(const std::filesystem::path& path);
 std::vector<std::string> loadPracticeLines(const std::filesystem::path& path);

@@ -37,3 +37,10 @@ const ExerciseEntry& ExerciseList::at(std::int32_t index) const {
         throw UserError::listIndexOutOfBounds(index);
     return entries_[static_cast<std::size_t>(index)];
 }
+
+std::int32_t ExerciseList::indexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].name == name)
+            return static_cast<std::int32_t>(i);
+    return -1;
+}

@@ -30,6 +30,8 @@ public:
     // Throws UserError "List index out of bounds (%d)" outside the list.
     const ExerciseEntry& at(std::int32_t index) const;
     const std::vector<ExerciseEntry>& entries() const { return entries_; }
+    // The position of the entry of that name (exact, letter case counts); -1 for none.
+    std::int32_t indexOf(const std::string& name) const;
 
 private:
     std::filesystem::path directory_;

@@ -64,11 +64,18 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     }
     form.SettingsDismissed = true; // 9
     const ExerciseEntry& entry = list.at(s.FileIndex);
+    // A text in UTF-8 is converted; what it holds that cannot be typed is said once.
+    const auto loadText = [&](const fs::path& file) {
+        LoadedExercise loaded = loadExerciseFile(file);
+        model.ExerciseText = std::move(loaded.lines);
+        if (!loaded.missing.empty())
+            port.showNotice(missingCharactersMessage(file, loaded.missing));
+    };
     if (s.OwnFileOn) { // 10
-        model.ExerciseText = loadPracticeLines(form.ownFilePath());
+        loadText(form.ownFilePath());
         port.hideSettings();
     } else {
-        model.ExerciseText = loadPracticeLines(entry.file);
+        loadText(entry.file);
         const fs::path instructions = instructionsFileOf(entry.file);
         if (fs::is_regular_file(instructions, ec)) {
             port.loadInstructions(loadInstructionLines(instructions));

@@ -24,6 +24,8 @@ public:
     virtual bool askYesNo(const std::string& question) = 0;
     // An error message with a single OK button; true when answered with it.
     virtual bool showMessage(const std::string& message) = 0;
+    // A message for the user's information, with a single OK button.
+    virtual void showNotice(const std::string& message) = 0;
     // The settings window's browse for an own file.
     virtual void Button2Click() = 0;
 

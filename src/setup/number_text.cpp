@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include "number_reader.h"
 #include "user_error.h"
 
 #include <charconv>
@@ -74,45 +75,7 @@ std::optional<std::int32_t> parseIniInteger(std::string_view text) {
 }
 
 long double parseDecimalNumber(std::string_view text) {
-    const auto invalid = [&] { return UserError::notValidFloat(std::string(text)); };
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    std::string number;
-    std::size_t i = begin;
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    bool digits = false, mark = false;
-    for (; i < end && (isDigit(text[i]) || text[i] == '.' || text[i] == ','); ++i) {
-        if (isDigit(text[i])) {
-            digits = true;
-            number += text[i];
-        } else if (mark) {
-            throw invalid();
-        } else {
-            mark = true;
-            number += '.';
-        }
-    }
-    if (!digits)
-        throw invalid();
-    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
-        number += text[i++];
-        if (i < end && (text[i] == '+' || text[i] == '-'))
-            number += text[i++];
-        if (i == end || !isDigit(text[i]))
-            throw invalid();
-        while (i < end && isDigit(text[i]))
-            number += text[i++];
-    }
-    if (i != end)
-        throw invalid();
-    long double value = 0;
-    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc() || ptr != number.data() + number.size())
-        throw invalid();
-    return negative ? -value : value;
+    if (const std::optional<long double> value = readNumber(text))
+        return *value;
+    throw UserError::notValidFloat(std::string(text));
 }

@@ -8,6 +8,7 @@
 #include "settings_file.h"
 #include "settings_storage.h"
 #include "time_text.h"
+#include "user_error.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +20,20 @@ void SettingsForm::FormShow() {
     exerciseList.reread();
     SettingsDismissed = false;
     loadSettings(SettingsFile(settingsFile_), settings, exerciseList.size());
+    selectByName(settings.LastFileName);
     Edit1Change();
+}
+
+// "Číslo z hora" is a position, and drills written since sort in before the
+// exercise; the name the start saved beside it finds the exercise again.
+void SettingsForm::selectByName(const std::string& name) {
+    const std::int32_t index = exerciseList.indexOf(name);
+    if (index < 0)
+        return;
+    const bool sameEntry = settings.FileIndex >= 0 && settings.FileIndex < exerciseList.size() &&
+                           exerciseList.at(settings.FileIndex).name == name;
+    if (!sameEntry)
+        settings.FileIndex = index;
 }
 
 void SettingsForm::Edit1Change() {
@@ -36,9 +50,19 @@ void SettingsForm::Edit1Change() {
         if (fs::is_regular_file(instructions, ec))
             Memo1 = loadInstructionLines(instructions);
     }
-    const ExerciseLimits limits = ExerciseLimits::compute(model_, settings);
-    Edit4 = TimeText(limits.ExerciseSeconds);
-    Edit5 = std::to_string(limits.ErrorLimit);
+    const std::int32_t chars = countExerciseChars(model_.ExerciseText);
+    model_.ExerciseChars = chars;
+    const std::int32_t percent = settings.ErrorPercent.value();
+    Edit5 = std::to_string(errorLimit(chars, percent));
+    // A speed the user is still typing (an emptied field, a lone sign, 0)
+    // gives no time yet, and no message either.
+    try {
+        const float perStroke = secondsPerStroke(settings.StrokesPerMinute.text());
+        model_.ExerciseSeconds = exerciseSeconds(chars, percent, perStroke);
+        Edit4 = TimeText(model_.ExerciseSeconds);
+    } catch (const UserError&) {
+        Edit4.assign(1, '-');
+    }
 }
 
 bool SettingsForm::FormClose() {
@@ -47,9 +71,12 @@ bool SettingsForm::FormClose() {
 }
 
 void SettingsForm::rereadExerciseList() {
+    const std::int32_t index = settings.FileIndex;
+    const std::string chosen = index >= 0 && index < exerciseList.size() ? exerciseList.at(index).name : "";
     exerciseList.reread();
     if (settings.FileIndex >= exerciseList.size())
         settings.FileIndex = -1;
+    selectByName(chosen);
 }
 
 fs::path SettingsForm::ownFilePath() const {

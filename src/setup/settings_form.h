@@ -37,13 +37,14 @@ public:
 
     // Re-reads the exercise list, loads the settings file, recomputes.
     void FormShow();
-    // Loads the chosen exercise into ExerciseText and shows its limits. A
-    // strokes text that is not a number throws after ExerciseChars is stored;
-    // Edit4 and Edit5 then keep what they showed.
+    // Loads the chosen exercise into ExerciseText and shows its limits. While
+    // the strokes text is no number the time shows "-" and ExerciseSeconds
+    // keeps its value.
     void Edit1Change();
     // Returns true when the program is to end: no exercise has been started yet.
     bool FormClose();
-    // After drills were written: a position beyond the new list selects nothing.
+    // After drills were written: the chosen entry stays chosen; a position
+    // beyond the new list selects nothing.
     void rereadExerciseList();
 
     // OwnFileName as a path; a relative one is taken from ExerciseDir.
@@ -51,6 +52,8 @@ public:
     bool ownFileExists() const;
 
 private:
+    void selectByName(const std::string& name);
+
     ExerciseModel& model_;
     std::filesystem::path settingsFile_;
 };

@@ -7,6 +7,7 @@
 #include "keyboard_layouts.h"
 #include "settings_form.h"
 #include "spin_edit.h"
+#include "user_error.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -108,6 +109,10 @@ TForm2::TForm2(SettingsForm& form, QWidget* mainWindow)
     buildChoiceColumn();
     showForm();
     connectHandlers();
+    // The main window taken to the front from another window (the help)
+    // brings this window back as well.
+    if (mainWindow)
+        mainWindow->installEventFilter(this);
 }
 
 TForm2::~TForm2() = default;
@@ -370,6 +375,7 @@ void TForm2::showResults() {
 // A start that stopped after hiding the window (a keyboard file that cannot
 // be read) brings it back, so that the user can choose again.
 void TForm2::Button1Click() {
+    leaveFocusedNumberField();
     const bool started = guarded([this] {
         if (!startPort_)
             return;
@@ -390,8 +396,17 @@ void TForm2::Button2Click() {
                                  ? chooseFile_(this)
                                  : QFileDialog::getOpenFileName(this, QString(), QString(),
                                                                 QStringLiteral("Textový súbor (*.txt)"));
-        if (!path.isEmpty())
-            Edit3->setText(path);
+        if (path.isEmpty())
+            return;
+        // Paths are kept in Windows-1250 like the settings file; a path that
+        // cannot be is said once instead of failing as a missing file.
+        bool lossless = true;
+        cp1250::fromUtf8(path.toStdString(), '?', &lossless);
+        if (!lossless)
+            throw UserError("Súbor " + path.toStdString() +
+                            " sa nedá použiť: jeho cesta obsahuje znaky, ktoré program nevie uložiť. "
+                            "Premenujte súbor alebo priečinky na ceste k nemu, alebo ho skopírujte inam.");
+        Edit3->setText(path);
     });
 }
 
@@ -445,10 +460,10 @@ void TForm2::FormClose() {
 void TForm2::FormDeactivate() {
     if (form_.SettingsDismissed || !isVisible())
         return;
-    // A modal box of the program (an error, a question, the open dialog) may
-    // take the activation; only a plain window of the program gives it back.
-    if (QApplication::activeModalWidget() || !QApplication::activeWindow() ||
-        QApplication::activeWindow() == this)
+    // Only the main window gives the activation back: a box of the program
+    // (an error, a question, the open dialog) and the help it opened come to
+    // the front over it.
+    if (QApplication::activeModalWidget() || QApplication::activeWindow() != parentWidget())
         return;
     raise();
     activateWindow();
@@ -471,7 +486,14 @@ void TForm2::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TForm2::leaveFocusedNumberField() {
+    for (SpinEdit* number : {Edit1, Edit2})
+        if (number->lineEdit()->hasFocus())
+            number->leaveField();
+}
+
 void TForm2::closeEvent(QCloseEvent* event) {
+    leaveFocusedNumberField();
     guarded([this] { FormClose(); });
     event->accept();
 }
@@ -479,6 +501,12 @@ void TForm2::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         QTimer::singleShot(0, this, [this] { FormDeactivate(); });
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible())
+        QTimer::singleShot(0, this, [this] { FormDeactivate(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {

@@ -109,9 +109,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Enter and closing the window leave the number field that has the focus.
+    void leaveFocusedNumberField();
     void buildFileColumn();
     void buildInfoColumn();
     void buildLimitGroups();

@@ -17,8 +17,9 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
 
-    // The text as a decimal integer; a text that is not one gives the minimum
-    // and the field's text becomes the minimum as well. The range is not applied.
+    // The text as a number (see readNumber), its fraction dropped; a text that
+    // is not a number gives the minimum and the field's text becomes the
+    // minimum as well. The range is not applied.
     std::int32_t value();
     void setValue(std::int32_t value) { text_ = std::to_string(value); }
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::int32_t clamp(std::int64_t value) const;
+    static std::int32_t clamp32(long double number);
 
     std::int32_t min_;
     std::int32_t max_;

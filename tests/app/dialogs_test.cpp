@@ -108,9 +108,12 @@ TEST(InstructionsDialog, FocusGoesToTheTextAndEnterCloses) {
     TOKDlg dialog;
     dialog.setLines({QStringLiteral("Prvý riadok"), QStringLiteral("Druhý riadok")});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pokyny"));
-    EXPECT_EQ(dialog.size(), QSize(376, 242));
+    // Drawn at 96 pixels per inch, shown at the 120 of the other windows.
+    EXPECT_EQ(dialog.size(), QSize(470, 303));
     EXPECT_TRUE(dialog.Memo1->isReadOnly());
-    EXPECT_EQ(dialog.Memo1->geometry(), QRect(8, 8, 361, 193));
+    EXPECT_EQ(dialog.Memo1->geometry(), QRect(10, 10, 451, 241));
+    EXPECT_EQ(dialog.OKBtn->geometry(), QRect(189, 265, 94, 31));
+    EXPECT_EQ(dialog.Memo1->font().pixelSize(), 16);
     EXPECT_EQ(dialog.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(dialog.Memo1->blockCount(), 2);
     EXPECT_TRUE(dialog.OKBtn->isDefault());

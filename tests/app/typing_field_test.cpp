@@ -138,6 +138,21 @@ TEST_F(TypingFieldTest, ErrorInKeyPressIsShownAndTheCharacterDoesNotLand) {
     EXPECT_EQ(recorder.log, (Log{"down 65", "press 97"}));
 }
 
+// A keyboard picture that cannot be read, or a metronome file that is
+// missing, fails the key-down handler: its error is shown and ends only that
+// handler; the character is still judged.
+TEST_F(TypingFieldTest, ErrorInKeyDownEndsOnlyKeyDown) {
+    ErrorBoxSpy spy;
+    recorder.keyDownRule = [](std::uint16_t&) { throw UserError("Cannot open file /x/QWERTZ.bmp"); };
+    QTest::keyClicks(&field, QStringLiteral("ab"));
+    EXPECT_EQ(spy.texts.size(), 2);
+    EXPECT_EQ(field.typedLine(), "ab");
+    EXPECT_EQ(recorder.log, (Log{"down 65", "press 97", "change a", "down 66", "press 98", "change ab"}));
+    // Backspace stays swallowed even when key-down fails.
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_EQ(field.typedLine(), "ab");
+}
+
 struct DeadKeyCase {
     const char* name;
     Qt::Key deadKey;

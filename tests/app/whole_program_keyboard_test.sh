@@ -2,8 +2,9 @@
 # The whole program under its own X server, typed on with real X key events:
 # Enter on the settings window, on the statistics question and on the
 # instructions, then a short exercise with dead keys, ending in the
-# evaluation window, closed with Enter. The statistics files must then hold
-# exactly the characters, errors and words typed.
+# evaluation window, closed with Enter; then F2 and the exercise once more,
+# without a click anywhere. The statistics files must then hold exactly the
+# characters, errors and words of both rounds.
 # Usage: whole_program_keyboard_test.sh KLEPOTNIK DATA_DIR [SHOTS_DIR]
 # With SHOTS_DIR, pictures of the windows are saved there; XVFB_SCREEN sets
 # the screen (for a scale factor such as QT_SCALE_FACTOR=2, passed on).
@@ -117,6 +118,7 @@ xdotool key Return
 gone '^Pokyny$'
 window '^Klepotnik - 01 Skúška\.txt$'
 main=$win
+shot start
 # ´ a gives á and ˇ c gives č; x where the second č is expected.
 xdotool key --delay 60 f j dead_acute a space dead_caron c
 shot exercise
@@ -140,6 +142,39 @@ fi
 xdotool key Return
 gone '^Vyhodnotenie$'
 
+# The second round: F2 where the keys go now, the focus left as the closed
+# evaluation left it; "fj" typed and F2 again, so that the guide has to show
+# the first key again, then the whole exercise without an error.
+sleep 0.3
+xdotool key --delay 60 F2 f j F2
+sleep 0.3
+shot after-f2
+xdotool key --delay 60 f j dead_acute a space dead_caron c dead_caron c j f
+window '^Vyhodnotenie$'
+shot evaluation-round-2
+xdotool key Return
+gone '^Vyhodnotenie$'
+
+if [ -n "$shots" ]; then
+    # "Pomoc" in the settings window: the help comes up in front of it.
+    sleep 0.3
+    xdotool key F9
+    window '^Nastavenie$'
+    xdotool key alt+p
+    window 'Pomocník'
+    sleep 0.5
+    shot help-over-settings
+    xdotool key Escape
+    gone 'Pomocník'
+    window '^Nastavenie$'
+    xdotool key Return
+    window '^Pokyny$'
+    xdotool key Return
+    gone '^Pokyny$'
+    sleep 0.3
+    shot new-start
+fi
+
 xdotool windowfocus --sync "$main" 2>/dev/null || true
 xdotool key alt+F4
 for _ in $(seq 50); do
@@ -155,8 +190,9 @@ folder = sys.argv[1]
 chars = open(folder + "/písmená.dat", "rb").read()
 assert len(chars) == 69632, len(chars)
 def cp(s): return s.encode("cp1250")
-expected = {cp("f")[0]: (2, 0, b""), cp("j")[0]: (2, 0, b""), cp("á")[0]: (1, 0, b""),
-            cp(" ")[0]: (1, 0, b""), cp("č")[0]: (2, 1, b"x")}
+# Both rounds: the first with x for the second č, the second without errors.
+expected = {cp("f")[0]: (4, 0, b""), cp("j")[0]: (4, 0, b""), cp("á")[0]: (2, 0, b""),
+            cp(" ")[0]: (2, 0, b""), cp("č")[0]: (4, 1, b"x")}
 ok = True
 for c in range(256):
     count, errors, delay, slow = struct.unpack_from("<4I", chars, 272 * c)
@@ -174,7 +210,7 @@ for i in range(n):
     word = words[at + 1:at + 1 + words[at]].decode("cp1250")
     occurrences, letters, slow, errors = struct.unpack_from("<4i", words, at + 256)
     got.append((word, occurrences, letters, errors))
-want = [("fjá ", 1, 3, 0), ("ččjf ", 1, 4, 1)]
+want = [("fjá ", 2, 3, 0), ("ččjf ", 2, 4, 1)]
 if got != want:
     print("words", got, "not", want)
     ok = False

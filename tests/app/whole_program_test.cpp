@@ -343,7 +343,8 @@ TEST_F(WholeProgramTest, ErrorLimitEndsTheExerciseAtItsThirdError) {
     int evaluations = 0;
     answers.then([&](QWidget* modal) {
         ++evaluations;
-        EXPECT_EQ(verdictOf(modal), QStringList{NotDone});
+        EXPECT_EQ(verdictOf(modal),
+                  (QStringList{NotDone, QStringLiteral("pretože počet chýb dosiahol stanovený limit.")}));
         EXPECT_EQ(figure(modal, 9), QStringLiteral("3"));
         EXPECT_EQ(figure(modal, 6), QStringLiteral("4"));
         pressOk(modal);

@@ -115,6 +115,7 @@ void typeExercise(ExerciseModel& m) {
     m.SlowCount = 2;
     m.CurrentSpeed = 150;
     m.TypingEnabled = false;
+    m.LastEnd = ExerciseEnd::EndOfText;
     m.InterimEvaluation = false;
 }
 
@@ -279,6 +280,7 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
 TEST_F(EvaluationWindowTest, TimeLimitReachedShowsRedZeroAndNotDone) {
     exercise.RemainingChars = 5;
     exercise.RemainingSeconds = 0;
+    exercise.LastEnd = ExerciseEnd::TimeLimit;
     open();
     EXPECT_EQ(
         child<QPlainTextEdit>("Memo1")->toPlainText(),

@@ -181,3 +181,47 @@ TEST_F(ExerciseControl, TextOfEmptyLinesOnlyShowsNothing) {
     EXPECT_EQ(model.LineIndex, 2);
     EXPECT_TRUE(model.TypingEnabled);
 }
+
+// The user typed "Jano E" and pressed F2: the guide must show J again, not
+// the character under the old caret.
+TEST_F(ExerciseControl, RestartShowsTheFirstCharacterOnTheGuide) {
+    arm(lines({"Jano Eva Vlado"}));
+    type("Jano E");
+    ASSERT_EQ(model.CaretPos, 7);
+    std::string guided;
+    window.onGuide = [&] { guided += model.PracticeLine[static_cast<std::size_t>(model.CaretPos - 1)]; };
+    engine.Znova1Click();
+    EXPECT_EQ(guided, "J") << "every guide refresh of the restart shows the first character";
+    EXPECT_EQ(model.CaretPos, 1);
+}
+
+// The settings window loads a new text under the ended or running exercise;
+// when the old line number equals the new text's number of lines, restarting
+// must not take it for the end of the text.
+TEST_F(ExerciseControl, RestartWithAShorterTextOpensNoEvaluation) {
+    arm(lines({"ab", "cd", "ef"}));
+    type("abc");
+    ASSERT_EQ(model.LineIndex, 1);
+    ASSERT_EQ(model.TypedLine, "c");
+    model.ExerciseText = lines({"gh"});
+    engine.CGauge2.setMaxValue(2);
+    engine.Znova1Click();
+    EXPECT_EQ(window.evaluations, 0);
+    EXPECT_TRUE(model.TypingEnabled);
+    EXPECT_EQ(model.PracticeLine, "gh");
+    type("g");
+    EXPECT_EQ(window.evaluations, 0);
+    type("h");
+    EXPECT_EQ(window.evaluations, 1);
+}
+
+// "Pauza !!!" was up from the last exercise; the time limit has since been
+// unticked, and F2 must not leave the label standing.
+TEST_F(ExerciseControl, RestartWithoutTimeLimitTakesAnEarlierPauseLabelAway) {
+    arm(lines({"abc"}));
+    ASSERT_TRUE(engine.Label22Visible);
+    settings.timeLimit = false;
+    engine.Znova1Click();
+    EXPECT_FALSE(engine.Label22Visible);
+    EXPECT_EQ(engine.Label21, "-");
+}

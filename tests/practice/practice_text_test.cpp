@@ -1,5 +1,6 @@
 #include "practice_text.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -55,6 +56,86 @@ TEST(PracticeLines, SpacesBeyondTheWidthAtABreakAreDropped) {
     EXPECT_EQ(lines[1], "next");
 }
 
+// The lines, joined, are the paragraph less some spaces that follow another
+// space: no letter and no space between two words is lost.
+::testing::AssertionResult onlyRunsOfSpacesDropped(std::string_view paragraph,
+                                                   const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        if (j < joined.size() && joined[j] == paragraph[i]) {
+            ++j;
+            continue;
+        }
+        if (paragraph[i] != ' ' || i == 0 || paragraph[i - 1] != ' ')
+            return ::testing::AssertionFailure()
+                   << "character " << i << " '" << paragraph[i] << "' lost in \"" << paragraph << '"';
+    }
+    if (j != joined.size())
+        return ::testing::AssertionFailure() << "characters added";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(PracticeLines, SpaceAfterAWordEndingAtTheWidthStaysOnItsLine) {
+    struct Case {
+        const char* name;
+        std::string paragraph;
+        std::vector<std::string> lines;
+    };
+    const std::string word69(69, 'a');
+    const std::string word70(70, 'a');
+    const Case cases[] = {
+        // "... Najprv" ends at column 70: it begins the next line with its space.
+        {"word ends at column 70", std::string(63, 'x') + " Najprv čistí", {std::string(63, 'x') + " ", "Najprv čistí"}},
+        {"word ends at column 69", word69 + " b", {word69 + " ", "b"}},
+        {"last word ends at column 70", std::string(63, 'x') + " Najprv", {std::string(63, 'x') + " Najprv"}},
+        {"further spaces at the break are dropped", word69 + "    b", {word69 + " ", "b"}},
+        {"a word filling the whole line", word70 + " b", {word70, "b"}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = splitPracticeLines(c.paragraph);
+        EXPECT_EQ(lines, c.lines) << c.name;
+        for (const auto& line : lines)
+            EXPECT_LE(line.size(), PracticeLineWidth) << c.name;
+    }
+}
+
+TEST(PracticeLines, ProseLosesNoSpaceBetweenWords) {
+    std::mt19937 rng(12);
+    for (int round = 0; round < 500; ++round) {
+        std::string paragraph;
+        while (paragraph.size() < 400) {
+            paragraph += std::string(1 + rng() % 12, static_cast<char>('a' + rng() % 26));
+            paragraph += std::string(rng() % 8 == 0 ? 2 : 1, ' ');
+        }
+        EXPECT_TRUE(onlyRunsOfSpacesDropped(paragraph, splitPracticeLines(paragraph)));
+    }
+}
+
+TEST(PracticeLines, ShippedExercisesLoseNoSpaceBetweenWords) {
+    namespace fs = std::filesystem;
+    int texts = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(KLEPOTNIK_DATA_DIR) / fs::path(u8"Cvičenia"))) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        ++texts;
+        const std::string bytes = readFileBytes(entry.path());
+        std::size_t pos = 0;
+        while (pos < bytes.size()) {
+            std::size_t brk = bytes.find_first_of("\r\n", pos);
+            if (brk == std::string::npos)
+                brk = bytes.size();
+            const std::string_view paragraph(bytes.data() + pos, brk - pos);
+            EXPECT_TRUE(onlyRunsOfSpacesDropped(paragraph, splitPracticeLines(paragraph)))
+                << entry.path().filename();
+            pos = brk + 1;
+        }
+    }
+    EXPECT_GT(texts, 12);
+}
+
 TEST(PracticeLines, RandomBytesNeverBreakTheLimits) {
     std::mt19937 rng(7);
     for (int round = 0; round < 200; ++round) {
@@ -70,6 +151,30 @@ TEST(PracticeLines, RandomBytesNeverBreakTheLimits) {
     }
     const auto huge = splitPracticeLines(std::string(100000, 'w'));
     EXPECT_EQ(huge.size(), 100000u / 70 + 1);
+}
+
+TEST(ExerciseFile, Utf8IsConvertedAndWindows1250StaysAsItIs) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string bytes;
+        std::string missing;
+    };
+    const Case cases[] = {
+        {"Windows-1250 with Slovak letters", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", ""},
+        {"plain ASCII", "abc def\r\n", "abc def\r\n", ""},
+        {"UTF-8 Slovak letters", "Čaká ťa úľ", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", ""},
+        {"UTF-8 byte order mark dropped", "\xEF\xBB\xBF" "ďalej", "\xEF" "alej", ""},
+        {"quotes and dashes the code page has", "„Áno“ – …", "\x84\xC1" "no\x93 \x96 \x85", ""},
+        {"characters it lacks, each named once", "a😀b😀cЖ", "a?b?c?", "😀Ж"},
+        {"broken UTF-8 is Windows-1250", "\xC3\xA1 \xC3", "\xC3\xA1 \xC3", ""},
+        {"overlong form is not UTF-8", "\xC0\xAF", "\xC0\xAF", ""},
+    };
+    for (const Case& c : cases) {
+        const ExerciseFileText text = decodeExerciseFile(c.file);
+        EXPECT_EQ(text.bytes, c.bytes) << c.name;
+        EXPECT_EQ(text.missing, c.missing) << c.name;
+    }
 }
 
 TEST(PracticeLines, MissingFileIsCannotOpen) {

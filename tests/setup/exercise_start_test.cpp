@@ -44,6 +44,7 @@ public:
         log.push_back("message " + message);
         return messageOk;
     }
+    void showNotice(const std::string& message) override { log.push_back("notice " + message); }
     void Button2Click() override { log.push_back("browse"); }
     void loadInstructions(const std::vector<std::string>& lines) override {
         std::string joined;
@@ -420,4 +421,21 @@ TEST_F(Start, StrokesOutOfRangeFromTheFileAreUsed) {
     Button1Click(form, port);
     EXPECT_THAT(port.log, Contains("evaluation Edit10 300"));
     EXPECT_EQ(model.BeatInterval, 198);
+}
+
+// Most own files on Linux are UTF-8: their Slovak letters become the code
+// page's, and what it lacks is named once.
+TEST_F(Start, OwnFileInUtf8IsTypedInTheCodePage) {
+    dir.write("vlastný.txt", "Čaká ťa úľ 😀 a 😀 😺\r\nďalej\r\n");
+    form.settings.OwnFileOn = true;
+    form.settings.OwnFileName = w((dir.path() / "vlastný.txt").string());
+    Button1Click(form, port);
+    EXPECT_EQ(model.ExerciseText, (std::vector<std::string>{w("Čaká ťa úľ ? a ? ?"), w("ďalej")}));
+    const auto notices = std::count_if(port.log.begin(), port.log.end(),
+                                       [](const std::string& l) { return l.rfind("notice ", 0) == 0; });
+    EXPECT_EQ(notices, 1);
+    EXPECT_THAT(port.log, Contains("notice Súbor " + (dir.path() / "vlastný.txt").string() +
+                                   " je v kódovaní UTF-8 a obsahuje znaky, ktoré sa v programe nedajú písať: "
+                                   "😀😺. Program ich v cvičení nahradil znakom \"?\"."));
+    EXPECT_THAT(port.log, Contains("restart"));
 }

@@ -73,25 +73,6 @@ TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "nothing selected: nothing loaded";
 }
 
-TEST(SettingsForm, StrokesTextThatIsNotANumberStopsAtTheLimits) {
-    Form f;
-    f.form.FormShow();
-    const std::string edit4 = f.form.Edit4, edit5 = f.form.Edit5;
-    const std::int32_t seconds = f.model.ExerciseSeconds;
-    f.form.settings.FileIndex = 1;
-    f.form.settings.StrokesPerMinute.setText("");
-    try {
-        f.form.Edit1Change();
-        ADD_FAILURE();
-    } catch (const UserError& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
-    }
-    EXPECT_EQ(f.model.ExerciseChars, 500);
-    EXPECT_EQ(f.model.ExerciseSeconds, seconds);
-    EXPECT_EQ(f.form.Edit4, edit4);
-    EXPECT_EQ(f.form.Edit5, edit5);
-}
-
 TEST(SettingsForm, ShowsWhatABrokenSettingsFileAllows) {
     Form f;
     f.dir.write("klepotnik.INI", std::string("\xFF\x00[\r\n=\r\n[S\xFA\x62or\r\n\x81\x8A", 18));
@@ -129,4 +110,61 @@ TEST(SettingsForm, RereadingTheListDropsASelectionBeyondIt) {
     std::filesystem::remove(f.dir.path() / std::filesystem::path(u8"Cvičenia/b.txt"));
     f.form.rereadExerciseList();
     EXPECT_EQ(f.form.settings.FileIndex, -1);
+}
+
+// Drills written after the last start sort in before the exercise, so its
+// position in the list names another file; the saved name finds it again.
+TEST(SettingsForm, RemembersTheExerciseByNameWhenDrillsMovedIt) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        int fileIndex;
+        std::size_t chars;
+    };
+    const Case cases[] = {
+        {"drills moved it down", "Číslo z hora=0\r\nMeno súboru=a.txt\r\n", 2, 10},
+        {"position and name agree", "Číslo z hora=1\r\nMeno súboru=!pomaléz.txt\r\n", 1, 9},
+        {"name no longer in the list", "Číslo z hora=3\r\nMeno súboru=zmazané.txt\r\n", 3, 500},
+        {"own file: the position stands", "Číslo z hora=0\r\nIný súbor=1\r\nMeno súboru=/nikde/x.txt\r\n", 0,
+         0},
+    };
+    for (const Case& c : cases) {
+        Form f;
+        f.dir.write("Cvičenia/!chybnéz.txt", "fff jjj");
+        f.dir.write("Cvičenia/!pomaléz.txt", "ddd kkk l");
+        f.dir.write("klepotnik.INI", w(std::string("[Súbor]\r\n") + c.settings));
+        f.form.FormShow();
+        EXPECT_EQ(f.form.settings.FileIndex, c.fileIndex) << c.name;
+        EXPECT_EQ(static_cast<std::size_t>(f.model.ExerciseChars), c.chars) << c.name;
+    }
+}
+
+TEST(SettingsForm, KeepsTheChosenExerciseWhenDrillsAreWritten) {
+    Form f;
+    f.form.FormShow();
+    f.form.settings.FileIndex = 1;
+    f.dir.write("Cvičenia/!chybnéz.txt", "fff jjj");
+    f.form.rereadExerciseList();
+    EXPECT_EQ(f.form.settings.FileIndex, 2);
+    EXPECT_EQ(f.form.exerciseList.at(2).name, "b.txt");
+}
+
+// An emptied field is a speed the user is still typing: no message, and the
+// time waits for a number.
+TEST(SettingsForm, SpeedBeingTypedShowsNoTimeAndNoError) {
+    for (const char* text : {"", "-", "+", "0"}) {
+        Form f;
+        f.form.FormShow();
+        const std::int32_t seconds = f.model.ExerciseSeconds;
+        f.form.settings.FileIndex = 1;
+        f.form.settings.StrokesPerMinute.setText(text);
+        EXPECT_NO_THROW(f.form.Edit1Change()) << text;
+        EXPECT_EQ(f.model.ExerciseChars, 500) << text;
+        EXPECT_EQ(f.model.ExerciseSeconds, seconds) << text;
+        EXPECT_EQ(f.form.Edit4, "-") << text;
+        EXPECT_EQ(f.form.Edit5, "11") << text;
+        f.form.settings.StrokesPerMinute.setText("160 ");
+        f.form.Edit1Change();
+        EXPECT_EQ(f.form.Edit4, "3:12") << text;
+    }
 }

@@ -75,6 +75,7 @@ public:
         log.push_back("message " + message);
         return false;
     }
+    void showNotice(const std::string& message) override { log.push_back("notice " + message); }
     void Button2Click() override { log.push_back("browse"); }
     void loadInstructions(const std::vector<std::string>&) override {}
     void showInstructions() override {}
@@ -399,22 +400,25 @@ TEST_F(SettingsWindowTest, NumberFieldsTakeOnlyDigitsAndSigns) {
     EXPECT_EQ(speed->text(), QStringLiteral("150"));
 }
 
-TEST_F(SettingsWindowTest, AnEmptiedSpeedReportsTheErrorAndKeepsTheShownTime) {
+TEST_F(SettingsWindowTest, AnEmptiedSpeedShowsNoTimeAndNoError) {
     showWindow();
     list()->setCurrentRow(2);
+    ASSERT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
     SpinEdit* speed = spin("Edit1");
     speed->setFocus();
     speed->lineEdit()->selectAll();
     QTest::keyClick(speed->lineEdit(), Qt::Key_Backspace);
-    EXPECT_THAT(errors_, Contains(QStringLiteral("'' is not a valid floating point value")));
-    EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
+    EXPECT_EQ(lineText("Edit5"), QStringLiteral("11"));
 }
 
 TEST_F(SettingsWindowTest, ASpeedThatIsNoNumberReadsAsTheMinimum) {
     writeSettings("[Časový limit]\r\nÚderov za min.=abc\r\n");
     showWindow();
     EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("abc"));
-    EXPECT_THAT(errors_, Contains(QStringLiteral("'abc' is not a valid floating point value")));
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
     EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 80);
     errors_.clear();
     list()->setCurrentRow(2);
@@ -531,3 +535,72 @@ TEST_F(SettingsWindowTest, HelpOpensThroughItsHandler) {
 }
 
 } // namespace
+
+// A path the code page cannot hold would read as a missing file, and OK would
+// send the user to the browse dialog again and again.
+TEST_F(SettingsWindowTest, OwnFileWhosePathTheCodePageLacksIsRefusedOnce) {
+    const fs::path own = root_ / fs::path(u8"текст.txt");
+    writeFile(own, "abc\r\n");
+    int browses = 0;
+    window().setFileChooser([&](QWidget*) {
+        ++browses;
+        return QString::fromStdString(own.string());
+    });
+    showWindow();
+    control<QCheckBox>("CheckBox6")->click();
+    control<QPushButton>("Button2")->click();
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_TRUE(
+        errors_.front().startsWith(QString::fromStdString("Súbor " + own.string() + " sa nedá použiť")))
+        << errors_.front().toStdString();
+    EXPECT_EQ(lineText("Edit3"), QString());
+    EXPECT_EQ(browses, 1);
+}
+
+// The user empties the speed to type another: no box while typing, the time
+// waits for a number, and a value out of range goes to the nearer bound
+// whichever way the field is left, Enter included.
+TEST_F(SettingsWindowTest, SpeedBeingTypedIsBroughtIntoRangeWhenTheFieldIsLeft) {
+    showWindow();
+    list()->setCurrentRow(2);
+    SpinEdit* speed = spin("Edit1");
+    speed->setFocus();
+    speed->lineEdit()->selectAll();
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Backspace);
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
+    QTest::keyClick(speed->lineEdit(), '5');
+    EXPECT_THAT(errors_, IsEmpty());
+    QTest::keyClick(speed->lineEdit(), Qt::Key_Return);
+    EXPECT_THAT(port_.log, Contains("restart"));
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "80");
+    std::ifstream saved(settingsFile(), std::ios::binary);
+    const std::string ini((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(ini.find(cp1250::fromUtf8("Úderov za min.=80")), std::string::npos) << ini;
+}
+
+TEST_F(SettingsWindowTest, ClosingTheWindowLeavesTheSpeedField) {
+    showWindow();
+    SpinEdit* speed = spin("Edit1");
+    speed->setFocus();
+    speed->lineEdit()->selectAll();
+    QTest::keyClicks(speed->lineEdit(), "999");
+    window().close();
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "240");
+}
+
+// Nothing reads the group "Limit nerovných z.": the whole group, the number
+// field and its buttons too, stays disabled whatever the other groups do.
+TEST_F(SettingsWindowTest, TheUnevenLimitGroupIsDisabledAsAWhole) {
+    showWindow();
+    control<QCheckBox>("CheckBox5")->click();
+    control<QCheckBox>("CheckBox5")->click();
+    control<QCheckBox>("CheckBox4")->click();
+    for (const char* name : {"CheckBox7", "CSpinEdit1", "Edit6", "Label8", "Label9"}) {
+        auto* widget = window().findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_FALSE(widget->isEnabled()) << name;
+    }
+    for (QWidget* child : control<QGroupBox>("GroupBox3")->findChildren<QWidget*>())
+        EXPECT_FALSE(child->isEnabled()) << child->objectName().toStdString();
+}

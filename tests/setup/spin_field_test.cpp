@@ -9,8 +9,17 @@ TEST(SpinField, ValueFallsBackToTheMinimum) {
         const char* textAfter;
     };
     const Case cases[] = {
-        {"160", 160, "160"}, {"300", 300, "300"}, {" 90", 90, " 90"},
-        {"abc", 80, "80"},   {"", 80, "80"},      {"1.5", 80, "80"},
+        {"160", 160, "160"},
+        {"300", 300, "300"},
+        {" 90", 90, " 90"},
+        {"abc", 80, "80"},
+        {"", 80, "80"},
+        {"-", 80, "80"},
+        {"1.5", 1, "1.5"},
+        {"+2", 2, "+2"},
+        {"160 ", 160, "160 "},
+        {"160.0", 160, "160.0"},
+        {"1e12", 2147483647, "1e12"},
     };
     for (const Case& c : cases) {
         SpinField field(80, 240, 160);
@@ -25,8 +34,8 @@ TEST(SpinField, RangeAppliesOnlyWhenTheFieldIsLeft) {
         const char* text;
         const char* afterLeaving;
     };
-    const Case cases[] = {{"300", "240"}, {"79", "80"},   {"-5", "80"},
-                          {"abc", "80"},  {"200", "200"}, {" 200", " 200"}};
+    const Case cases[] = {{"300", "240"}, {"79", "80"},     {"-5", "80"},     {"abc", "80"},
+                          {"200", "200"}, {" 200", " 200"}, {"240.5", "240"}, {"79.9", "80"}};
     for (const Case& c : cases) {
         SpinField field(80, 240, 160);
         field.setText(c.text);

@@ -1,0 +1,412 @@
+#include "cp1250.h"
+#include "exercise_settings.h"
+#include "finger_strip.h"
+#include "gauge_widget.h"
+#include "modal_answers.h"
+#include "practice_line_field.h"
+#include "program.h"
+#include "program_folder.h"
+#include "program_parts.h"
+#include "typing_field.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// A session as a user lives it: several exercises in a row, every key sent
+// to whatever widget has the focus in the active window, every modal window
+// answered with the keys or buttons a user would use.
+namespace {
+
+const std::string Exercise = "01 Krátke";
+// 41 characters in two lines: with 5 % the error limit is 3, the time 16 s.
+const std::string Line1 = "jf fj jf fá fj";
+const std::string Line2 = "ff jj fá jf fj ffjj jjff jf";
+const std::string Shorter = "02 Jedna";
+const std::string ShorterLine = "fj jf";
+
+const QString NotDone = QStringLiteral("Bohužial, cvičenie sa Vám nepodarilo dokončiť,");
+
+ExerciseSettings settingsWithErrorPercent(int percent) {
+    ExerciseSettings s;
+    s.ErrorPercent.setValue(percent);
+    s.FileIndex = 0;
+    return s;
+}
+
+std::uint32_t le32(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+    return v;
+}
+
+// CharCount of the characters file for one character.
+std::uint32_t storedCount(const std::string& file, const char* utf8Character) {
+    const auto c = static_cast<unsigned char>(cp1250::fromUtf8(utf8Character).at(0));
+    return le32(file, 272 * std::size_t{c});
+}
+
+std::uint32_t countIn(const std::string& utf8Text, const char* utf8Character) {
+    const std::string bytes = cp1250::fromUtf8(utf8Text);
+    return static_cast<std::uint32_t>(
+        std::count(bytes.begin(), bytes.end(), cp1250::fromUtf8(utf8Character).at(0)));
+}
+
+QStringList verdictOf(QWidget* evaluation) {
+    auto* memo = evaluation->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    QStringList lines;
+    if (memo)
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            lines << line.trimmed();
+    return lines;
+}
+
+// Where the user's keys go: the focus widget of the active window.
+QWidget* keyTarget() {
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = keyTarget();
+    ASSERT_NE(target, nullptr) << "no window takes the keys";
+    QTest::keyClick(target, key, modifiers);
+}
+
+// Answers with a key on the modal window's own focus widget.
+void keyOnModal(QWidget* modal, Qt::Key key) {
+    QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+    QTest::keyClick(target, key);
+}
+
+class JourneyTest : public ::testing::Test {
+protected:
+    JourneyTest() : folder(Exercise, Line1 + "\r\n" + Line2 + "\r\n"), previousDir(QDir::currentPath()) {
+        QDir::setCurrent(folder.dir());
+        folder.writeBytes("Cvičenia/" + Shorter + ".txt", cp1250::fromUtf8(ShorterLine + "\r\n"));
+    }
+    ~JourneyTest() override {
+        program.reset();
+        QDir::setCurrent(previousDir);
+    }
+
+    Program::Parts& p() { return program->parts(); }
+    TForm1& form() { return p().form1; }
+
+    // Starts the program; Enter in the settings window starts the exercise
+    // chosen there, Enter closes its instructions.
+    void start() {
+        program = std::make_unique<Program>(folder.dir(), folder.executable());
+        program->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+        ASSERT_TRUE(inFront(&p().form2));
+        confirmSettings();
+    }
+
+    // The window the program brought to the front takes the keys.
+    static bool inFront(QWidget* window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000);
+    }
+
+    // Enter in the settings window, the instructions answered with Enter.
+    void confirmSettings(bool hasInstructions = true) {
+        if (hasInstructions)
+            answers.then([](QWidget* modal) {
+                EXPECT_EQ(modal->objectName(), QStringLiteral("OKDlg"));
+                keyOnModal(modal, Qt::Key_Return);
+            });
+        ASSERT_EQ(QApplication::activeWindow(), &p().form2);
+        pressKey(Qt::Key_Return);
+        ASSERT_TRUE(answers.done()) << "a modal window did not come up";
+        ASSERT_FALSE(p().form2.isVisible());
+        waitForMainWindow();
+    }
+
+    // The window manager gives the activation back to the main window when
+    // the window in front of it goes; the offscreen platform has none, and
+    // may leave a closed window active.
+    void waitForMainWindow() {
+        QCoreApplication::processEvents();
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || !active->isVisible())
+            QApplication::setActiveWindow(&form());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form(); }, 2000))
+            << "in front: "
+            << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName())
+                                             : "none");
+    }
+
+    // Types UTF-8 text key by key into whatever has the focus; á is the dead
+    // acute and a, the other Slovak letters come as the key's text.
+    void type(const std::string& utf8) {
+        for (const QChar ch : QString::fromStdString(utf8)) {
+            QWidget* target = keyTarget();
+            ASSERT_NE(target, nullptr);
+            if (ch == QChar(0xE1)) {
+                QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, target, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+                QTest::keyClick(target, 'a');
+            } else if (ch.unicode() < 0x80) {
+                QTest::keyClick(target, ch.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
+        }
+    }
+
+    // Types the whole exercise; the evaluation that ends it is answered.
+    void typeWholeExercise(ModalAnswers::Answer atTheEnd) {
+        answers.then(std::move(atTheEnd));
+        type(Line1 + Line2);
+        EXPECT_TRUE(answers.done()) << "no evaluation at the end of the text";
+    }
+
+    ProgramFolder folder;
+    QString previousDir;
+    ModalAnswers answers;
+    std::unique_ptr<Program> program;
+};
+
+void pressOk(QWidget* evaluation) {
+    auto* ok = evaluation->findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+}
+
+TEST_F(JourneyTest, FinishOkF2AndTheWholeExerciseAgainMergesBothRounds) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    int evaluations = 0;
+    typeWholeExercise([&](QWidget* modal) {
+        ++evaluations;
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        pressOk(modal);
+    });
+    ASSERT_EQ(evaluations, 1);
+    waitForMainWindow();
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(form().Edit2->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), form().Edit2) << "after F2 the keys must reach the typing field";
+    typeWholeExercise([&](QWidget* modal) {
+        ++evaluations;
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        pressOk(modal);
+    });
+    EXPECT_EQ(evaluations, 2);
+    EXPECT_EQ(answers.unexpected(), 0);
+    const std::string chars = folder.readBytes("písmená.dat");
+    for (const char* c : {"j", "f", " ", "á"})
+        EXPECT_EQ(storedCount(chars, c), 2 * countIn(Line1 + Line2, c)) << c;
+}
+
+TEST_F(JourneyTest, FinishEscapeF2TypesAgain) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    typeWholeExercise([](QWidget* modal) { keyOnModal(modal, Qt::Key_Escape); });
+    waitForMainWindow();
+    pressKey(Qt::Key_F2);
+    EXPECT_TRUE(form().Label22->isVisible());
+    type("jf");
+    EXPECT_EQ(form().Edit2->text(), QStringLiteral("jf"));
+    EXPECT_EQ(form().Label5->text(), QStringLiteral("39"));
+    EXPECT_FALSE(form().Label22->isVisible()) << "the first key ends the pause";
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// The guide shows the first character of the line after F2, not the one
+// where the caret stood: "jf " typed, f would be next, j is first.
+TEST_F(JourneyTest, F2ShowsTheFirstKeyOnTheGuide) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    constexpr int LeftIndex = 3, RightIndex = 7;
+    ASSERT_EQ(form().Panel1->textColour(RightIndex), colours::Red);
+    type("jf ");
+    ASSERT_EQ(form().Panel1->textColour(LeftIndex), colours::Red);
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(form().Panel1->textColour(RightIndex), colours::Red);
+    EXPECT_EQ(form().Panel1->textColour(LeftIndex), colours::Black);
+    EXPECT_EQ(p().model.CaretPos, 1);
+}
+
+// Halfway through the second of two lines, F9 chooses an exercise of one
+// line: starting it must not take the old place for the end of the text.
+TEST_F(JourneyTest, F9AnotherExerciseWithFewerLinesStartsCleanly) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    type(Line1 + "ff");
+    ASSERT_EQ(p().model.LineIndex, 1);
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    auto* list = p().form2.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(list->currentItem()->text(), QString::fromStdString(Shorter + ".txt"));
+    answers.then([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Vynulovať štatistiky?"));
+        box->button(QMessageBox::No)->click();
+    });
+    confirmSettings(false);
+    EXPECT_EQ(answers.unexpected(), 0) << "an evaluation came up at the start";
+    EXPECT_EQ(form().Edit1->text(), QString::fromStdString(ShorterLine));
+    int evaluations = 0;
+    answers.then([&](QWidget* modal) {
+        ++evaluations;
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        pressOk(modal);
+    });
+    type(ShorterLine);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// Drills sort in at the head of the list; F9 must still choose the exercise
+// the user had, and Enter start it without the statistics question.
+TEST_F(JourneyTest, AfterDrillsF9ChoosesTheSameExercise) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    // Two errors, then the rest right: the drills have characters to drill.
+    answers.then([](QWidget* evaluation) {
+        auto* drills = evaluation->findChild<QPushButton*>(QStringLiteral("Button3"));
+        ASSERT_NE(drills, nullptr);
+        QTimer::singleShot(0, drills, [drills] { drills->click(); });
+    });
+    answers.then([](QWidget* message) { keyOnModal(message, Qt::Key_Return); });
+    answers.then([](QWidget* evaluation) { pressOk(evaluation); });
+    type("jx xj jf fá fj" + Line2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.done() && !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(folder.exists("Cvičenia/!chybnéz.txt"));
+    waitForMainWindow();
+
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    auto* list = p().form2.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QString::fromStdString(Exercise + ".txt"));
+    auto* instructions = p().form2.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    EXPECT_EQ(instructions->toPlainText(), QStringLiteral("Píšte pomaly."));
+    confirmSettings();
+    EXPECT_EQ(answers.unexpected(), 0) << "the statistics question came up";
+    EXPECT_EQ(form().windowTitle(), QString::fromStdString("Klepotnik - " + Exercise + ".txt"));
+    EXPECT_EQ(form().Edit1->text(), QString::fromStdString(Line1));
+}
+
+TEST_F(JourneyTest, ErrorLimitEndShowsTheEndingFiguresThenF2) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    int evaluations = 0;
+    answers.then([&](QWidget* modal) {
+        ++evaluations;
+        // Behind the evaluation the main window shows the keystroke that ended it.
+        EXPECT_EQ(form().Label7->text(), QStringLiteral("3"));
+        EXPECT_EQ(form().CGauge3->progress(), 3);
+        EXPECT_EQ(form().Label5->text(), QStringLiteral("37"));
+        EXPECT_EQ(verdictOf(modal),
+                  (QStringList{NotDone, QStringLiteral("pretože počet chýb dosiahol stanovený limit.")}));
+        keyOnModal(modal, Qt::Key_Return);
+    });
+    type("jxxx");
+    ASSERT_EQ(evaluations, 1);
+    waitForMainWindow();
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(form().Label7->text(), QStringLiteral("0"));
+    typeWholeExercise([&](QWidget* modal) {
+        ++evaluations;
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        pressOk(modal);
+    });
+    EXPECT_EQ(evaluations, 2);
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// The time limit ends the exercise: the speed label behind the evaluation
+// is the one of the last second.
+TEST_F(JourneyTest, TimeLimitEndShowsTheLastSpeed) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    type("jf fj");
+    for (int second = 0; second < 16; ++second)
+        form().Timer1.onTick();
+    int evaluations = 0;
+    answers.then([&](QWidget* modal) {
+        ++evaluations;
+        EXPECT_EQ(form().Label6->text(), QString::number(p().model.CurrentSpeed));
+        EXPECT_EQ(form().Label21->text(), QStringLiteral("0:00"));
+        EXPECT_EQ(verdictOf(modal), (QStringList{NotDone, QStringLiteral("pretože uplinul časový limit.")}));
+        keyOnModal(modal, Qt::Key_Escape);
+    });
+    form().Timer1.onTick();
+    EXPECT_EQ(evaluations, 1);
+}
+
+// A user's own file in UTF-8 with Slovak letters, chosen with Ctrl+O and
+// the file dialog, is typed without a single error.
+TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    const std::string own = "Čaká ťa úľ, ďateľ a šťastie.";
+    folder.writeBytes("vlastné.txt", own + "\n");
+    start();
+    answers.then([&](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr) << dialog->metaObject()->className();
+        name->setFocus();
+        name->setText(QString::fromStdString(folder.path("vlastné.txt")));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(inFront(&p().form2));
+    auto* path = p().form2.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    ASSERT_EQ(path->text(), QString::fromStdString(folder.path("vlastné.txt")));
+    confirmSettings(false);
+    EXPECT_EQ(form().Edit1->text(), QString::fromStdString(own));
+    int evaluations = 0;
+    answers.then([&](QWidget* modal) {
+        ++evaluations;
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        pressOk(modal);
+    });
+    type(own);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(p().model.ErrorCount, 0);
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// "Pomoc" in the settings window: the help comes to the front and stays
+// there; the settings window holds itself only in front of the main window.
+TEST_F(JourneyTest, HelpFromTheSettingsWindowStaysInFront) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    auto* help = p().form2.findChild<QPushButton*>(QStringLiteral("Button3"));
+    ASSERT_NE(help, nullptr);
+    help->click();
+    ASSERT_TRUE(p().helpShown());
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), &p().help());
+    EXPECT_TRUE(p().form2.isVisible());
+    // The main window clicked: the settings window comes back in front.
+    QApplication::setActiveWindow(&form());
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), &p().form2);
+}
+
+} // namespace
