@@ -1,6 +1,7 @@
 #include "qt_sounds.h"
 
-#include "practice_text.h"
+#include "data_file.h"
+#include "messages.h"
 #include "user_error.h"
 
 #include <QDir>
@@ -14,16 +15,33 @@ std::filesystem::path pathOf(const std::string& utf8File) {
 
 } // namespace
 
-// Throws UserError "Cannot open file" when the file cannot be read.
-std::unique_ptr<QtSounds::Player> QtSounds::load(const std::string& file) {
+// A player without a sound, and the problem in `problem`, when the file
+// cannot be read or is no sound the program plays.
+std::unique_ptr<QtSounds::Player> QtSounds::load(const std::string& file, std::string& problem) {
     auto player = std::make_unique<Player>();
-    player->sound = parseWave(readFileBytes(pathOf(file)));
+    const std::filesystem::path path = pathOf(file);
+    // Sounds are short clicks and beats; a larger file is no sound of ours.
+    const DataFile bytes = readDataFile(path, MaxSoundBytes, true);
+    if (!bytes.bytes)
+        problem = messages::soundMissing(path.string(), bytes.fault);
+    else if (!(player->sound = parseWave(*bytes.bytes)))
+        problem = messages::soundNotValid(path.string());
     return player;
 }
 
 QtSounds::QtSounds(const std::string& keystrokeFile, const std::string& errorFile)
-    : keystrokeFile_(keystrokeFile), errorFile_(errorFile), keystroke_(load(keystrokeFile_)),
-      error_(load(errorFile_)) {}
+    : keystrokeFile_(keystrokeFile), errorFile_(errorFile) {
+    std::string problems[2];
+    keystroke_ = load(keystrokeFile_, problems[0]);
+    error_ = load(errorFile_, problems[1]);
+    for (const std::string& problem : problems) {
+        if (problem.empty())
+            continue;
+        if (!startNotice_.empty())
+            startNotice_ += '\n';
+        startNotice_ += problem;
+    }
+}
 
 void QtSounds::openSoundCard() {
     if (opener_.joinable())
@@ -61,23 +79,21 @@ void QtSounds::playError() {
         ++playCounts_[errorFile_];
 }
 
-// A beat that cannot be opened is told at its first beat only: the metronome
+// A beat that cannot be played is told at its first beat only: the metronome
 // beats on behind the message box, and a box at every beat would leave no
 // room to type or to turn the metronome off. Later beats stay silent until
 // the file is there.
 void QtSounds::playBeat(const std::string& file) {
     auto found = beats_.find(file);
     if (found == beats_.end()) {
-        std::unique_ptr<Player> player;
-        try {
-            player = load(file);
-        } catch (const UserError&) {
+        std::string problem;
+        std::unique_ptr<Player> player = load(file, problem);
+        if (!problem.empty()) {
             if (toldMissing_.insert(file).second)
-                throw;
+                throw UserError(problem);
             return;
         }
-        if (player->sound)
-            player->output.open(*player->sound);
+        player->output.open(*player->sound);
         found = beats_.emplace(file, std::move(player)).first;
     }
     play(found->second.get(), file);

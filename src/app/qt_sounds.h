@@ -20,7 +20,8 @@
 // cannot play stays silent.
 class QtSounds : public Sounds {
 public:
-    // Throws UserError when the keystroke or error sound file cannot be opened.
+    // A keystroke or error sound that is missing or no PCM wave stays silent;
+    // startNotice() tells the user so, once.
     explicit QtSounds(const std::string& keystrokeFile = "Zvuky/Dobre.wav",
                       const std::string& errorFile = "Zvuky/Zle.wav");
     ~QtSounds() override;
@@ -32,9 +33,13 @@ public:
 
     void playKeystroke() override;
     void playError() override;
-    // Throws UserError at the first beat whose file cannot be opened; later
-    // beats of that file stay silent until the file is there.
+    // Throws UserError at the first beat whose file cannot be opened or is
+    // no PCM wave; later beats of that file stay silent until it is there.
     void playBeat(const std::string& file) override;
+
+    // What the user is told at the start about the keystroke and error
+    // sounds that cannot play, each file named; empty when both can.
+    const std::string& startNotice() const { return startNotice_; }
 
     // How many times each sound was asked to play (for the tests).
     int playCount(const std::string& file) const;
@@ -45,7 +50,8 @@ private:
         AlsaOutput output;
     };
 
-    static std::unique_ptr<Player> load(const std::string& file);
+    static constexpr std::size_t MaxSoundBytes = 16 * 1024 * 1024;
+    static std::unique_ptr<Player> load(const std::string& file, std::string& problem);
     void play(Player* player, const std::string& file);
 
     std::string keystrokeFile_;
@@ -55,6 +61,7 @@ private:
     std::map<std::string, std::unique_ptr<Player>> beats_;
     std::map<std::string, int> playCounts_;
     std::set<std::string> toldMissing_;
+    std::string startNotice_;
     std::atomic<bool> opened_{false};
     std::thread opener_;
 };

@@ -41,5 +41,11 @@ std::int32_t errorLimit(std::int32_t exerciseChars, std::int32_t errorPercent);
 
 // The metronome beats at 99 % of the time per stroke.
 std::int32_t beatInterval(float secondsPerStroke);
+
+// The metronome clock never ticks faster than the screen shows its light:
+// an absurd speed from the settings file would otherwise keep the processor
+// busy for nothing. BeatInterval itself keeps its value.
+inline constexpr std::int32_t MinBeatClockMs = 20;
+std::int32_t beatClockInterval(std::int32_t beatInterval);
 // The delay gauge's full scale: 2.2 times the time per stroke.
 std::int32_t delayScale(float secondsPerStroke);

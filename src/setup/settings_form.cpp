@@ -18,7 +18,7 @@ SettingsForm::SettingsForm(fs::path programFolder, fs::path settingsFile, Exerci
 void SettingsForm::FormShow() {
     exerciseList.reread();
     SettingsDismissed = false;
-    loadSettings(SettingsFile(settingsFile_), settings, exerciseList.size());
+    settingsNotice_ = loadSettings(SettingsFile(settingsFile_), settings, exerciseList.size());
     Edit1Change();
 }
 
@@ -39,6 +39,13 @@ void SettingsForm::Edit1Change() {
     const ExerciseLimits limits = ExerciseLimits::compute(model_, settings);
     Edit4 = TimeText(limits.ExerciseSeconds);
     Edit5 = std::to_string(limits.ErrorLimit);
+}
+
+std::string SettingsForm::newSettingsNotice() {
+    if (settingsNotice_ == toldNotice_)
+        return {};
+    toldNotice_ = settingsNotice_;
+    return settingsNotice_;
 }
 
 bool SettingsForm::FormClose() {

@@ -41,6 +41,11 @@ public:
     // strokes text that is not a number throws after ExerciseChars is stored;
     // Edit4 and Edit5 then keep what they showed.
     void Edit1Change();
+    // What the last FormShow found wrong in the settings file, unless the
+    // user was told exactly that the time before: the window shows at every
+    // settings command and after every failed start, and the same box each
+    // time would only be in the way. Empty when there is nothing new to tell.
+    std::string newSettingsNotice();
     // Returns true when the program is to end: no exercise has been started yet.
     bool FormClose();
     // After drills were written: a position beyond the new list selects nothing.
@@ -53,4 +58,6 @@ public:
 private:
     ExerciseModel& model_;
     std::filesystem::path settingsFile_;
+    std::string settingsNotice_;
+    std::string toldNotice_;
 };

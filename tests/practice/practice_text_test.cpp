@@ -1,7 +1,7 @@
+#include "messages.h"
 #include "practice_text.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace {
@@ -77,6 +77,6 @@ TEST(PracticeLines, MissingFileIsCannotOpen) {
         loadPracticeLines("/nonexistent/dir/x.txt");
         FAIL();
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot open file /nonexistent/dir/x.txt");
+        EXPECT_EQ(std::string(e.what()), messages::cannotOpen("/nonexistent/dir/x.txt", FileFault::Missing));
     }
 }
