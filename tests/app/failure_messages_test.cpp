@@ -170,7 +170,9 @@ TEST_F(FailureMessagesTest, AMissingSoundIsToldOnceAndTheExerciseRunsSilent) {
     pressOk();
     ASSERT_TRUE(answers.done());
     EXPECT_FALSE(p().form2.isVisible()) << "the exercise started";
-    QWidget* focus = QApplication::focusWidget();
+    // The keys go where the focus is, once the main window has it.
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p().form1.focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClicks(focus, QStringLiteral("jf"));
     EXPECT_EQ(p().model.CaretPos, 3);
