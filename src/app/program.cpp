@@ -9,12 +9,27 @@ Program::Program(const QString& programDir, const QString& executable)
 
 Program::~Program() = default;
 
+namespace {
+
+// Shows `notice` over the settings window once it is up (it comes at the
+// main window's first paint and holds itself in front, so a box shown
+// before it would end up hidden behind it).
+void tellOverSettings(Program::Parts& parts, const QString& notice, int triesLeft) {
+    if (!parts.form2.isVisible() && triesLeft > 0) {
+        QTimer::singleShot(20, &parts.form1,
+                           [&parts, notice, triesLeft] { tellOverSettings(parts, notice, triesLeft - 1); });
+        return;
+    }
+    showError(parts.form2.isVisible() ? static_cast<QWidget*>(&parts.form2) : &parts.form1, notice);
+}
+
+} // namespace
+
 // Sounds that cannot play are told once, when the windows are up: the
 // program goes on without them.
 void Program::show() {
     parts_->form1.show();
     const std::string notice = parts_->sounds->startNotice();
     if (!notice.empty())
-        QTimer::singleShot(0, &parts_->form1,
-                           [this, notice] { showError(&parts_->form1, QString::fromUtf8(notice)); });
+        tellOverSettings(*parts_, QString::fromUtf8(notice), 100);
 }
