@@ -75,9 +75,10 @@ boxes() {
     xdotool search --onlyvisible --pid "$program_pid" --name '^Klepotnik$' 2>/dev/null | wc -l
 }
 
-# Waits for a message box over the main window and focuses it.
+# Waits (up to 30 s: other tests may load the machine) for a message box
+# over the main window and focuses it.
 box() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if [ "$(boxes)" -ge 2 ]; then
             win=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Klepotnik$' | tail -n1)
             xdotool windowfocus --sync "$win" 2>/dev/null || true
@@ -147,6 +148,12 @@ if window '^Nastavenie$'; then
         xdotool key --delay 80 f j
         if window '^Vyhodnotenie$'; then
             xdotool key Return
+            # Under load the key may come before the window has the focus.
+            sleep 1
+            if xdotool search --onlyvisible --pid "$program_pid" --name '^Vyhodnotenie$' >/dev/null 2>&1 &&
+                [ "$(boxes)" -lt 2 ]; then
+                window '^Vyhodnotenie$' && xdotool key Return
+            fi
             # The failed save is told with the offer to try again: no.
             if box; then
                 xdotool key Escape
