@@ -7,6 +7,7 @@
 #include "finger_strip.h"
 #include "handler_guard.h"
 #include "help_window.h"
+#include "history_binding.h"
 #include "instructions_dialog.h"
 #include "key_table.h"
 #include "keyboard_guide.h"
@@ -25,6 +26,7 @@
 #include "totals.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 // The parts in the order they are made; members are destroyed in reverse.
 // The program's own tests reach every window and the engine through them.
@@ -55,6 +57,8 @@ struct Program::Parts : public ExerciseStartPort {
             form3_->setStartFigures(startFigures);
             form3_->setExerciseListChanged([this] { form2.rereadExerciseList(); });
             form3_->setRepaintMainWindow([this] { static_cast<PracticeWindow&>(form1).repaint(); });
+            form3_->setProgressSource({&history.store(), [this] { return history.startedExercise(); },
+                                       [this] { return history.now(); }});
         }
         return *form3_;
     }
@@ -84,6 +88,7 @@ struct Program::Parts : public ExerciseStartPort {
             form2.activateWindow();
         };
         h.showEvaluation = [this] {
+            keepResult();
             form3().exec();
             binding.refresh();
         };
@@ -97,6 +102,25 @@ struct Program::Parts : public ExerciseStartPort {
         form2.setHelpHandler([this] { help().showTopic(QStringLiteral("Popis")); });
         form2.setMainCommandsHandler([this](bool enabled) { form1.setCommandsEnabled(enabled); });
         form2.setEndProgramHandler([this] { form1.close(); });
+        form2.setHistoryLines([this] { return historyPaneLines(); });
+    }
+
+    // An exercise that ended adds its result to the history; a store that
+    // cannot take it is told, and the practice goes on.
+    void keepResult() {
+        if (const std::string notice = history.exerciseEnded(model); !notice.empty())
+            showError(&form1, QString::fromStdString(notice));
+    }
+
+    QStringList historyPaneLines() {
+        QStringList lines;
+        for (const std::string& line : history.paneLines())
+            lines << QString::fromStdString(line);
+        // Told once the settings window is up, not in the middle of its showing.
+        if (const std::string notice = history.store().takeNotice(); !notice.empty())
+            QTimer::singleShot(0, &form2,
+                               [this, text = QString::fromStdString(notice)] { showError(&form2, text); });
+        return lines;
     }
 
     std::string chosenLayoutUtf8() const {
@@ -180,6 +204,7 @@ struct Program::Parts : public ExerciseStartPort {
         binding.refresh();
     }
     void showMainWindow() override {
+        history.exerciseStarted();
         sounds->openSoundCard();
         form1.show();
         form1.raise();
@@ -234,6 +259,7 @@ struct Program::Parts : public ExerciseStartPort {
     PracticeBinding binding;
     TForm2 form2;
     StartFigures startFigures;
+    HistoryBinding history{settingsForm};
     std::unique_ptr<TAboutBox> aboutBox_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TOKDlg> okDlg_;

@@ -93,11 +93,18 @@ TForm3::TForm3(ExerciseModel& exercise, Totals& totals, std::filesystem::path ex
     buildStatisticsPage(PageControl1->widget(1));
     buildCharTablePage(PageControl1->widget(2));
     buildWordTablePage(PageControl1->widget(3));
+    // The history's page costs nothing until it is first looked at.
+    auto* progressHolder = new QWidget;
+    new QVBoxLayout(progressHolder);
+    progressHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    PageControl1->addTab(progressHolder, QStringLiteral("Pokrok"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 2)
             TabSheet3Show();
         else if (index == 3)
             TabSheet4Show();
+        else if (index == 4)
+            TabSheet5Show();
     });
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -388,6 +395,18 @@ void TForm3::TabSheet4Show() {
         RadioButton9->setChecked(true);
         RadioButton3->setChecked(true);
         fillWordTable(true);
+    });
+}
+
+void TForm3::TabSheet5Show() {
+    runHandler(this, [this] {
+        if (!progressSource_.store)
+            return;
+        if (!progressPage_) {
+            progressPage_ = new ProgressPage(progressSource_);
+            PageControl1->widget(4)->layout()->addWidget(progressPage_);
+        }
+        progressPage_->reload();
     });
 }
 

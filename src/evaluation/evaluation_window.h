@@ -5,6 +5,7 @@
 #include "drill_random.h"
 #include "exercise_model.h"
 #include "practice_ports.h"
+#include "progress_page.h"
 #include "totals.h"
 #include "verdict.h"
 #include "word_table.h"
@@ -48,6 +49,11 @@ public:
     // After "OK": the main window draws its practice line and marks again.
     void setRepaintMainWindow(std::function<void()> callback) { repaintMainWindow_ = std::move(callback); }
 
+    // The page "Pokrok" reads the history of results through this; it is
+    // built when it is first shown.
+    void setProgressSource(ProgressSource source) { progressSource_ = std::move(source); }
+    ProgressPage* progressPage() const { return progressPage_; }
+
     const CharTableModel& charTable() const { return *charModel_; }
     const WordTableModel& wordTable() const { return *wordModel_; }
 
@@ -59,6 +65,7 @@ public:
     void Button6Click();
     void TabSheet3Show();
     void TabSheet4Show();
+    void TabSheet5Show();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,6 +105,8 @@ private:
 
     CharTableModel* charModel_ = nullptr;
     WordTableModel* wordModel_ = nullptr;
+    ProgressSource progressSource_;
+    ProgressPage* progressPage_ = nullptr;
 
     QTabWidget* PageControl1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

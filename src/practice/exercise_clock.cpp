@@ -17,6 +17,7 @@ void PracticeEngine::Timer1Timer() {
     if (m.RemainingSeconds == 0) {
         stopClocks();
         m.TypingEnabled = false;
+        m.LastEnd = ExerciseEnd::TimeLimit;
         window_.showEvaluation();
         return;
     }

@@ -27,6 +27,9 @@ enum Mark : std::int32_t { MarkNone = 0, MarkSlow = 1, MarkError = 2, MarkSlowEr
 
 inline constexpr int LineMarkCount = 70;
 
+// How the last exercise ended; the history of results keeps it.
+enum class ExerciseEnd : std::int32_t { None, EndOfText, TimeLimit, ErrorLimit };
+
 // The whole state of the one exercise the program has at a time.
 struct ExerciseModel {
     // Text and position.
@@ -73,6 +76,7 @@ struct ExerciseModel {
     bool SetupDone = false;
     bool InterimEvaluation = false;
     bool KeyDownFlash = false;
+    ExerciseEnd LastEnd = ExerciseEnd::None;
 
     // Word tracking.
     void StartWordList();

@@ -117,6 +117,7 @@ void PracticeEngine::Edit2Change() {
                     Timer3.stop();
                     Timer1.stop();
                     Timer2.stop();
+                    m.LastEnd = ExerciseEnd::ErrorLimit;
                     window_.showEvaluation();
                     return;
                 }
@@ -144,6 +145,7 @@ void PracticeEngine::Edit2Change() {
         window_.resetFingerLabels();
         m.TypingEnabled = false;
         m.LineIndex = 0;
+        m.LastEnd = ExerciseEnd::EndOfText;
         window_.showEvaluation();
     }
 }

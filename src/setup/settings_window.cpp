@@ -357,6 +357,11 @@ void TForm2::showResults() {
     const QString instructions = lines.join(u'\n');
     if (Memo1->toPlainText() != instructions)
         Memo1->setPlainText(instructions);
+    if (historyLines_) {
+        const QString history = historyLines_().join(u'\n');
+        if (Memo2->toPlainText() != history)
+            Memo2->setPlainText(history);
+    }
     showText(Edit4, toQt(form_.Edit4));
     showText(Edit5, toQt(form_.Edit5));
     // Reading a field's integer value may have put its minimum into it.

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -77,6 +78,10 @@ public:
     // Shows the text of an error that ended a handler; defaults to a message box.
     void setErrorBox(std::function<void(QWidget*, const QString&)> box) { errorBox_ = std::move(box); }
 
+    // The lines of "História cvičenia" for the exercise chosen now; without
+    // it the pane stays empty.
+    void setHistoryLines(std::function<QStringList()> lines) { historyLines_ = std::move(lines); }
+
     SettingsForm& form() const { return form_; }
 
     void Button1Click();
@@ -132,6 +137,7 @@ private:
     std::function<void()> endProgram_;
     std::function<QString(QWidget*)> chooseFile_;
     std::function<void(QWidget*, const QString&)> errorBox_;
+    std::function<QStringList()> historyLines_;
 
     QLabel* Label1;
     QListWidget* FileListBox1;

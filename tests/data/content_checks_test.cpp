@@ -33,12 +33,12 @@ TEST(ContentChecks, TypableTable) {
     const Case cases[] = {
         {"letters with both marks", "\xBC\x75\x64\x69\x61 \xC5\xE5 \xC0\xE0 \xCF\xEF \xD4\xF4 \xC4\xE4\r\n",
          0},
-        {"punctuation and AltGr symbols", ".,;:?!-\"'()/%+=_\xA7 @\x80#&[]{}\\|<>*", 0},
+        {"punctuation and AltGr symbols", ".,;:?!-\"'()/%+=_\xA7\xB0 @\x80$#&[]{}\\|<>*", 0},
         {"digits", "0123456789", 0},
         {"typographic quotes", "\x84slovo\x93", 2},
         {"German o umlaut and Czech r caron", "\xF6\xF8", 2},
         {"en dash and ellipsis", "\x96\x85", 2},
-        {"caret, tilde, backquote, dollar", "^~`$", 4},
+        {"caret (a dead key), tilde, backquote", "^~`", 3},
         {"tab counts as untypable", "\t", 1},
     };
     for (const Case& c : cases)

@@ -81,7 +81,7 @@ TEST(Course, LessonsHaveTheirLength) {
         EXPECT_GE(typed, isProse(name) ? MinProse : MinLesson) << name;
         proseTexts += isProse(name) ? 1 : 0;
     }
-    EXPECT_GE(proseTexts, 10u);
+    EXPECT_GE(proseTexts, 20u);
 }
 
 TEST(Course, LessonsUseOnlyWhatTheSlovakKeyboardTypes) {

@@ -123,6 +123,25 @@ TEST(Help, HasBothTopicsAndNoBrokenPictures) {
     }
 }
 
+// Every link inside the help leads to a topic, and the contents lead to the
+// topic that teaches touch typing, with its finger map and the Slovak dead keys.
+TEST(Help, ContentsReachEveryTopicAndTheTouchTypingLesson) {
+    const std::string html = readFileBytes(dataPath(u8"KLEPOTNIK.html"));
+    const std::regex link("href=\"#([^\"]+)\"");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it)
+        EXPECT_NE(html.find("id=\"" + (*it)[1].str() + "\""), std::string::npos) << (*it)[1];
+    const std::size_t contents = html.find("<ul>");
+    EXPECT_LT(html.find("href=\"#Naslepo\""), html.find("<h2"));
+    EXPECT_GT(html.find("href=\"#Naslepo\""), contents);
+    const std::size_t start = html.find("id=\"Naslepo\"");
+    ASSERT_NE(start, std::string::npos);
+    const std::string topic = html.substr(start, html.find("<h2", start + 1) - start);
+    for (const char* expected : {"základný rad", "výstupky", "Pomocník/prstoklad.png", "dĺžeň ´", "mäkčeň ˇ",
+                                 "vokáň ^", "dve bodky ¨", "AltGr", "Najprv presnosť", "každý deň"})
+        EXPECT_NE(topic.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(html.find("s málo chybami"), std::string::npos);
+}
+
 TEST(About, LinksPointAtFilesOfTheProgramFolderAndANoticeFollows) {
     std::istringstream about(readFileBytes(dataPath(u8"about.txt")));
     std::vector<std::string> lines;

@@ -222,7 +222,7 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         captions << pages->tabText(i);
     EXPECT_EQ(
         captions,
-        QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová").split('|'));
+        QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová|Pokrok").split('|'));
     EXPECT_TRUE(child<QPushButton>("Button1")->isDefault());
 
     const struct {

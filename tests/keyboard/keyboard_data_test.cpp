@@ -139,11 +139,15 @@ TEST(ShippedKeyboards, TheGeneratorMakesExactlyTheShippedFiles) {
         std::string("\"") + KEYBOARD_GENERATOR + "\" \"" + out.path().string() + "\" 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     int files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(out.path())) {
-        SCOPED_TRACE(file.path().filename().string());
-        EXPECT_TRUE(readFileBytes(file.path()) == readFileBytes(DataDir / file.path().filename()))
+    for (const auto& file : std::filesystem::recursive_directory_iterator(out.path())) {
+        if (!file.is_regular_file())
+            continue;
+        const std::filesystem::path relative = std::filesystem::relative(file.path(), out.path());
+        SCOPED_TRACE(relative.string());
+        EXPECT_TRUE(readFileBytes(file.path()) == readFileBytes(DataDir / relative))
             << "run the target 'keyboards' to refresh data/";
         ++files;
     }
-    EXPECT_EQ(files, 10);
+    // Five layouts with their pictures, and the help's finger map.
+    EXPECT_EQ(files, 11);
 }

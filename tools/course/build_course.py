@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the course of data/Cvičenia: every exercise (.txt) with its
-instructions (.pok), in Windows-1250 with CR LF line ends.
+instructions (.pok), in Windows-1250 with CR LF line ends, then checks it
+(course_checks.py).
 
 The key drills are drawn with a fixed seed, so the course comes out the same
-at every run. Every word of the word lessons is checked against the Slovak
-hunspell dictionary (see slovak_words.py) and against the letters taught so
-far; a word the dictionary does not know stops the build.
+at every run. The words of the lessons are picked from the Slovak hunspell
+dictionary (see slovak_words.py); the checks hold every line that is not a
+drill group to the dictionary.
 
-    python3 tools/course/build_course.py [--no-dictionary]
+    python3 tools/course/build_course.py [--no-check]
 """
 import os
 import random
@@ -24,10 +25,27 @@ OUT = os.path.join(ROOT, "data", "Cvičenia")
 LINE = 62
 POK_WIDTH = 40
 
-
 # Letters that fill the drill groups beside the new keys: the frequent ones,
 # without the rare q w x and without the letters typed through a dead key.
 COMMON_LETTERS = set("abcdefghijklmnoprstuvyzô")
+
+DRILL, TEXT = "drill", "text"
+
+
+class Exercise:
+    """One exercise as the generator made it: its lines, each marked as a drill
+    line (letter groups) or a text line (words and sentences), and its
+    instructions as written to the .pok."""
+
+    def __init__(self, name, lines, pok, prose_text=False):
+        self.name = name
+        self.lines = lines  # [(kind, text)]
+        self.pok = pok      # [line]
+        self.prose = prose_text
+
+    @property
+    def text(self):
+        return [t for _, t in self.lines]
 
 
 def wrap_groups(groups, width=LINE):
@@ -44,14 +62,12 @@ def wrap_groups(groups, width=LINE):
 
 
 def key_patterns(new):
-    """Two lines that drill the new keys alone, as the fingers learn the way."""
-    groups = []
-    for c in new:
-        groups += [c * 3]
+    """Lines that drill the new keys alone, as the fingers learn the way."""
+    groups = [c * 3 for c in new]
     for a in new:
         for b in new:
             if a != b:
-                groups += [a + b + a, b + a + b, a + a + b, b + b + a]
+                groups += [a + b + a, b + b + a]
     groups += [c * 3 for c in new]
     return wrap_groups(groups)
 
@@ -59,7 +75,9 @@ def key_patterns(new):
 def mixed_groups(rng, new, known, count):
     """Groups of three to five letters, each with at least one new letter.
     Punctuation keys stay out of the groups; they get lines of their own."""
-    new = [c for c in new if c.isalpha()]
+    new = [c for c in new if c.isalpha() and c.islower()]
+    if not new:
+        return []
     pool = new * 3 + [c for c in dict.fromkeys(known) if c in COMMON_LETTERS]
     groups = []
     for _ in range(count):
@@ -82,31 +100,54 @@ def word_lines(rng, words, new, count):
     return picked[:count]
 
 
-def drill_text(lesson, known):
+def words_text(lesson):
+    """A word lesson: its words twice, in an order drawn once."""
+    rng = random.Random(lesson["seed"])
+    order = lesson["text_words"] * 2
+    rng.shuffle(order)
+    return wrap_groups(order)
+
+
+def lesson_lines(lesson, known):
+    if "text" in lesson:
+        return [(TEXT, line) for line in lesson["text"]]
+    if "text_words" in lesson:
+        return [(TEXT, line) for line in words_text(lesson)]
     rng = random.Random(lesson["seed"])
     new = lesson["new"]
-    lines = key_patterns(new)
-    lines += wrap_groups(mixed_groups(rng, new, known, lesson.get("groups", 30)))
+    lines = []
+    if lesson.get("drill", True):
+        lines += [(DRILL, line) for line in key_patterns([c for c in new if c.isalpha() and c.islower()])]
+        lines += [(DRILL, line) for line in
+                  wrap_groups(mixed_groups(rng, new, known, lesson.get("groups", 12)))]
     if lesson.get("words"):
-        lines += wrap_groups(word_lines(rng, lesson["words"], new, lesson.get("word_count", 30)))
-    lines += lesson.get("extra", [])
+        lines += [(TEXT, line) for line in
+                  wrap_groups(word_lines(rng, lesson["words"], new, lesson.get("word_count", 30)))]
+    lines += [(TEXT, line) for line in lesson.get("lines", [])]
     return lines
 
 
-UNKNOWN = []
+def pok_lines(instructions):
+    pok = []
+    for para in instructions.strip().split("\n"):
+        # a number stays on the line of its per cent sign
+        para = re.sub(r"(\d) %", "\\1\u00a0%", para)
+        lines = textwrap.wrap(para, POK_WIDTH) if para.strip() else [""]
+        pok += [line.replace("\u00a0", " ") for line in lines]
+    return pok
 
 
-def check_words(lesson, letters, forms):
-    allowed = set(letters) | {" ", "\n"}
-    for w in lesson.get("words", []):
-        if not set(w) <= set(letters):
-            sys.exit(f"{lesson['name']}: '{w}' uses letters not taught yet")
-        if forms is not None and w not in forms:
-            UNKNOWN.append(f"{lesson['name']}: '{w}' is not in the Slovak dictionary")
-    for line in lesson.get("text", []) + lesson.get("extra", []):
-        extra = set(line.lower()) - allowed - set(lesson.get("also", ""))
-        if extra:
-            sys.exit(f"{lesson['name']}: {''.join(sorted(extra))} not taught yet in '{line}'")
+def course():
+    """The whole course in course order, lessons first, then the prose."""
+    exercises = []
+    known = ""
+    for lesson in lessons.COURSE:
+        exercises.append(Exercise(lesson["name"], lesson_lines(lesson, known), pok_lines(lesson["pok"])))
+        known += lesson.get("new", "")
+    for number, (title, paragraphs, pok) in enumerate(prose.TEXTS, start=len(lessons.COURSE) + 1):
+        exercises.append(Exercise(f"{number:02d} Súvislý text - {title}",
+                                  [(TEXT, p) for p in paragraphs], pok_lines(pok), prose_text=True))
+    return exercises
 
 
 def encode(lines):
@@ -114,44 +155,27 @@ def encode(lines):
     return text.encode("cp1250")
 
 
-def write_pair(name, lines, instructions):
-    base = os.path.join(OUT, name)
-    with open(base + ".txt", "wb") as f:
-        f.write(encode(lines))
-    pok = []
-    for para in instructions.strip().split("\n"):
-        # a number stays on the line of its per cent sign
-        para = re.sub(r"(\d) %", "\\1\u00a0%", para)
-        lines = textwrap.wrap(para, POK_WIDTH) if para.strip() else [""]
-        pok += [line.replace("\u00a0", " ") for line in lines]
-    with open(base + ".pok", "wb") as f:
-        f.write(encode(pok))
+def write_course(exercises, folder=OUT):
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        if old.endswith((".txt", ".pok")) and not old.startswith("!"):
+            os.remove(os.path.join(folder, old))
+    for ex in exercises:
+        base = os.path.join(folder, ex.name)
+        with open(base + ".txt", "wb") as f:
+            f.write(encode(ex.text))
+        with open(base + ".pok", "wb") as f:
+            f.write(encode(ex.pok))
 
 
 def main():
-    forms = None
-    if "--no-dictionary" not in sys.argv:
-        import slovak_words
-        forms = slovak_words.word_forms()
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith((".txt", ".pok")) and not old.startswith("!"):
-            os.remove(os.path.join(OUT, old))
-    known = ""
-    for lesson in lessons.COURSE:
-        known_before = known
-        known += lesson.get("new", "")
-        letters = known + lesson.get("also", "")
-        check_words(lesson, letters, forms)
-        if "text" in lesson:
-            lines = lesson["text"]
-        else:
-            lines = drill_text(lesson, known_before)
-        write_pair(lesson["name"], lines, lesson["pok"])
-    if UNKNOWN:
-        sys.exit("\n".join(UNKNOWN))
-    for number, (title, paragraphs, pok) in enumerate(prose.TEXTS, start=len(lessons.COURSE) + 1):
-        write_pair(f"{number:02d} Súvislý text - {title}", paragraphs, pok)
+    exercises = course()
+    write_course(exercises)
+    if "--no-check" not in sys.argv:
+        import course_checks
+        problems = course_checks.check(exercises)
+        if problems:
+            sys.exit("\n".join(problems))
 
 
 if __name__ == "__main__":

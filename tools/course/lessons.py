@@ -1,488 +1,967 @@
 """The lessons of the course up to the prose texts, in course order.
 
-A lesson with "new" keys and no "text" is a key drill: two lines of the new
-keys alone, then groups that mix them with the keys taught before, then the
-"words" that contain them. "also" names characters a lesson may use that are
-not taught as new keys (capitals, punctuation taught later in the lesson).
+A lesson names its "new" characters: the text may use them and everything
+taught before, nothing else. A key drill (a lesson without "text") is made
+of two lines of the new keys alone, a few groups that mix them with the keys
+taught before, the "words" that contain them and the "lines" (phrases and
+sentences) at its end; with "drill": False it has the words and lines only.
+A lesson with "text" is written as it stands.
+
+The first line of every .pok is "Nové znaky:" and the new characters; the
+checks in course_checks.py hold the text and the instructions to it.
 """
 
-HOME = "Prsty ležia na základnom rade: ľavá ruka a s d f, pravá ruka j k l ô. "
+HOME = ("Prsty ležia na základnom rade: ľavá ruka a s d f, pravá ruka j k l a kláves vedľa l, "
+        "ktorý sa naučíte neskôr.")
+
+# The dead keys, told the same way in every lesson that needs them.
+ACUTE = ("Mŕtvy kláves ´ je vľavo od Backspace (na klávesnici ´ň vpravo od ú) "
+         "a stláča ho pravý malíček: stlačte ´, pustite ho a potom stlačte písmeno.")
+CARON = ("Mäkčeň ˇ je Shift a mŕtvy kláves ´: ľavým malíčkom držte ľavý Shift, pravým "
+         "malíčkom stlačte ´, oba pustite a potom stlačte písmeno.")
+
+
+def _pok(new, *paragraphs, speed):
+    listed = " ".join(new) if new else "žiadne, opakovanie"
+    return "\n".join([f"Nové znaky: {listed}"] + list(paragraphs) +
+                     [f"Cieľ: {speed} úderov za minútu."])
+
 
 COURSE = [
+    # The home row.
     {
         "name": "01 Základný rad - f j",
         "new": "fj",
         "seed": 1,
         "groups": 70,
-        "pok": """Nové klávesy: f a j.
-Položte prsty na základný rad: ľavá ruka a s d f, pravá ruka j k l ô. Na klávesoch f a j nahmatáte malé výstupky, podľa nich ruky nájdu polohu bez pozerania.
-F píše ľavý ukazovák, j pravý ukazovák, medzerník palec.
-Pozerajte na text, nie na klávesnicu. Po každom údere vráťte prst na miesto.
-Cieľ: 80 úderov za minútu bez chýb.""",
+        "pok": _pok("fj",
+                    "Položte prsty na základný rad: ľavá ruka a s d f, pravá ruka j k l a kláves vedľa l. "
+                    "Na klávesoch "
+                    "f a j nahmatáte malé výstupky, podľa nich ruky nájdu polohu bez pozerania.",
+                    "F píše ľavý ukazovák, j pravý ukazovák, medzerník palec.",
+                    "Pozerajte na text, nie na klávesnicu. Po každom údere vráťte prst na miesto.",
+                    speed="80"),
     },
     {
         "name": "02 Základný rad - d k",
         "new": "dk",
         "seed": 2,
         "groups": 75,
-        "pok": """Nové klávesy: d a k.
-""" + HOME + """D píše ľavý prostredník, k pravý prostredník. Ukazováky zostávajú na f a j.
-Neudierajte silno, stačí ľahký a rovnomerný úder. Rytmus je dôležitejší ako rýchlosť.
-Cieľ: 80 úderov za minútu.""",
+        "pok": _pok("dk", HOME,
+                    "D píše ľavý prostredník, k pravý prostredník. Ukazováky zostávajú na f a j.",
+                    "Neudierajte silno, stačí ľahký a rovnomerný úder. Rytmus je dôležitejší ako rýchlosť.",
+                    speed="80"),
     },
     {
         "name": "03 Základný rad - s l",
         "new": "sl",
         "seed": 3,
         "groups": 75,
-        "pok": """Nové klávesy: s a l.
-""" + HOME + """S píše ľavý prstenník, l pravý prstenník. Prstenník je slabší prst, preto ho cvičte pomaly a presne.
-Zápästia nech sa neopierajú o stôl.
-Cieľ: 80 až 90 úderov za minútu.""",
+        "pok": _pok("sl", HOME,
+                    "S píše ľavý prstenník, l pravý prstenník. Prstenník je slabší prst, preto ho "
+                    "cvičte pomaly a presne. Zápästia nech sa neopierajú o stôl.",
+                    speed="80 až 90"),
     },
     {
         "name": "04 Základný rad - a ô",
         "new": "aô",
         "seed": 4,
-        "groups": 50,
+        "groups": 14,
         "words": ["ja", "aj", "ak", "sa", "dal", "dala", "jas", "lak", "sad", "daj",
                   "klas", "klad", "kasa", "sklad", "skala", "skalka", "fajka",
-                  "kajak", "lajka", "alfa", "sadla", "kôl"],
-        "word_count": 26,
-        "pok": """Nové klávesy: a a ô.
-A píše ľavý malíček, ô pravý malíček. Na slovenskej klávesnici je ô priamo vedľa l, tam kde má anglická klávesnica bodkočiarku.
-Teraz poznáte celý základný rad a prvé slová: ja, aj, sad, klas, skala.
-Cieľ: 90 úderov za minútu.""",
+                  "kajak", "alfa", "sadla", "s", "k", "daj", "dal"],
+        "word_count": 48,
+        "pok": _pok("aô",
+                    "A píše ľavý malíček, ô pravý malíček. Na slovenskej klávesnici je ô priamo vedľa l, "
+                    "na mieste, kde má anglická klávesnica bodkočiarku.",
+                    "S prvou samohláskou prichádzajú aj prvé slová: ja, aj, sad, klas, skala.",
+                    speed="90"),
     },
     {
         "name": "05 Základný rad - g h",
         "new": "gh",
         "seed": 5,
-        "groups": 40,
+        "groups": 14,
         "words": ["aha", "hala", "hlas", "hlad", "dlaha", "halda", "gala", "jahôd",
-                  "lahôdka", "jahôdka", "hladkal", "hladkala", "hasla"],
-        "word_count": 24,
-        "pok": """Nové klávesy: g a h.
-G píše ľavý ukazovák, h pravý ukazovák: prst sa natiahne o jeden kláves k stredu a hneď sa vráti na f alebo j.
-Pri natiahnutí ruka nemení polohu, hýbe sa iba prst.
-Cieľ: 90 úderov za minútu.""",
+                  "lahôdka", "jahôdka", "hladkal", "hladkala", "hasla", "had"],
+        "word_count": 46,
+        "pok": _pok("gh",
+                    "G píše ľavý ukazovák, h pravý ukazovák: prst sa natiahne o jeden kláves k stredu a "
+                    "hneď sa vráti na f alebo j.",
+                    "Teraz poznáte celý základný rad. Pri natiahnutí ruka nemení polohu, hýbe sa iba prst.",
+                    speed="90"),
     },
     {
         "name": "06 Slová zo základného radu",
         "seed": 6,
         "text_words": ["ja", "aj", "ak", "sa", "dal", "dala", "jas", "lak", "sad", "daj",
                        "klas", "klad", "kasa", "sklad", "skala", "skalka", "fajka",
-                       "kajak", "lajka", "alfa", "sadla", "aha", "hala", "hlas",
+                       "kajak", "alfa", "sadla", "aha", "hala", "hlas",
                        "hlad", "dlaha", "halda", "jahôd", "lahôdka", "jahôdka",
-                       "hladkal", "hladkala", "hasla", "falda", "saka"],
-        "pok": """Slová zo základného radu.
-Všetky písmená tohto cvičenia ležia na základnom rade: a s d f g h j k l ô. Píšte celé slová plynulo, bez zastavenia medzi písmenami.
-Medzerník stláčajte palcom, ostatné prsty pritom zostávajú na základnom rade.
-Cieľ: 100 úderov za minútu.""",
+                       "hladkal", "hladkala", "hasla", "falda", "saka", "had"],
+        "pok": _pok("",
+                    "Slová zo základného radu: a s d f g h j k l ô. Píšte celé slová plynulo, bez "
+                    "zastavenia medzi písmenami.",
+                    "Medzerník stláčajte palcom, ostatné prsty pritom zostávajú na základnom rade.",
+                    speed="100"),
     },
+    # The upper row.
     {
         "name": "07 Horný rad - r u",
         "new": "ru",
         "seed": 7,
-        "groups": 30,
+        "groups": 12,
         "words": ["ruka", "ruku", "kruh", "kruhu", "hrad", "hradu", "druh", "druhu",
                   "dar", "daru", "rad", "rada", "radu", "sud", "kraj", "kraju",
                   "hluk", "hluku", "drak", "draka", "kus", "kusu", "sluha", "harfa",
-                  "fujara", "kufra", "surfa", "uhla"],
-        "word_count": 26,
-        "pok": """Nové klávesy: r a u.
-R píše ľavý ukazovák, u pravý ukazovák. Prst sa natiahne šikmo hore a hneď sa vráti na f alebo j.
-Ostatné prsty zostávajú na základnom rade, aj keď sa ruka chce zdvihnúť.
-Cieľ: 100 úderov za minútu.""",
+                  "fujara", "kufra", "jar", "skalu", "sadu", "hlasu"],
+        "word_count": 48,
+        "pok": _pok("ru",
+                    "R píše ľavý ukazovák, u pravý ukazovák. Prst sa natiahne šikmo hore a hneď sa "
+                    "vráti na f alebo j.",
+                    "Ostatné prsty zostávajú na základnom rade, aj keď sa ruka chce zdvihnúť.",
+                    speed="100"),
     },
     {
         "name": "08 Horný rad - e i",
         "new": "ei",
         "seed": 8,
-        "groups": 30,
-        "words": ["les", "lesa", "lese", "lesk", "kde", "ide", "idea", "ihla", "ihlu",
+        "groups": 12,
+        "words": ["les", "lesa", "lese", "kde", "ide", "idea", "ihla", "ihlu",
                   "rieka", "rieku", "diera", "dieru", "sila", "silu", "liek", "lieku",
-                  "kraje", "ruke", "hrade", "kefa", "kefu", "hrali", "hriala",
-                  "sedel", "sedeli", "dieru"],
-        "word_count": 26,
-        "pok": """Nové klávesy: e a i.
-E píše ľavý prostredník, i pravý prostredník, oba šikmo hore nad d a k.
-Teraz už píšete skutočné slová: les, rieka, ihla, sila. Nepozerajte na ruky, písmená hľadajte hmatom.
-Cieľ: 100 úderov za minútu.""",
+                  "kraje", "ruke", "hrade", "kefa", "kefu", "hrali", "sedel", "sedeli",
+                  "sused", "susedia", "krieda", "fialka", "jedla", "jedli", "radi"],
+        "word_count": 34,
+        "lines": ["kde je les", "sused ide k rieke", "kde je ihla a kefa",
+                  "kde je krieda"],
+        "pok": _pok("ei",
+                    "E píše ľavý prostredník, i pravý prostredník, oba šikmo hore nad d a k.",
+                    "S písmenami e a i pribudnú dlhšie slová: rieka, sused, fialka. Nepozerajte na "
+                    "ruky, písmená hľadajte hmatom.",
+                    speed="100"),
     },
     {
         "name": "09 Horný rad - t z",
         "new": "tz",
         "seed": 9,
-        "groups": 30,
+        "groups": 12,
         "words": ["tak", "teta", "tetu", "trh", "trhu", "tri", "teraz", "teda",
                   "zajtra", "zase", "zrak", "zraku", "list", "listu", "sestra",
-                  "sestru", "stred", "stredu", "trieda", "triedu", "strela",
-                  "tiger", "zlatu", "listu", "teraz"],
-        "word_count": 26,
-        "pok": """Nové klávesy: t a z.
-T píše ľavý ukazovák, z pravý ukazovák. Sú to dlhšie natiahnutia k stredu klávesnice, preto píšte pomalšie a presne.
-Na klávesnici QWERTY je z dole vľavo a na jeho mieste je y.
-Cieľ: 100 úderov za minútu.""",
+                  "sestru", "stred", "stredu", "trieda", "triedu", "streda", "tiger",
+                  "jazera", "jazdil", "jazdili", "raz", "tuk", "tie", "ste", "tu"],
+        "word_count": 34,
+        "lines": ["zajtra je streda", "teta ide k sestre", "kde je trieda",
+                  "sestra jazdila k jazeru"],
+        "pok": _pok("tz",
+                    "T píše ľavý ukazovák, z pravý ukazovák. Sú to dlhšie natiahnutia k stredu "
+                    "klávesnice, preto píšte pomalšie a presne.",
+                    "Na klávesnici QWERTY je z dole vľavo a na jeho mieste je y.",
+                    speed="100"),
     },
     {
-        "name": "10 Horný rad - w o",
-        "new": "wo",
+        "name": "10 Horný rad - o p",
+        "new": "op",
         "seed": 10,
-        "groups": 30,
+        "groups": 12,
         "words": ["od", "do", "ako", "oko", "okolo", "hora", "horu", "sto", "toto",
-                  "kto", "kolo", "kolesa", "olej",
-                  "tohto", "roku", "rok", "sokol", "skoro", "dolu",
-                  "hore", "doktor"],
-        "word_count": 26,
-        "pok": """Nové klávesy: w a o.
-W píše ľavý prstenník, o pravý prstenník, oba šikmo hore nad s a l.
-W sa v slovenčine vyskytuje zriedka, o veľmi často. Po údere vráťte prstenník hneď späť na základný rad.
-Cieľ: 100 úderov za minútu.""",
+                  "kto", "kolo", "olej", "rok", "roku", "sokol", "skoro", "dolu",
+                  "hore", "doktor", "po", "pri", "pred", "pes", "pero", "prst",
+                  "potok", "papier", "pokoj", "prosil", "pole", "pila", "para",
+                  "lopata", "pozor", "slepo", "teplo", "poriadok", "zopakujte"],
+        "word_count": 40,
+        "lines": ["pes ide do lesa", "kto je pri potoku", "teta prosila o pero",
+                  "okolo potoka je pokoj"],
+        "pok": _pok("op",
+                    "O píše pravý prstenník, p pravý malíček, oba šikmo hore nad l a ô.",
+                    "O je najčastejšie písmeno slovenčiny, p tiež nie je zriedkavé: po, pri, pred, pes. "
+                    "Po údere vráťte prst hneď späť na základný rad.",
+                    speed="100"),
     },
+    # The lower row.
     {
-        "name": "11 Horný rad - q p",
-        "new": "qp",
-        "seed": 11,
-        "groups": 30,
-        "words": ["po", "pri", "pred", "pes", "pero", "prst", "prsta", "pustil",
-                  "potok", "potoka", "papier",
-                  "pokoj", "prosil", "pole", "pila", "para", "kapor",
-                  "lopata", "pozor"],
-        "word_count": 26,
-        "pok": """Nové klávesy: q a p.
-Q píše ľavý malíček, p pravý malíček. Q sa v slovenských slovách takmer nevyskytuje, p je časté: po, pri, pred, pes.
-Malíček sa naťahuje ďalej ako ostatné prsty, ruka pritom zostáva pokojná.
-Cieľ: 100 úderov za minútu.""",
-    },
-    {
-        "name": "12 Slová s horným radom",
-        "seed": 12,
-        "text_words": ["ruka", "kruh", "hrad", "druh", "rieka", "diera", "sila", "liek",
-                       "teraz", "zajtra", "sestra", "trieda", "stred", "hora", "sokol",
-                       "potok", "papier", "pokoj", "pozor", "dolu", "hore", "okolo",
-                       "skoro", "doktor", "jeho", "toto",
-                       "kto", "ako", "pred", "pri", "tiger", "list", "slepo",
-                       "teplo", "pero", "trieska", "poriadok"],
-        "pok": """Slová zo základného a horného radu.
-Píšte slová v rytme, písmeno za písmenom rovnako rýchlo. Keď sa pomýlite, nezastavujte sa a pokračujte ďalším písmenom.
-Sledujte, ktoré písmená vám robia ťažkosti, a vráťte sa k ich cvičeniu.
-Cieľ: 110 úderov za minútu.""",
-    },
-    {
-        "name": "13 Dolný rad - v m",
+        "name": "11 Dolný rad - v m",
         "new": "vm",
-        "seed": 13,
-        "groups": 30,
+        "seed": 11,
+        "groups": 12,
         "words": ["voda", "vode", "vodu", "mama", "mesto", "more", "most", "mostu",
                   "meter", "vlak", "vlaku", "dom", "domov", "strom", "stromu",
                   "mlieko", "slovo", "slova", "vietor", "mrak", "mraku", "tvar",
-                  "ovos", "more", "dvere", "vlas", "meter"],
-        "word_count": 26,
-        "pok": """Nové klávesy: v a m.
-V píše ľavý ukazovák, m pravý ukazovák, oba šikmo dole pod f a j.
-Pri dolnom rade sa prst ohne k dlani, zápästie zostáva vo vzduchu.
-Cieľ: 100 úderov za minútu.""",
+                  "dvere", "vlas", "teplo", "mak", "med", "vrt"],
+        "word_count": 36,
+        "lines": ["mama ide domov", "vlak je pri moste", "za mestom je les",
+                  "pod mostom tiekla voda"],
+        "pok": _pok("vm",
+                    "V píše ľavý ukazovák, m pravý ukazovák, oba šikmo dole pod f a j.",
+                    "Pri dolnom rade sa prst ohne k dlani, zápästie zostáva vo vzduchu.",
+                    speed="100"),
     },
     {
-        "name": "14 Dolný rad - b n",
-        "new": "bn",
-        "seed": 14,
-        "groups": 30,
+        "name": "12 Dolný rad - n b",
+        "new": "nb",
+        "seed": 12,
+        "groups": 12,
         "words": ["nebo", "noha", "nohu", "okno", "okna", "bola", "bude", "budeme",
                   "obed", "obeda", "doba", "dobre", "kniha", "knihu", "brat", "brata",
                   "sneh", "snehu", "niekto", "nikto", "biela", "bielu", "banka",
-                  "jablko", "tanier"],
-        "word_count": 26,
-        "pok": """Nové klávesy: b a n.
-B píše ľavý ukazovák, n pravý ukazovák. Sú to najdlhšie natiahnutia ukazovákov, dole a k stredu.
-B patrí ľavej ruke, aj keď leží blízko stredu. Dbajte, aby ho nepísala pravá ruka.
-Cieľ: 100 úderov za minútu.""",
+                  "jablko", "tanier", "dnes", "ona", "oni", "ani", "nie", "no"],
+        "word_count": 36,
+        "lines": ["dnes bude obed doma", "brat nesie knihu", "na tanieri je jablko",
+                  "vonku padal sneh", "na nebi bol mrak"],
+        "pok": _pok("nb",
+                    "N píše pravý ukazovák, b ľavý ukazovák. Sú to najdlhšie natiahnutia ukazovákov, "
+                    "dole a k stredu.",
+                    "B patrí ľavej ruke, aj keď leží blízko stredu. Dbajte, aby ho nepísala pravá ruka.",
+                    speed="100"),
     },
     {
-        "name": "15 Dolný rad - c čiarka",
+        "name": "13 Dolný rad - c čiarka",
         "new": "c,",
-        "seed": 15,
-        "groups": 25,
+        "seed": 13,
+        "groups": 12,
         "words": ["noc", "otec", "otca", "cesta", "cestu", "ulica", "ulicu", "cena",
                   "cenu", "cukor", "cukru", "ovocie", "srdce", "koniec",
-                  "zajac", "pec", "peci", "tanec", "mesiac", "cvik"],
-        "word_count": 24,
-        "extra": ["otec, mama a brat",
-                  "cesta, ulica, mesto, more, les, potok",
-                  "cukor, ovocie, mlieko, voda, obed"],
-        "pok": """Nové klávesy: c a čiarka.
-C píše ľavý prostredník, čiarku pravý prostredník, oba šikmo dole pod d a k.
-Za čiarkou vždy nasleduje medzera, pred ňou nie.
-Cieľ: 100 úderov za minútu.""",
+                  "zajac", "pec", "peci", "tanec", "mesiac", "cvik", "ovca", "ocot"],
+        "word_count": 30,
+        "lines": ["otec, mama a brat", "cesta, ulica, mesto, more, les, potok",
+                  "cukor, ovocie, mlieko, voda, obed", "otec vie, kde je cesta",
+                  "raz, dva, tri, nikto nie je doma"],
+        "pok": _pok("c,",
+                    "C píše ľavý prostredník, čiarku pravý prostredník, oba šikmo dole pod d a k.",
+                    "Za čiarkou vždy nasleduje medzera, pred ňou nie.",
+                    speed="100"),
     },
     {
-        "name": "16 Dolný rad - x bodka",
-        "new": "x.",
-        "seed": 16,
-        "groups": 25,
-        "words": ["text", "textu", "index", "luxus", "box",
-                  "expert", "boxer", "relax"],
-        "word_count": 16,
-        "extra": ["mesto. dom. text. expert. les. koniec.",
-                  "index. box. relax. luxus. text. koniec."],
-        "pok": """Nové klávesy: x a bodka.
-X píše ľavý prstenník, bodku pravý prstenník, oba šikmo dole pod s a l.
-Bodka ukončuje vetu; za ňou nasleduje medzera. X je v slovenčine zriedkavé: text, luxus, expert.
-Cieľ: 100 úderov za minútu.""",
-    },
-    {
-        "name": "17 Dolný rad - y spojovník",
+        "name": "14 Dolný rad - y spojovník",
         "new": "y-",
-        "seed": 17,
-        "groups": 25,
+        "seed": 14,
+        "groups": 12,
         "words": ["ty", "my", "vy", "syn", "syna", "syr", "syra", "dym", "ryba", "ryby",
                   "byt", "bytu", "mydlo", "jazyk", "jazyky", "kytica", "ruky", "nohy",
-                  "stromy", "domy", "vlaky", "tvary"],
-        "word_count": 26,
-        "extra": ["mesto - more - hory - rieky - lesy - polia",
-                  "e-mail, e-maily, e-mailom"],
-        "pok": """Nové klávesy: y a spojovník (-).
-Y píše ľavý malíček šikmo dole pod a, spojovník pravý malíček vpravo dole. Na klávesnici QWERTY je y hore, na mieste z.
-Spojovník píšte bez medzier (e-mail), pomlčku medzi slovami s medzerami.
-Cieľ: 100 úderov za minútu.""",
+                  "stromy", "domy", "vlaky", "tvary", "byty", "sme", "ste"],
+        "word_count": 30,
+        "lines": ["syn mi sem-tam poslal e-mail", "my sme doma, vy ste v meste",
+                  "e-mail, e-maily, e-mailom", "ryby sem-tam vidno aj z mosta",
+                  "vonku je sem-tam teplo, sem-tam zima", "sem-tam prileteli vrany"],
+        "pok": _pok("y-",
+                    "Y píše ľavý malíček šikmo dole pod a, spojovník pravý malíček vpravo dole. Na "
+                    "klávesnici QWERTY je y hore, na mieste z.",
+                    "Spojovník píšte bez medzier: e-mail, sem-tam.",
+                    speed="100"),
     },
     {
-        "name": "18 Slová zo všetkých radov",
-        "seed": 18,
+        "name": "15 Dlhé samohlásky á í",
+        "new": "áí",
+        "seed": 15,
+        "groups": 12,
+        "words": ["áno", "máme", "máte", "mám", "ráno", "tráva", "trávu", "krásne",
+                  "rád", "dám", "víno", "tí", "plávali",
+                  "dlhá", "malá", "nová", "stará", "ktorá", "zámok", "lístok", "písmeno",
+                  "písmená", "príde", "príroda", "zábava", "prázdny", "nás", "vás"],
+        "word_count": 40,
+        "lines": ["ráno je krásne", "prídem zajtra ráno", "v rieke plávali ryby",
+                  "v tráve sedí zajac", "ráno prídeme k rieke"],
+        "pok": _pok("áí",
+                    "Á a í sú najčastejšie dlhé samohlásky a majú vlastné klávesy v číselnom rade: "
+                    "á na klávese 8 píše pravý prostredník, í na klávese 9 pravý prstenník.",
+                    "Prst sa natiahne o dva rady vyššie a hneď sa vráti na základný rad.",
+                    speed="90"),
+    },
+    {
+        "name": "16 Slová zo všetkých radov",
+        "seed": 16,
         "text_words": ["voda", "mesto", "most", "vlak", "domov", "strom", "mlieko",
                        "slovo", "vietor", "nebo", "okno", "obed", "kniha", "brat",
                        "sneh", "jablko", "tanier", "cesta", "ulica", "ovocie", "srdce",
-                       "koniec", "zajac", "mesiac", "text", "luxus", "syn", "jazyk",
-                       "kytica", "mydlo", "ryba", "byt", "zima", "leto", "jar", "ruky",
-                       "pekne", "teplo", "dobre", "spolu", "potom", "niekedy", "vonku",
-                       "pomaly", "rovno", "ticho"],
-        "pok": """Slová zo všetkých troch radov.
-Teraz poznáte všetky malé písmená bez diakritiky. Píšte plynulo, nehľadajte písmená očami a po každom slove vráťte ruky na základný rad.
-Keď máte viac ako 2 % chýb, spomaľte.
-Cieľ: 120 úderov za minútu.""",
+                       "koniec", "zajac", "mesiac", "syn", "jazyk", "kytica", "mydlo",
+                       "ryba", "byt", "zima", "leto", "jar", "ruky", "pekne", "teplo",
+                       "dobre", "spolu", "potom", "niekedy", "vonku", "pomaly", "rovno",
+                       "ticho", "ráno", "tráva", "víno", "písmeno", "krásne", "príroda"],
+        "pok": _pok("",
+                    "Slová zo všetkých troch radov. Teraz poznáte všetky časté malé písmená bez "
+                    "mäkčeňov. Píšte plynulo a po každom slove vráťte ruky na základný rad.",
+                    "Keď robíte veľa chýb, spomaľte.",
+                    speed="120"),
     },
     {
-        "name": "19 Veľké písmená - Shift",
-        "seed": 19,
-        "also": ".,",
+        "name": "17 Veľké písmená a bodka",
+        "new": "ABCDEFGHIJKLMNOPRSTUVYZ.",
+        "seed": 17,
+        "drill": False,
         "text": [
-            "Jano Eva Peter Mira Karol Zuzana",
-            "Anton Lenka Robert Ivan Helena Martin",
-            "Bratislava Trnava Nitra Martin Poprad Brezno",
-            "Tatry Dunaj Hron Morava Orava Nitra",
+            "Jano Eva Peter Mira Karol Zuzana Igor Oto",
+            "Anton Lenka Robert Ivan Helena Martin Gabriela",
+            "Bratislava Trnava Nitra Martin Poprad Brezno Levice",
+            "Tatry Dunaj Hron Morava Orava Nitra Laborec",
             "Fero ide do mesta. Eva pije vodu. Peter spal.",
             "Zuzana a Karol boli spolu na obede.",
             "Anton sedel pri okne. Lenka varila obed.",
-            "Dunaj tiekol pomaly.",
+            "Dunaj tiekol pomaly. Hron je rieka.",
             "Robert ide do Nitry. Helena ide do Trnavy.",
-            "Martin a Ivan boli v Poprade.",
-            "Mira a Jano boli pri Hrone.",
+            "Martin a Ivan boli v Poprade. Mira a Jano boli pri Hrone.",
+            "Ypsilon je písmeno. Písmeno V je v slove Viera.",
+            "Cesta do Levíc je dlhá. Sestra Gabriela pracuje v Brezne.",
+            "Ujo Oto bol v Tatrách. Igor videl kamzíka.",
         ],
-        "pok": """Veľké písmená.
-Veľké písmeno píšte so Shiftom opačnej ruky: písmeno ľavej ruky s pravým Shiftom, písmeno pravej ruky s ľavým Shiftom. Shift stlačte malíčkom, potom písmeno, a Shift pustite až po ňom.
-Meno a začiatok vety píšeme veľkým písmenom.
-Cieľ: 100 úderov za minútu.""",
+        "pok": _pok("ABCDEFGHIJKLMNOPRSTUVYZ.",
+                    "Veľké písmeno píšte so Shiftom druhej ruky: ľavý malíček drží ľavý Shift pre "
+                    "písmená pravej ruky, pravý malíček pravý Shift pre písmená ľavej. Písmeno píše "
+                    "ten istý prst ako malé: ľavý prstenník S, ľavý prostredník D, ľavý ukazovák F, "
+                    "pravý ukazovák J, pravý prostredník K, pravý prstenník L. Bodku píše pravý "
+                    "prstenník pod l.",
+                    speed="100"),
     },
     {
-        "name": "20 Krátke vety",
-        "seed": 20,
-        "also": ".,?",
+        "name": "18 Krátke vety",
+        "new": "?",
+        "seed": 18,
         "text": [
             "Otec ide do mesta. Mama priniesla chlieb a mlieko.",
-            "Dnes je pekne a teplo. Sestra pije vodu.",
-            "Pes spal pod stolom. Na stole bola kniha.",
-            "Ideme spolu do lesa. Vonku je zima.",
-            "Kde bolo, tam bolo. Kto to bol?",
-            "Otvor okno. Zajtra pôjdeme k babke.",
-            "Mlieko je v pivnici. Pri dome rastie lipa.",
+            "Dnes je pekne a teplo. Sestra pije vodu. Kto je doma?",
+            "Pes spal pod stolom. Na stole bola kniha. Kde je pero?",
+            "Ideme spolu do lesa? Vonku je zima.",
+            "Kde bolo, tam bolo. Kto to bol? Kedy prídeme?",
+            "Otvor okno. Zajtra pôjdeme k babke. Pôjdeme vlakom?",
+            "Mlieko je v pivnici. Pri dome rastie lipa. Kto ju zasadil?",
             "Auto je pred domom. Vlak zastavil pri moste.",
-            "Teta upiekla chlieb. Deti sa hrali na dvore.",
-            "Slnko svieti. Na nebi nebol ani mrak.",
-            "V rieke plavali ryby. Dedko sedel pri peci.",
-            "V zime sneh nepadol. Sestra rada spieva.",
-            "Otec pracuje na poli. Kedy bude jar?",
+            "Teta upiekla chlieb. Deti sa hrali na dvore. Kto vyhral?",
+            "Slnko svieti. Na nebi nebol ani mrak. Ideme von?",
+            "V rieke plávali ryby. Dedko sedel pri peci.",
+            "V zime sneh nepadol. Sestra rada spieva. Aj ty?",
+            "Otec pracuje na poli. Kedy bude jar? Kto to vie?",
+            "Kam ideme? Ako sa volá? Kto tam bol?",
         ],
-        "pok": """Krátke vety.
-Vety sa začínajú veľkým písmenom a končia bodkou alebo otáznikom. Otáznik je Shift s čiarkou: čiarku píše pravý prostredník, Shift ľavý malíček.
-Po bodke píšte medzeru a veľké písmeno bez zaváhania.
-Cieľ: 110 úderov za minútu.""",
+        "pok": _pok("?",
+                    "Vety sa začínajú veľkým písmenom a končia bodkou alebo otáznikom. Otáznik je Shift "
+                    "a čiarka: čiarku píše pravý prostredník, Shift ľavý malíček.",
+                    "Po bodke píšte medzeru a veľké písmeno bez zaváhania.",
+                    speed="110"),
     },
     {
-        "name": "21 Číselný rad - ľ š",
-        "new": "ľš",
+        "name": "19 Zriedkavé písmená q w x",
+        "new": "qwxQWX",
+        "seed": 19,
+        "groups": 8,
+        "words": ["text", "textu", "texty", "taxi", "taxík", "box", "boxer", "luxus",
+                  "expert", "relax", "index", "extra", "fax", "mix", "maximum", "minimum",
+                  "textil", "exotika", "expres", "watt", "kilowatt", "web", "weby", "webe",
+                  "western"],
+        "word_count": 40,
+        "lines": ["Taxi stojí pred domom. Texty máme na webe.",
+                  "Klávesnica QWERTZ má hore Q, W a Z, klávesnica QWERTY má Q, W a Y.",
+                  "Washington je v Amerike, Quebec v Kanade. Wales je na západe.",
+                  "Xantipa je známe meno. Walter je expert na box.",
+                  "Extra text je v indexe. Maximum je sto wattov.",
+                  "Xerox, Xantipa, Quebec, Wales, Washington, Walter, Xerox, Quebec."],
+        "pok": _pok("qwxQWX",
+                    "Q píše ľavý malíček, w ľavý prstenník, oba šikmo hore nad a a s. X píše ľavý "
+                    "prstenník šikmo dole pod s.",
+                    "V slovenských slovách sú zriedkavé, stretnete ich v cudzích slovách a menách: "
+                    "text, taxi, web, Washington. Veľké Q, W a X píšte s pravým Shiftom.",
+                    speed="100"),
+    },
+    # The diacritics: at most two new characters a lesson.
+    {
+        "name": "20 Diakritika - é ý",
+        "new": "éý",
+        "seed": 20,
+        "groups": 10,
+        "words": ["dobré", "pekné", "malé", "nové", "staré", "milé", "celé", "ktoré",
+                  "dobrý", "pekný", "nový", "starý", "ktorý", "rýchlo", "sýkorka", "výlet",
+                  "výborný", "mladý", "mladé", "zlatý", "zlaté", "vysoký", "vysoké", "teplý",
+                  "teplé", "modrý", "modré", "zelený", "zelené", "prvý", "prvé", "druhý",
+                  "druhé", "býk", "lýtko", "týka", "dýka"],
+        "word_count": 36,
+        "lines": ["Mám nový modrý bicykel. Zelené pole je za domom.",
+                  "Výlet bol krásny. Vysoký strom stojí pri ceste.",
+                  "Ktoré pero je tvoje? Teplé mlieko je dobré.",
+                  "Prvý sneh je biely. Ktorý vlak ide prvý?"],
+        "pok": _pok("éý",
+                    "É je na klávese 0 a píše ho pravý malíček, ý je na klávese 7 a píše ho pravý "
+                    "ukazovák. Obe píšete jedným úderom, bez mŕtveho klávesu.",
+                    "Prst sa natiahne do číselného radu a hneď sa vráti na základný rad.",
+                    speed="90"),
+    },
+    {
+        "name": "21 Diakritika - š č",
+        "new": "šč",
         "seed": 21,
-        "groups": 26,
-        "words": ["ľad", "ľadu", "ľudia", "ľahko", "veľa", "veľmi", "košeľa", "kašeľ",
-                  "ľalia", "šaty", "škola", "školu", "šiška", "šum", "šumu", "šunka",
-                  "šport", "šepot", "pošta", "poštu", "vešiak", "šošovica", "široko",
-                  "ľahol", "ľahla", "šiel", "šla"],
-        "word_count": 26,
-        "pok": """Nové klávesy: ľ a š.
-Na slovenskej klávesnici sú písmená s diakritikou v hornom číselnom rade. Ľ je na klávese 2 a píše ho ľavý prstenník, š je na klávese 3 a píše ho ľavý prostredník.
-Prst sa natiahne o dva rady vyššie, dlaň zostáva nad základným radom.
-Cieľ: 90 úderov za minútu.""",
+        "groups": 10,
+        "words": ["škola", "školu", "šaty", "šiška", "šum", "šunka", "šport", "pošta",
+                  "poštu", "vešiak", "široko", "šiel", "šla", "čas", "času", "čaj", "čaju",
+                  "človek", "večer", "čierne", "mačka", "mačku", "pečie", "ešte", "všetko",
+                  "všetci", "čo", "či", "čisto", "šach", "šípka", "štyri",
+                  "čerstvý", "čaká", "číta", "učí", "oči", "nočný"],
+        "word_count": 36,
+        "lines": ["Večer pijeme čaj. Ešte je čas.", "Mačka spí na okne. A čo robíš ty?",
+                  "Všetci ideme do školy. Tri mačky spia pri peci.",
+                  "O ôsmej sa začína škola. Na pošte čakal človek."],
+        "pok": _pok("šč",
+                    "Na slovenskej klávesnici sú písmená s diakritikou v číselnom rade. Š je na "
+                    "klávese 3 a píše ho ľavý prostredník, č je na klávese 4 a píše ho ľavý ukazovák.",
+                    "Prst sa natiahne o dva rady vyššie, dlaň zostáva nad základným radom.",
+                    speed="90"),
     },
     {
-        "name": "22 Číselný rad - č ť ž",
-        "new": "čťž",
+        "name": "22 Diakritika - ž ť",
+        "new": "žť",
         "seed": 22,
-        "groups": 20,
-        "words": ["čas", "času", "čaj", "čaju", "človek", "večer", "čierne", "mačka",
-                  "mačku", "pečie", "čučoriedka", "ťažko", "ťahal", "ťahala", "žena",
-                  "ženu", "žaba", "život", "muž", "že", "až", "už", "ešte", "nože",
-                  "žiak", "žiaci", "tešiť", "robiť", "piť", "žehlička", "večera"],
-        "word_count": 28,
-        "pok": """Nové klávesy: č, ť a ž.
-Č je na klávese 4 a ť na klávese 5, obe píše ľavý ukazovák. Ž je na klávese 6 a píše ho pravý ukazovák.
-Ť na konci slova (piť, robiť) píšte rovnako pokojne ako ostatné písmená.
-Cieľ: 90 úderov za minútu.""",
+        "groups": 10,
+        "words": ["žena", "ženu", "žaba", "život", "muž", "že", "až", "už", "nože", "žiak",
+                  "žiaci", "žehlička", "ťažko", "ťahal", "ťahala", "piť", "robiť", "tešiť",
+                  "písať", "čítať", "vidieť", "ísť", "niesť", "ťava", "žltý", "žito", "žirafa",
+                  "knižka", "ťažký", "ťažké", "kosť", "radosť", "hrať", "spať", "vstať"],
+        "word_count": 36,
+        "lines": ["Už sa žiaci tešia na výlet. Je čas ísť domov.",
+                  "Tá ťava nesie ťažký náklad. Pri okne žena číta knižku.",
+                  "Je radosť piť teplý čaj. Do vody skáče žaba.",
+                  "Sane do kopca ťahať je ťažké, ale dolu je to radosť."],
+        "pok": _pok("žť",
+                    "Ž je na klávese 6 a píše ho pravý ukazovák, ť je na klávese 5 a píše ho ľavý "
+                    "ukazovák.",
+                    "Ť na konci slova (piť, robiť) píšte rovnako pokojne ako ostatné písmená.",
+                    speed="90"),
     },
     {
-        "name": "23 Číselný rad - ý á í é",
-        "new": "ýáíé",
+        "name": "23 Diakritika - ľ ú",
+        "new": "ľú",
         "seed": 23,
-        "groups": 20,
-        "words": ["dobrý", "pekný", "nový", "starý", "ktorý", "áno", "máme", "máte",
-                  "krásny", "ráno", "tráva", "mám", "víno", "písať", "ísť", "tí",
-                  "biely", "dobré", "pekné", "milé", "vrátiť", "všetky", "rýchlo",
-                  "sýkorka", "vták", "líška", "dievča", "kvety", "mesiace"],
-        "word_count": 28,
-        "pok": """Nové klávesy: ý, á, í a é.
-Ý je na klávese 7 (pravý ukazovák), á na 8 (pravý prostredník), í na 9 (pravý prstenník), é na 0 (pravý malíček).
-Tieto dlhé samohlásky majú vlastné klávesy, preto ich píšte jedným úderom, bez mŕtveho klávesu.
-Cieľ: 90 úderov za minútu.""",
+        "groups": 10,
+        "words": ["ľad", "ľadu", "ľudia", "ľahko", "veľa", "veľmi", "košeľa", "kašeľ",
+                  "ľalia", "úloha", "úlohu", "úsmev", "dúha", "súd", "ústa", "lúka",
+                  "kúpiť", "sú", "idú", "budú", "ľúto", "cibuľa", "soľ", "kráľ", "kráľovná",
+                  "učiteľ", "priateľ", "nedeľa", "ľavý", "ľavá", "krúžok", "lúky", "ľúbiť"],
+        "word_count": 36,
+        "lines": ["Na lúke rastú kvety. Učiteľ dal žiakom úlohu.",
+                  "V nedeľu sú všetci doma. Je mi to ľúto.",
+                  "Dúha je na oblohe. Kráľ a kráľovná sú v zámku.",
+                  "Písmeno ľ píše ľavá ruka, písmeno ú pravá ruka."],
+        "pok": _pok("ľú",
+                    "Ľ je na klávese 2 a píše ho ľavý prstenník. Ú má vlastný kláves vpravo od p a "
+                    "píše ho pravý malíček.",
+                    "Na klávese ľ dá Shift číslicu 2, na klávese ú lomku; veľké písmená s diakritikou "
+                    "sa píšu inak a naučíte sa ich neskôr.",
+                    speed="90"),
     },
     {
-        "name": "24 Dĺžeň - ú ó ĺ ŕ",
-        "new": "úóĺŕ",
-        "also": ".,",
+        "name": "24 Diakritika - ä ň",
+        "new": "äň",
         "seed": 24,
-        "groups": 16,
-        "words": ["úloha", "úlohu", "úsmev", "dúha", "súd", "ústa", "lúka", "kúpiť",
-                  "gól", "móda", "tón", "balón", "telefón", "dĺžka", "stĺp", "žĺtok",
-                  "hĺbka", "vĺčik", "vŕba", "kŕmiť", "vŕšok", "vŕtať", "kĺb"],
-        "word_count": 22,
-        "extra": ["Úloha je ľahká. Áno, prídem. Írsko je ostrov.",
-                  "Úsmev pomáha. Ó, aký krásny večer."],
-        "pok": """Dĺžeň: ú, ó, ĺ, ŕ a veľké Á É Í Ó Ú Ý.
-Ú má vlastný kláves vpravo od p (pravý malíček). Ostatné píšete mŕtvym klávesom ´ vľavo od Backspace (na klávesnici ´ň vpravo od ú): stlačte ´ pravým malíčkom, pustite ho a potom stlačte písmeno. Pre veľké písmeno držte pri písmene Shift.
-Cieľ: 90 úderov za minútu.""",
+        "groups": 10,
+        "words": ["mäso", "mäsa", "päť", "mäkký", "pamäť", "deväť", "mäta", "väčší",
+                  "pätka", "späť", "deň", "kôň", "dlaň", "báseň", "kuchyňa", "jeseň", "ňou",
+                  "pieseň", "daň", "stupeň", "vaňa", "vôňa", "dňa", "mäsiar", "väčšina",
+                  "žriebä", "kaviareň", "ňom"],
+        "word_count": 36,
+        "lines": ["Kôň stojí v maštali. Jeseň je krásna.",
+                  "V kuchyni vonia mäta. O deväť dní pôjdeme späť.",
+                  "Mäso je mäkké. Pamätáš si tú pieseň?",
+                  "Vaňa je plná vody. Každý deň spievame pieseň."],
+        "pok": _pok("äň",
+                    "Obe píše pravý malíček. Ä má vlastný kláves vpravo od ú (na klávesnici ´ň na konci "
+                    "číselného radu vľavo od Backspace), ň je vpravo od klávesu s paragrafom, pri Enteri.",
+                    "Ä sa v slovenčine píše len po perných spoluhláskach: mäso, päť, väčší, pamäť.",
+                    speed="90"),
     },
     {
-        "name": "25 Mäkčeň - ň ď a veľké písmená",
-        "new": "ňď",
-        "also": ".,",
+        "name": "25 Mŕtvy kláves dĺžeň - ó ĺ",
+        "new": "óĺ",
         "seed": 25,
-        "groups": 16,
-        "words": ["deň", "kôň", "dlaň", "báseň", "kuchyňa", "ňou", "ňom", "jeseň",
-                  "ďakujem", "ďaleko", "loď", "hneď", "keď", "žaluď", "ďateľ", "meď"],
-        "word_count": 22,
-        "extra": ["Ďakujem, Ľubica. Šimon a Štefan idú do Žiliny.",
-                  "Čas letí. Ťava má hrby. Ďalší deň. Ľudia čakajú.",
-                  "Čaj je hotový. Žena číta knihu."],
-        "pok": """Mäkčeň: ň, ď a veľké Ľ Š Č Ť Ž Ď Ň.
-Ň má vlastný kláves vpravo od § pri Enteri (pravý malíček). Ď a veľké písmená s mäkčeňom píšete mŕtvym klávesom ˇ: Shift a ´, pustiť, potom písmeno, pri veľkom so Shiftom.
-Na klávesoch číselného radu dá Shift číslicu, nie veľké písmeno.
-Cieľ: 90 úderov za minútu.""",
+        "groups": 10,
+        "words": ["móda", "gól", "tón", "balón", "telefón", "óda", "citrón", "melón",
+                  "mikrofón", "štadión", "vagón", "milión", "dĺžka", "stĺp", "žĺtok", "hĺbka",
+                  "vĺčik", "kĺb", "dĺžeň", "hĺbavý", "mĺkvy", "stĺpy", "kĺby", "dĺžky"],
+        "word_count": 36,
+        "lines": ["Futbalista dal gól. Balón letí vysoko.",
+                  "Telefón zvoní. Stĺp je vysoký.",
+                  "Dĺžka mosta je sto metrov. Hĺbka jazera je veľká.",
+                  "Z citrónov robíme limonádu. Na štadióne bolo plno."],
+        "pok": _pok("óĺ", ACUTE,
+                    "Ó: najprv ´, potom o (pravý prstenník). Ĺ: najprv ´, potom l (pravý prstenník).",
+                    "Na obrázku klávesnice sa mŕtvy kláves ukáže žltým krúžkom, písmeno potom červeným.",
+                    speed="80"),
     },
     {
-        "name": "26 Písmená ä a ô",
-        "new": "äô",
-        "also": ".,?",
+        "name": "26 Mŕtve klávesy - ŕ ď",
+        "new": "ŕď",
         "seed": 26,
-        "groups": 16,
-        "words": ["mäso", "mäsa", "päť", "mäkký", "pamäť", "deväť", "žriebä", "mäta",
-                  "väčší", "pätka", "môj", "stôl", "vôňa", "dôvod",
-                  "pôjdem", "pôda", "môže", "kôň", "hôrka", "lôžko", "dôležitý", "vôbec"],
-        "word_count": 26,
-        "extra": ["Môj kôň má päť rokov. Mäso je mäkké.",
-                  "V záhrade rastie mäta a jej vôňa je všade."],
-        "pok": """Písmená ä a ô.
-Ä má vlastný kláves vpravo od ú (na klávesnici ´ň vľavo od Backspace), ô vpravo od l. Obe píše pravý malíček.
-Ä sa v slovenčine píše len po perných spoluhláskach: mäso, päť, väčší, pamäť. Ô je dvojhláska, ako v slovách môj, kôň, stôl.
-Cieľ: 100 úderov za minútu.""",
+        "groups": 10,
+        "words": ["vŕba", "kŕmiť", "vŕšok", "vŕtať", "tŕň", "hŕba", "mŕtvy", "kŕdeľ", "kŕč",
+                  "pŕhľava", "ďakujem", "ďaleko", "loď", "hneď", "keď", "žaluď", "ďateľ",
+                  "meď", "ďalší", "ďalej", "ďatelina", "odpoveď", "ďobať", "vŕby"],
+        "word_count": 36,
+        "lines": ["Keď príde jar, vŕby sa zazelenajú.",
+                  "Na vŕbe sedí ďateľ. Loď pláva ďaleko.",
+                  "Vopred ti ďakujem. Kŕdeľ vtákov letí na juh.",
+                  "Kde je ďalšia zastávka? Hneď za vŕškom.",
+                  "Pozor, pŕhľava páli."],
+        "pok": _pok("ŕď",
+                    "Ŕ: mŕtvy kláves ´ (pravý malíček), potom r (ľavý ukazovák).",
+                    "Ď: mäkčeň ˇ (ľavý malíček drží ľavý Shift, pravý malíček stlačí ´), oba pustite, "
+                    "potom d, ktoré píše ľavý prostredník.",
+                    speed="80"),
     },
     {
-        "name": "27 Číslice",
+        "name": "27 Veľké písmená - Š Č",
+        "new": "ŠČ",
+        "drill": False,
+        "words": ["Šimon", "Štefan", "Šaty", "Škola", "Štyri", "Šach", "Šamorín", "Štúrovo",
+                  "Čas", "Čaj", "Čo", "Čierny", "Čadca", "Často", "Čítanka", "Čerešne"],
+        "word_count": 24,
         "seed": 27,
-        "also": "0123456789.,:-?",
+        "lines": ["Čo robíš, Šimon? Čítam knihu.",
+                  "Štefan čaká na vlak do Čadce.",
+                  "Čaj je horúci. Šaty sú nové.",
+                  "Čadca leží na severe, Štúrovo na juhu.",
+                  "Štyri mačky spia. Šach hráme v škole.",
+                  "Často chodíme do Šamorína. Čierny pes šteká."],
+        "pok": _pok("ŠČ", CARON,
+                    "Š: napíšte ˇ, potom držte pravý Shift (pravý malíček) a ľavým prstenníkom "
+                    "stlačte s. Č: ˇ, potom pravý Shift a c, ktoré píše ľavý prostredník.",
+                    "Shift na číselnom rade dá číslicu, nie veľké Š alebo Č.",
+                    speed="80"),
+    },
+    {
+        "name": "28 Veľké písmená - Ž Ť",
+        "new": "ŽŤ",
+        "drill": False,
+        "seed": 28,
+        "words": ["Žilina", "Žena", "Žaba", "Život", "Žiaci", "Žltý", "Žito", "Žofia",
+                  "Ťava", "Ťažko", "Ťahať", "Ťuk", "Ťažký"],
+        "word_count": 22,
+        "lines": ["Žilina leží na Váhu. Ťava má dva hrby.",
+                  "Žiaci idú do školy. Ťažko sa im ráno vstáva.",
+                  "Žaby kvákajú v jazere. Ťuk, ťuk, kto je tam?",
+                  "Žltý kvet rastie pri ceste. Ťahať sane do kopca je ťažké.",
+                  "Žito už dozrelo. Ťažký kufor nesie Žofia."],
+        "pok": _pok("ŽŤ", CARON,
+                    "Ž: ˇ, potom ľavý Shift a z, ktoré píše pravý ukazovák. Ť: ˇ, potom pravý Shift "
+                    "a t, ktoré píše ľavý ukazovák.",
+                    speed="80"),
+    },
+    {
+        "name": "29 Veľké písmená - Ľ Ď",
+        "new": "ĽĎ",
+        "drill": False,
+        "seed": 29,
+        "words": ["Ľudia", "Ľubica", "Ľubomír", "Ľahko", "Ľad", "Ľavá", "Ďakujem", "Ďaleko",
+                  "Ďalší", "Ďateľ", "Ďumbier", "Ďalej"],
+        "word_count": 22,
+        "lines": ["Ďakujem, Ľubica. Ďalší vlak ide o hodinu.",
+                  "Ľudia čakajú na autobus. Ďaleko za mestom je les.",
+                  "Ďumbier je vrch v Nízkych Tatrách. Ľad na jazere je tenký.",
+                  "Ľavá ruka píše písmeno a. Ďalej ide Ľubomír.",
+                  "Ďateľ klope na strom. Ľahko sa to povie."],
+        "pok": _pok("ĽĎ", CARON,
+                    "Ľ: ˇ, potom ľavý Shift a l, ktoré píše pravý prstenník. Ď: ˇ, potom pravý Shift "
+                    "a d, ktoré píše ľavý prostredník.",
+                    speed="80"),
+    },
+    {
+        "name": "30 Veľké písmená - Á Í",
+        "new": "ÁÍ",
+        "drill": False,
+        "seed": 30,
+        "words": ["Áno", "Ázia", "Írsko", "Ísť", "ÁNO", "MÁJ", "DÁMA", "PRÁCA", "ZÁMOK",
+                  "VÍNO", "PRÍCHOD", "PRÍSTAV", "LÍSTOK", "PÍSMENO", "Írov", "Ázii"],
+        "word_count": 26,
+        "lines": ["Áno, prídem. Írsko je ostrov.",
+                  "Ázia je najväčší svetadiel. Ísť pešo je zdravé.",
+                  "Áno, ísť von je dobrý nápad.",
+                  "V krížovke hľadáme slová TRÁVA, ZÁMOK a PRÍSTAV.",
+                  "Na stanici svieti nápis PRÍCHODY A ODCHODY VLAKOV.",
+                  "Áno, Írsko leží na západe Európy."],
+        "pok": _pok("ÁÍ", ACUTE,
+                    "Á: ´, potom pravý Shift a a, ktoré píše ľavý malíček. Í: ´, potom ľavý Shift a i, "
+                    "ktoré píše pravý prostredník.",
+                    "Slová písané celé veľkými písmenami, napríklad v krížovke, sa píšu rovnako.",
+                    speed="80"),
+    },
+    {
+        "name": "31 Veľké písmená - É Ý",
+        "new": "ÉÝ",
+        "drill": False,
+        "seed": 31,
+        "words": ["Éra", "Éry", "PEKNÉ", "DOBRÉ", "VÝLET", "VÝCHOD", "VÝSTUP", "NOVÝ",
+                  "ZAKÁZANÝ", "VÝŤAH", "OTVORENÉ", "ZATVORENÉ", "VÝSTAVA", "NÁPOJE"],
+        "word_count": 26,
+        "lines": ["Éra parných strojov sa skončila dávno.",
+                  "Na dverách je nápis VÝCHOD. Vedľa je VÝŤAH.",
+                  "VSTUP ZAKÁZANÝ. DOBRÉ RÁNO. PEKNÉ LETO.",
+                  "Na obchode visí tabuľa OTVORENÉ a v nedeľu ZATVORENÉ.",
+                  "Éra dinosaurov trvala veľmi dlho.",
+                  "Plagát ohlasuje NOVÝ VÝLET a VÝSTAVU OBRAZOV."],
+        "pok": _pok("ÉÝ", ACUTE,
+                    "É: ´, potom pravý Shift a e, ktoré píše ľavý prostredník. Ý: ´, potom pravý Shift "
+                    "a y, ktoré píše ľavý malíček (na klávesnici QWERTY ľavý Shift a y, ktoré píše "
+                    "pravý ukazovák).",
+                    speed="80"),
+    },
+    {
+        "name": "32 Veľké písmená - Ú Ó",
+        "new": "ÚÓ",
+        "drill": False,
+        "seed": 32,
+        "words": ["Úloha", "Úsmev", "Ústa", "Úrad", "Účet", "Úzky", "Úplne", "Ó", "Óda",
+                  "TELEFÓN", "GÓL", "BALÓN", "CITRÓN", "ÚRAD", "ÚTEK"],
+        "word_count": 26,
+        "lines": ["Úloha je ľahká. Úsmev pomáha.",
+                  "Ó, aký krásny večer. Óda na radosť je známa skladba.",
+                  "Úrad je otvorený od rána. Účet zaplatíme hneď.",
+                  "Na tabuli svieti GÓL. Na dverách je ÚRAD a TELEFÓN.",
+                  "Úzka cesta vedie k jazeru. Úplne sme sa stratili.",
+                  "Ó, to je ale BALÓN."],
+        "pok": _pok("ÚÓ", ACUTE,
+                    "Ú: ´, potom ľavý Shift a u, ktoré píše pravý ukazovák. Ó: ´, potom ľavý Shift "
+                    "a o, ktoré píše pravý prstenník.",
+                    "Shift na klávese ú dá lomku, nie veľké Ú.",
+                    speed="80"),
+    },
+    {
+        "name": "33 Veľké písmená - Ň Ô",
+        "new": "ŇÔ",
+        "drill": False,
+        "seed": 33,
+        "words": ["Ôsmy", "Ôsma", "Ôsmeho", "DEŇ", "KÔŇ", "JESEŇ", "STÔL", "MÔJ", "DÔVOD",
+                  "PÔDA", "VÔŇA", "KAVIAREŇ", "PIESEŇ", "BÁSEŇ", "DLAŇ"],
+        "word_count": 26,
+        "lines": ["Ôsma trieda ide na výlet. Ôsmy vagón je prázdny.",
+                  "Na plagáte stojí DEŇ OTVORENÝCH DVERÍ.",
+                  "Nad dverami visí nápis KAVIAREŇ U KOŇA.",
+                  "V krížovke sú slová JESEŇ, STÔL a VÔŇA.",
+                  "Ôsmeho dňa sme prišli domov."],
+        "pok": _pok("ŇÔ",
+                    "Ň: mäkčeň ˇ (ľavý malíček drží ľavý Shift, pravý malíček stlačí ´), oba pustite, "
+                    "potom ľavý Shift a n, ktoré píše pravý ukazovák.",
+                    "Ô: vokáň ^ je mŕtvy kláves AltGr a 3. Pravým palcom držte AltGr, ľavým "
+                    "prostredníkom stlačte 3, pustite, potom ľavý Shift a o, ktoré píše pravý prstenník.",
+                    speed="80"),
+    },
+    {
+        "name": "34 Veľké písmená - Ĺ Ŕ",
+        "new": "ĹŔ",
+        "drill": False,
+        "seed": 34,
+        "words": ["STĹP", "DĹŽKA", "HĹBKA", "ŽĹTOK", "KĹB", "VĹČIK", "VŔBA", "KŔDEĽ",
+                  "TŔŇ", "HŔBA", "VŔŠOK", "KŔMIŤ", "VŔTAŤ", "MŔTVY"],
+        "word_count": 28,
+        "lines": ["V krížovke sú vodorovne STĹP, DĹŽKA a HĹBKA, zvisle VŔBA, KŔDEĽ a TŔŇ.",
+                  "Na obale je napísané ŽĹTOK a BIELOK.",
+                  "Pri jazere stojí tabuľa HĹBKA JAZERA JE VEĽKÁ.",
+                  "V nadpise článku stojí VĹČIK NA VŔŠKU.",
+                  "Ďalšie slová krížovky sú KĹB, HŔBA, VŔTAŤ a KŔMIŤ."],
+        "pok": _pok("ĹŔ", ACUTE,
+                    "Ĺ: ´, potom ľavý Shift a l, ktoré píše pravý prstenník. Ŕ: ´, potom pravý Shift "
+                    "a r, ktoré píše ľavý ukazovák.",
+                    "Tieto veľké písmená stretnete len v slovách písaných celé veľkými písmenami.",
+                    speed="80"),
+    },
+    {
+        "name": "35 Veľké písmeno - Ä",
+        "new": "Ä",
+        "drill": False,
+        "seed": 35,
+        "words": ["MÄSO", "PÄŤ", "DEVÄŤ", "SPÄŤ", "MÄTA", "PAMÄŤ", "VÄČŠÍ", "ŽRIEBÄ",
+                  "MÄSIARSTVO", "MÄKKÝ", "HOVÄDZIE", "PÄTKA"],
+        "word_count": 24,
+        "lines": ["Nad obchodom svieti nápis MÄSIARSTVO.",
+                  "V krížovke sú slová MÄTA, PAMÄŤ a ŽRIEBÄ.",
+                  "Na tabuli stojí HOVÄDZIE MÄSO A PÄŤ ROŽKOV.",
+                  "Na dverách visí nápis SPÄŤ O DEVÄŤ.",
+                  "Na krabici je napísané MÄKKÝ SYR, VÄČŠÍ KUS."],
+        "pok": _pok("Ä",
+                    "Ä: dve bodky ¨ sú mŕtvy kláves AltGr a kláves vpravo od 0 (ten, na ktorom je "
+                    "znak rovná sa). Pravým palcom držte AltGr, pravým malíčkom stlačte kláves, pustite, "
+                    "potom pravý Shift a a, ktoré píše ľavý malíček.",
+                    speed="80"),
+    },
+    {
+        "name": "36 Opakovanie diakritiky",
+        "seed": 36,
         "text": [
-            "1 2 3 4 5 6 7 8 9 0 10 20 30 40 50 60 70 80 90 100",
-            "12 34 56 78 90 11 22 33 44 55 66 77 88 99 101 202",
-            "Mám 3 sestry a 2 bratov. Vlak ide o 7:45 z 2. koľaje.",
+            "Ďateľ ďobe do kôry. Ľubica číta básne. Šimon pláva v jazere.",
+            "Čaj s citrónom je horúci. Žofia ťahá sane. Ťava kráča púšťou.",
+            "Áno, Írsko je ďaleko. Éra parných lokomotív sa skončila.",
+            "Úloha je ťažká, ale zvládneme ju. Ó, aký pekný deň.",
+            "Ôsma trieda píše diktát. Ľudia sa tešia na jar.",
+            "V krížovke sú slová DĹŽEŇ, VŔBA, MÄSO, KÔŇ, DEŇ, VÝLET, ÚLOHA a GÓL.",
+            "Na dverách je nápis VÝCHOD, nad nimi ŠKOLSKÁ JEDÁLEŇ.",
+            "Ďakujeme za pozvanie. Žilina a Čadca ležia na severe.",
+            "Mäkký chlieb, čerstvé mlieko a žltý syr sú na stole.",
+            "Vĺčik sa skryl za stĺp. Kŕdeľ škorcov letel nad vŕbami.",
+            "Päť detí sa hrá v tráve. Dievča spieva pieseň o jeseni.",
+            "Štefan, Ľubomír a Ďuro hrajú šach. Čo povieš?",
+            "Na tabuli stojí DEVÄŤ, ÔSMY, ĽAD, ŤAVA, KAVIAREŇ, ŠÍP, ČAS, ÍL, ÚSMEV, ÓDA.",
+        ],
+        "pok": _pok("",
+                    "Opakujete všetky písmená s diakritikou, malé aj veľké. Písmená s vlastným klávesom "
+                    "píšte jedným úderom, ostatné mŕtvym klávesom: dĺžeň ´, mäkčeň ˇ (Shift a ´), "
+                    "vokáň ^ (AltGr a 3) a dve bodky ¨ (AltGr a kláves vpravo od 0).",
+                    "Ak niektoré písmeno stále hľadáte, vráťte sa k jeho cvičeniu.",
+                    speed="90"),
+    },
+    # Digits, punctuation and the symbols on AltGr.
+    {
+        "name": "37 Číslice 1 až 5",
+        "new": "12345",
+        "seed": 37,
+        "text": [
+            "1 2 3 4 5 11 22 33 44 55 12 21 34 43 15 51 24 42 35 53",
+            "1 2 3 4 5 13 31 25 52 14 41 23 32 45 54 111 222 333 444 555",
+            "Mám 2 sestry a 3 bratov. Na stole sú 4 jablká a 5 hrušiek.",
+            "Autobus číslo 31 príde o 5 minút. Izba 214 je na druhom poschodí.",
+            "Kúpili sme 3 kilá jabĺk a 2 litre mlieka. Cesta meria 43 kilometrov.",
+            "Rok má 4 ročné obdobia. Ruka má 5 prstov.",
+            "Električka 4 ide cez most, autobus 53 do Petržalky.",
+            "V kine sme sedeli v rade 12 na miestach 14 a 15.",
+            "Trieda 5 B má 25 žiakov, trieda 4 A má 23 žiakov.",
+            "Na stanici čakalo 52 ľudí. Vlak meškal 15 minút.",
+            "Náš dom má číslo 41, susedov 43 a kaviareň 45.",
+        ],
+        "pok": _pok("12345",
+                    "Na slovenskej klávesnici píšete číslice so Shiftom: kláves číselného radu a Shift "
+                    "druhej ruky. Číslice 1 až 5 píše ľavá ruka a Shift drží pravý malíček.",
+                    "1 píše ľavý malíček, 2 ľavý prstenník, 3 ľavý prostredník, 4 a 5 ľavý ukazovák.",
+                    speed="80"),
+    },
+    {
+        "name": "38 Číslice 6 až 0",
+        "new": "67890",
+        "seed": 38,
+        "text": [
+            "6 7 8 9 0 66 77 88 99 00 67 76 89 98 60 70 80 90 68 79",
+            "10 20 30 40 50 60 70 80 90 100 106 207 308 409 1000 2026",
             "V roku 1993 vznikla Slovenská republika.",
             "Rok má 12 mesiacov, 52 týždňov a 365 dní.",
             "Gerlachovský štít má výšku 2 655 metrov.",
-            "Dunaj meria 2 850 kilometrov. Obchod je otvorený od 8:00 do 18:00.",
-            "Telefón: 02 123 456 78. Izba číslo 15 je na 3. poschodí.",
+            "Dunaj meria 2 850 kilometrov. Obchod je otvorený od 8 do 18 hodín.",
+            "Hodina má 60 minút, deň 24 hodín a týždeň 7 dní.",
             "Kniha stojí 12,50 eura. V triede je 24 žiakov a 1 učiteľka.",
+            "Rýchlik 609 ide z Bratislavy do Košíc cez Žilinu.",
+            "Babka sa narodila v roku 1956, dedko v roku 1954.",
+            "Na výlet ide 36 detí, 4 učitelia a 2 autobusy.",
+            "Pošta je otvorená od 9 do 17 hodín, v sobotu od 8 do 10.",
+            "Tatranská Lomnica leží vo výške 850 metrov.",
         ],
-        "pok": """Číslice.
-Na slovenskej klávesnici píšete číslice so Shiftom: Shift a kláves číselného radu. Ľavou rukou 1 až 5 s pravým Shiftom, pravou rukou 6 až 0 s ľavým Shiftom.
-Číslice 1 píše ľavý malíček, 2 prstenník, 3 prostredník, 4 a 5 ukazovák; 6 a 7 pravý ukazovák, 8 prostredník, 9 prstenník, 0 malíček.
-Cieľ: 80 úderov za minútu.""",
+        "pok": _pok("67890",
+                    "Číslice 6 až 0 píše pravá ruka a Shift drží ľavý malíček. 6 a 7 píše pravý "
+                    "ukazovák, 8 pravý prostredník, 9 pravý prstenník, 0 pravý malíček.",
+                    "Tisíce oddeľujeme medzerou: 2 655.",
+                    speed="80"),
     },
     {
-        "name": "28 Interpunkcia",
-        "seed": 28,
-        "also": "0123456789.,;:?!-\"'()/%+=_§",
+        "name": "39 Výkričník, dvojbodka, bodkočiarka",
+        "new": "!:;",
+        "seed": 39,
         "text": [
-            "Prídeš zajtra? Neviem, možno. Príď určite! Dobre; prídem.",
-            "Na nákup: chlieb, maslo, mlieko, syr a jablká.",
-            "Povedal: \"Počkaj na mňa pri bráne.\" A ona počkala.",
-            "Slovo 'ahoj' poznajú aj deti (aj tie najmenšie).",
-            "Zľava 20 % platí do piatka; potom je cena plná.",
-            "Trasa Bratislava - Žilina - Košice meria asi 400 km.",
-            "Výpočet: 5 + 3 = 8, 10 - 4 = 6, 12/3 = 4.",
-            "Súbor sa volá moj_list_2024.txt a je v priečinku /domov/jana.",
-            "Podľa § 5 ods. 2 má nájomca právo na výpoveď.",
+            "!!! ::: ;;; !:; ;:! !;: :;! !! :: ;;",
             "Pozor! Cesta je zľadovatená; jazdite pomaly.",
+            "Na nákup: chlieb, maslo, mlieko, syr a jablká.",
+            "Prídeš zajtra? Neviem, možno. Príď určite!",
+            "Vlak odchádza o 7:45 z druhej koľaje.",
+            "Obchod je otvorený od 8:00 do 18:00.",
+            "Prší; zostaneme doma. Bolo neskoro; všetci už spali.",
+            "Hurá! Vyhrali sme! Poďme domov!",
+            "Program: 9:00 privítanie, 10:30 prehliadka, 12:00 obed.",
+            "Máme všetko: stan, spacie vaky, mapu; chýba len kompas!",
+            "Pst! Bábätko spí. Ticho!",
+            "Zápas sa skončil 3:2; domáci sa tešili.",
+            "Trasa Bratislava - Žilina - Košice vedie cez hory.",
+            "Skóre: 1:0, 2:0, 2:1. Tréner kričal: Dobre!",
         ],
-        "pok": """Interpunkcia.
-Bodka a čiarka majú vlastné klávesy, dvojbodka a otáznik sú na nich so Shiftom. Bodkočiarka je vľavo od 1, výkričník je Shift s §, úvodzovky Shift s ô, zátvorky Shift s ä a ň, lomka Shift s ú, percento Shift s =, podčiarkovník Shift so spojovníkom, plus je na klávese 1.
-Cieľ: 80 úderov za minútu.""",
+        "pok": _pok("!:;",
+                    "Výkričník je Shift a kláves vpravo od ô; ten kláves píše pravý malíček a Shift "
+                    "ľavý malíček. Dvojbodka je Shift a bodka: bodku píše pravý prstenník.",
+                    "Bodkočiarka má kláves vľavo od 1, pod Escape; píše ju ľavý malíček.",
+                    speed="80"),
     },
     {
-        "name": "29 Symboly s AltGr",
-        "seed": 29,
-        "also": "0123456789.,;:?!-\"'()/%+=_§@€#&[]{}\\|<>*",
+        "name": "40 Úvodzovky a zátvorky",
+        "new": "\"()",
+        "seed": 40,
         "text": [
-            "@ @ @ € € € # # # & & & [ ] [ ] { } { } \\ \\ | | < > < > * *",
-            "Napíšte mi na adresu jana.novakova@posta.sk alebo peter@firma.sk.",
-            "Lístok stojí 12 €, permanentka 45 €, rodinné vstupné 30 €.",
-            "Firma Kováč & syn predáva náradie. Objednávka #1254 je vybavená.",
-            "V zozname [jablká, hrušky] chýbajú slivky; {a, b, c} je množina.",
-            "Cesta k súboru: C:\\Dokumenty\\Cvičenia\\list.txt",
-            "Príkaz ls | sort zoradí mená súborov.",
-            "Platí 3 < 5 a 9 > 7; súčin je 4 * 6 = 24.",
+            "\"\" () \"()\" (\"\") \"\" () \"\" () (()) \"\"",
+            "Povedal: \"Počkaj na mňa pri bráne.\" A ona počkala.",
+            "\"Dobrý deň,\" pozdravila nás suseda.",
+            "Mama sa spýtala: \"Kedy prídeš domov?\"",
+            "Slovenské hory (Tatry, Fatra, Vihorlat) sú krásne.",
+            "Vlak (rýchlik) ide do Košíc. Zastaví aj v Poprade (na 2 minúty).",
+            "\"Kde je môj kľúč?\" pýtal sa otec. \"Na stole,\" odpovedal syn.",
+            "Knihu \"Malý princ\" (v origináli po francúzsky) pozná veľa detí.",
+            "Stretneme sa v sobotu (ak nebude pršať) pri fontáne.",
+            "\"Ideme?\" \"Ideme!\" \"A kam?\" \"Do lesa (na huby).\"",
+            "Body (1), (2) a (3) si prečítajte \"pozorne\" (nie rýchlo).",
         ],
-        "pok": """Symboly s pravým Altom (AltGr).
-Pravý Alt držte palcom pravej ruky a kláves stlačte ako obvykle: @ je AltGr+v, € AltGr+e, # AltGr+x, & AltGr+c, [ a ] AltGr+f a g, { a } AltGr+b a n, \\ AltGr+q, | AltGr+w (oba aj na klávese vľavo od Y), < a > AltGr+čiarka a bodka, * AltGr+spojovník.
-Cieľ: 60 až 80 úderov za minútu.""",
+        "pok": _pok("\"()",
+                    "Úvodzovky sú Shift a ô, zátvorky Shift a ä (ľavá) a Shift a ň (pravá). Všetky píše "
+                    "pravý malíček, Shift drží ľavý malíček. Na klávesnici ´ň je ľavá zátvorka na "
+                    "konci číselného radu, vľavo od Backspace.",
+                    speed="80"),
+    },
+    {
+        "name": "41 Lomka, percento, plus, rovná sa",
+        "new": "/%+=",
+        "seed": 41,
+        "text": [
+            "/ % + = // %% ++ == /+/ %=% +=+ =/= +/+ %+% /=/ +%+",
+            "Výpočet: 5 + 3 = 8, 10 + 4 = 14, 20 + 30 = 50.",
+            "Zľava 20 % platí do piatka. Mlieko má 1,5 % tuku.",
+            "Rýchlosť v obci je 50 km/h, na diaľnici 130 km/h.",
+            "12/3 = 4, 20/5 = 4, 100/4 = 25.",
+            "Školský rok 2025/2026 sa začína v septembri.",
+            "Cena bez dane + daň = 120 eur. Úrok 3 % + poplatok 1 %.",
+            "Pomer 1/2 je 50 %, pomer 1/4 je 25 %.",
+            "2 + 2 = 4 a 3 + 3 = 6; 7 + 1 = 8.",
+            "Batéria je nabitá na 80 %. O hodinu bude 100 %.",
+            "Trasa Bratislava - Trnava - Nitra - Zvolen meria asi 180 km.",
+        ],
+        "pok": _pok("/%+=",
+                    "Lomka je Shift a ú, percento Shift a kláves vpravo od 0, rovná sa je ten istý "
+                    "kláves bez Shiftu; všetky tri píše pravý malíček. Plus je na klávese 1 bez Shiftu "
+                    "a píše ho ľavý malíček.",
+                    speed="80"),
+    },
+    {
+        "name": "42 Podčiarkovník, paragraf, stupeň",
+        "new": "_§°",
+        "seed": 42,
+        "text": [
+            "_ § ° __ §§ °° _§_ §°§ °_° _ § ° __ §§ °°",
+            "Podľa § 5 ods. 2 má nájomca právo na výpoveď.",
+            "Vonku je 25 °C, v noci len 12 °C.",
+            "Voda vrie pri 100 °C a mrzne pri 0 °C.",
+            "Súbor sa volá recepty_leto_2025.txt.",
+            "Pravý uhol má 90°, priamy uhol 180°.",
+            "Zákon v § 3 a § 4 hovorí o právach detí.",
+            "Meno_priezvisko je len vzor; napíšte svoje meno.",
+            "V Tatrách bolo ráno -5 °C, v Bratislave 8 °C.",
+            "Na tlačive vyplňte meno: ____ a dátum: ____.",
+            "Na prvej strane sú § 1, § 2, § 3 a § 4.",
+        ],
+        "pok": _pok("_§°",
+                    "Podčiarkovník je Shift a spojovník (pravý malíček, Shift ľavý malíček). Paragraf "
+                    "§ má kláves vpravo od ô a píše ho pravý malíček. Stupeň je Shift a bodkočiarka "
+                    "vľavo od 1: bodkočiarku píše ľavý malíček, Shift pravý malíček.",
+                    speed="80"),
+    },
+    {
+        "name": "43 AltGr - apostrof, zavináč, euro",
+        "new": "'@€",
+        "seed": 43,
+        "text": [
+            "' @ € '' @@ €€ '@' @€@ €'€ ' @ € '' @@ €€ '@€ €@'",
+            "Napíšte nám na adresu kontakt@mesto.sk alebo hrad@obec.sk.",
+            "Lístok stojí 12 €, permanentka 45 €, rodinné vstupné 30 €.",
+            "Slovo 'ahoj' poznajú aj deti; 'dobrý deň' je zdvorilejšie.",
+            "Objednávky posielajte na obchod@firma.sk do 15:00.",
+            "Chlieb stojí 2 €, maslo 3 € a syr 4 €. Spolu 9 €.",
+            "Otec povedal: \"Mama vravela 'hneď prídem' a ešte nie je doma.\"",
+            "Adresa kontakt@kniha.sk platí, adresa kniha@kontakt nie.",
+            "Výlet stojí 25 €; zálohu 5 € zaplaťte do piatka.",
+            "Slová 'mám', 'máš', 'má' sú tvary slovesa mať.",
+            "Pozvánky pošlite na kontakt@obec.sk, obchod@obec.sk a hrad@obec.sk.",
+        ],
+        "pok": _pok("'@€",
+                    "Pravý Alt (AltGr) držte pravým palcom a kláves stlačte ako obvykle. Zavináč @ je "
+                    "AltGr a v (ľavý ukazovák), euro € AltGr a e (ľavý prostredník), apostrof ' AltGr "
+                    "a kláves vpravo od ô (pravý malíček).",
+                    speed="80"),
+    },
+    {
+        "name": "44 AltGr - dolár, mriežka, ampersand, hviezdička",
+        "new": "$#&*",
+        "seed": 44,
+        "text": [
+            "$ # & * $$ ## && ** $#$ #&# &*& *$* $ # & * $&# *#$ $$ ## &&",
+            "Firma Kováč & syn predáva náradie. Objednávka #1254 je vybavená.",
+            "Kniha stála v Amerike $15, v Európe 14 €.",
+            "Súčin 4 * 6 = 24, súčin 3 * 7 = 21.",
+            "Hviezdička * označuje poznámku pod čiarou.",
+            "Úloha #3 a úloha #4 sú na strane 12.",
+            "Novák & Novák, Kováč & Kováčová, Horák & syn.",
+            "Dolár $ a euro € sú meny; 1 $ nie je 1 €.",
+            "Heslo nikomu nehovorte: ******.",
+            "Vyhral tím #7 & #9. Skóre bolo 3 * 5 = 15 bodov.",
+            "Ceny v obchode: $5, $12 a $30. Horák & syn, Novák & dcéra.",
+        ],
+        "pok": _pok("$#&*",
+                    "Všetky štyri píšete s AltGr (pravý palec): dolár $ AltGr a ô (pravý malíček), "
+                    "mriežka # AltGr a x (ľavý prstenník), ampersand & AltGr a c (ľavý prostredník), "
+                    "hviezdička * AltGr a spojovník (pravý malíček).",
+                    speed="80"),
+    },
+    {
+        "name": "45 AltGr - hranaté a zložené zátvorky",
+        "new": "[]{}",
+        "seed": 45,
+        "text": [
+            "[ ] { } [] {} [[ ]] {{ }} [{}] {[]} [ ] { } [] {} [{ }]",
+            "V zozname [jablká, hrušky] chýbajú slivky.",
+            "Množina {a, b, c} má tri prvky, množina {1, 2} dva.",
+            "Poznámka [1] je dole na strane, poznámka [2] na konci.",
+            "Pole [3, 5, 7] a množina {3, 5, 7} nie sú to isté.",
+            "V slovníku je výslovnosť v zátvorkách: [čítanie].",
+            "Objekt {meno: Eva, vek: 12} je zápis v programe.",
+            "Citát upravil autor [poznámka redakcie].",
+            "Skupiny {Ján, Eva} a {Peter, Mária} idú na výlet.",
+            "Zátvorky [ ] a { } píšeme s AltGr: [1], [2], {a}, {b}.",
+        ],
+        "pok": _pok("[]{}",
+                    "Hranaté zátvorky sú AltGr a f ([) a AltGr a g (]), obe píše ľavý ukazovák. "
+                    "Zložené zátvorky sú AltGr a b ({), ľavý ukazovák, a AltGr a n (}), pravý ukazovák. "
+                    "AltGr drží pravý palec.",
+                    speed="80"),
+    },
+    {
+        "name": "46 Menší, väčší, spätná lomka, zvislá čiara",
+        "new": "<>\\|",
+        "seed": 46,
+        "text": [
+            "< > \\ | << >> \\\\ || <> >< \\| |\\ < > \\ | <\\> |<| >> <<",
+            "Platí 3 < 5 a 9 > 7. Je 10 > 2? Áno.",
+            "Cesta k súboru: C:\\Dokumenty\\Cvičenia\\list.txt",
+            "Stĺpce oddeľte zvislou čiarou: meno | vek | mesto.",
+            "Ak a < b a b < c, potom a < c.",
+            "Tabuľka: Eva | 12 | Nitra, Peter | 13 | Trnava.",
+            "Priečinok D:\\Fotky\\Leto obsahuje 120 fotiek.",
+            "Teplota klesla pod 0; v noci bolo < -5 °C.",
+            "Znaky < a > sú menší a väčší ako; | je zvislá čiara.",
+            "Platí 10 > 9 > 8 > 7. Hry sú v priečinku C:\\Hry\\Šach.",
+            "Porovnajte: 5 > 4 > 3 a 1 < 2 < 3. Oddeľte: a | b | c.",
+        ],
+        "pok": _pok("<>\\|",
+                    "Menší ako < je AltGr a čiarka (pravý prostredník), väčší ako > AltGr a bodka "
+                    "(pravý prstenník); AltGr drží pravý palec. Spätná lomka \\ má kláves medzi ľavým "
+                    "Shiftom a y (na QWERTY medzi ľavým Shiftom a z), zvislá čiara | je ten istý kláves "
+                    "so Shiftom. Píše ich ľavý malíček, Shift pravý malíček.",
+                    speed="80"),
+    },
+    {
+        "name": "47 Opakovanie - čísla a znaky",
+        "seed": 47,
+        "text": [
+            "Objednávka #2026/15: 3 * zošit (1,20 €), 2 * pero (0,90 €).",
+            "Kontakt: obchod@mesto.sk; otvorené 8:00 - 16:00.",
+            "\"Prídeš?\" spýtal sa Ján. \"Áno, o 17:30!\" odpovedala Eva.",
+            "Teplota: ráno 5 °C, na obed 18 °C; zľava 30 % do nedele.",
+            "Podľa § 12 platí: 2 + 3 = 5 a 10/2 = 5.",
+            "Firma Novák & syn, [sklad 4], {zásoby: 90 %}.",
+            "Súbor C:\\Hry\\body_2026.txt | stĺpce: meno | body.",
+            "Je 7 > 4? Áno! Je 3 < 1? Nie! Slovo 'áno' je krátke.",
+            "Cena $25 alebo 23 €; výpočet (23 * 4) = 92.",
+            "Zoznam [1, 2, 3] a množina {4, 5, 6}; 6 - 1 = 5.",
+            "Vstupné: dospelí 8 €, deti 4 €, rodina (2 + 2) 20 €!",
+            "Heslo_123 nikomu neukazujte; znaky # a * píšete s AltGr.",
+            "Odpoveď: 45°, 90° a 180°; výsledok 100 %.",
+            "Zľava 15 % na tričká, 25 % na topánky. Pomer 3/4 alebo 2/3?",
+            "Pozrite si § 7, § 8 a § 9 zákona. Úlohy #1, #2 a #5 sú hotové.",
+            "Adresy kontakt@obec.sk a obchod@obec.sk. Ceny: $10, $20 a $50.",
+            "Kováč & syn, Horák & dcéra. Zoznam [a], [b] a množiny {1}, {2}.",
+            "Je 2 < 3 < 4 a 9 > 8 > 7. Priečinky C:\\Hry\\Šach a C:\\Hry\\Dáma.",
+            "Meno | Vek | Mesto. Ideme na výlet - do Tatier - a späť v nedeľu.",
+        ],
+        "pok": _pok("",
+                    "Opakujete číslice, interpunkciu a znaky s AltGr. Pri znakoch so Shiftom alebo "
+                    "AltGr najprv stlačte a držte prepínač, potom kláves, a prepínač pustite až po ňom.",
+                    speed="80"),
     },
 ]
-
-
-def _words_text(lesson):
-    """A word lesson: its words in a fixed order, twice, and a line of pairs."""
-    import random
-    rng = random.Random(lesson["seed"])
-    words = lesson["text_words"]
-    order = words[:] + words[:]
-    rng.shuffle(order)
-    lines, line = [], ""
-    for w in order:
-        if line and len(line) + 1 + len(w) > 62:
-            lines.append(line)
-            line = w
-        else:
-            line = w if not line else line + " " + w
-    lines.append(line)
-    return lines
-
-
-for _lesson in COURSE:
-    if "text_words" in _lesson:
-        _lesson["words"] = _lesson["text_words"]
-        _lesson["text"] = _words_text(_lesson)

@@ -1,6 +1,8 @@
 // Writes the shipped keyboards into a folder: for each, the layout file and
-// the picture, both from the same description, so the two cannot disagree.
+// the picture, both from the same description, so the two cannot disagree;
+// and the help's finger map of the default keyboard into its Pomocník folder.
 // Usage: generate_keyboards OUTPUT_DIR   (the repository's data/ to refresh it)
+#include "finger_map.h"
 #include "keyboard_description.h"
 #include "keyboard_painter.h"
 #include "layout_file_writer.h"
@@ -20,11 +22,11 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string bmpBytes(const QImage& image) {
+std::string imageBytes(const QImage& image, const char* format) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
+    if (!image.save(&buffer, format))
         throw std::runtime_error("cannot encode the picture");
     return data.toStdString();
 }
@@ -44,13 +46,16 @@ int main(int argc, char** argv) {
         bool first = true;
         for (const KeyboardDescription& keyboard : shippedKeyboards()) {
             const std::string layout = layoutFileBytes(keyboard);
-            const std::string picture = bmpBytes(paintKeyboard(keyboard));
+            const std::string picture = imageBytes(paintKeyboard(keyboard), "BMP");
             writeFile(dir / (keyboard.name + ".txt"), layout);
             writeFile(dir / (keyboard.name + ".bmp"), picture);
             // The user's own keyboard starts as a copy of the default one.
             if (first) {
                 writeFile(dir / "Vlastn\u00e1.txt", layout);
                 writeFile(dir / "Vlastn\u00e1.bmp", picture);
+                const std::filesystem::path help = dir / "Pomocn\u00edk";
+                std::filesystem::create_directories(help);
+                writeFile(help / "prstoklad.png", imageBytes(paintFingerMap(keyboard), "PNG"));
                 first = false;
             }
         }

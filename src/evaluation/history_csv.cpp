@@ -1,0 +1,52 @@
+#include "history_csv.h"
+
+#include "history_result.h"
+#include "safe_file.h"
+#include "user_error.h"
+
+namespace {
+
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+const char* endingText(ExerciseEnd ending) {
+    switch (ending) {
+    case ExerciseEnd::TimeLimit:
+        return "časový limit";
+    case ExerciseEnd::ErrorLimit:
+        return "limit chýb";
+    case ExerciseEnd::EndOfText:
+    case ExerciseEnd::None:
+        break;
+    }
+    return "koniec textu";
+}
+
+} // namespace
+
+std::string historyCsv(const std::vector<ExerciseResult>& results) {
+    std::string csv = "dátum a čas,cvičenie,vlastný súbor,klávesnica,sekundy,znaky,úderov za minútu,chyby,"
+                      "chyby v %,koniec,dokončené\r\n";
+    for (const ExerciseResult& r : results) {
+        csv += isoDateTime(r.finishedAt, r.utcOffset) + ',' + field(r.exercise) + ',' +
+               (r.ownFile ? "áno" : "nie") + ',' + field(r.keyboard) + ',' + std::to_string(r.seconds) + ',' +
+               std::to_string(r.characters) + ',' + std::to_string(r.strokesPerMinute) + ',' +
+               std::to_string(r.errors) + ',' + std::to_string(r.errorPercent) + ',' + endingText(r.ending) +
+               ',' + (r.done ? "áno" : "nie") + "\r\n";
+    }
+    return csv;
+}
+
+void exportHistoryCsv(HistoryStore& store, const std::filesystem::path& file) {
+    if (!writeFileSafely(file, historyCsv(store.results())))
+        throw UserError("Históriu výsledkov sa nepodarilo uložiť do súboru " + utf8Path(file) + ".");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "history_store.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The history as CSV: UTF-8, a head row, one row per result in the order they were kept,
+// ISO 8601 dates with the local offset, fields quoted where they hold a
+// comma, a quote or a line break.
+std::string historyCsv(const std::vector<ExerciseResult>& results);
+
+// Writes every kept result to `file` safely; a UserError tells a failure.
+void exportHistoryCsv(HistoryStore& store, const std::filesystem::path& file);

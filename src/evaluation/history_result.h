@@ -1,0 +1,26 @@
+#pragma once
+
+#include "exercise_model.h"
+#include "history_store.h"
+
+#include <cstdint>
+#include <string>
+
+// The result of the exercise that has just ended, as the history keeps it:
+// the figures the evaluation shows for it (the error percentage of all of
+// the exercise's characters, as on the page "Štatistika"), done when every
+// character was typed.
+ExerciseResult resultOfExercise(const ExerciseModel& exercise, const ExerciseKey& key,
+                                const std::string& keyboard, std::int64_t finishedAt, std::int32_t utcOffset);
+
+// The local time's distance from UTC at `time`, in seconds.
+std::int32_t localUtcOffset(std::int64_t time);
+
+// "2026-12-16T07:05:09+01:00": the local time the result was kept.
+std::string isoDateTime(std::int64_t time, std::int32_t utcOffset);
+// "2026-12-16": the local day of `time`.
+std::string isoDate(std::int64_t time, std::int32_t utcOffset);
+// "16.12.2026", as the learner reads a date.
+std::string slovakDate(std::int64_t time, std::int32_t utcOffset);
+// "16.12.26", where room is short.
+std::string shortSlovakDate(std::int64_t time, std::int32_t utcOffset);

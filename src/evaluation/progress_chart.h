@@ -1,0 +1,43 @@
+#pragma once
+
+#include "history_store.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the page "Pokrok" draws: strokes per minute and error percentage of
+// every result in the order they were kept, and the minutes practised on
+// each of the last 30 days, today last.
+struct ProgressChart {
+    struct Point {
+        std::int64_t finishedAt;
+        std::int32_t utcOffset;
+        std::int32_t strokesPerMinute;
+        std::int32_t errorPercent;
+    };
+    struct Day {
+        std::string date; // "YYYY-MM-DD", local
+        std::int64_t seconds = 0;
+        std::int32_t minutes() const { return static_cast<std::int32_t>((seconds + 30) / 60); }
+    };
+    static constexpr int DayCount = 30;
+
+    std::vector<Point> points;
+    std::array<Day, DayCount> days;
+    std::int32_t maxStrokes = 0;
+    std::int32_t maxErrorPercent = 0;
+    std::int64_t maxDaySeconds = 0;
+};
+
+// For one exercise, or for all of them without `key`; `now` with its local
+// UTC offset tells which days are the last 30.
+ProgressChart progressChart(HistoryStore& store, const std::optional<ExerciseKey>& key, std::int64_t now,
+                            std::int32_t utcOffset);
+
+// Averages of `values` over `columns` equal runs, so that a chart of
+// 100,000 results draws one value per pixel column; fewer values than
+// columns come back as they are.
+std::vector<double> averagedRuns(const std::vector<std::int32_t>& values, int columns);

@@ -1,0 +1,80 @@
+#include "progress_page.h"
+
+#include "handler_guard.h"
+#include "history_csv.h"
+#include "history_result.h"
+#include "progress_chart_widget.h"
+#include "safe_file.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ProgressPage::ProgressPage(ProgressSource source, QWidget* parent)
+    : QWidget(parent), source_(std::move(source)) {
+    setObjectName("TabSheet5");
+    chart_ = new ProgressChartWidget(this);
+    thisExercise_ = new QRadioButton(QStringLiteral("Toto cvičenie"), this);
+    thisExercise_->setObjectName("RadioButton13");
+    allExercises_ = new QRadioButton(QStringLiteral("Celkové hodnotenie"), this);
+    allExercises_->setObjectName("RadioButton14");
+    thisExercise_->setChecked(true);
+    export_ = new QPushButton(QStringLiteral("Export"), this);
+    export_->setObjectName("Button7");
+    export_->setAutoDefault(false);
+    export_->setToolTip(QStringLiteral("Uložiť celú históriu výsledkov ako súbor CSV"));
+
+    auto* viewBox = new QGroupBox(this);
+    auto* viewLayout = new QVBoxLayout(viewBox);
+    auto* viewGroup = new QButtonGroup(viewBox);
+    for (QRadioButton* b : {thisExercise_, allExercises_}) {
+        viewLayout->addWidget(b);
+        viewGroup->addButton(b);
+    }
+    connect(viewGroup, &QButtonGroup::buttonClicked, this,
+            [this] { runHandler(this, [this] { reload(); }); });
+    connect(export_, &QPushButton::clicked, this, &ProgressPage::exportClick);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(viewBox);
+    controls->addStretch();
+    controls->addWidget(export_, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chart_, 1);
+    layout->addLayout(controls);
+}
+
+void ProgressPage::reload() {
+    const std::optional<ExerciseKey> key =
+        thisExercise_->isChecked() && source_.thisExercise ? source_.thisExercise() : std::nullopt;
+    // Without an exercise started there is no "this exercise": all are shown.
+    thisExercise_->setEnabled(source_.thisExercise && source_.thisExercise());
+    if (!thisExercise_->isEnabled())
+        allExercises_->setChecked(true);
+    const std::int64_t now = source_.now();
+    chart_->setChart(progressChart(*source_.store, key, now, localUtcOffset(now)));
+    if (const std::string notice = source_.store->takeNotice(); !notice.empty())
+        showError(this, QString::fromStdString(notice));
+}
+
+QString ProgressPage::chooseCsvFile() {
+    if (chooseFile_)
+        return chooseFile_(this);
+    const QString proposed =
+        QString::fromStdString(utf8Path(source_.store->file().parent_path() / u8"história.csv"));
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť históriu výsledkov"), proposed,
+                                        QStringLiteral("Súbor CSV (*.csv)"));
+}
+
+void ProgressPage::exportClick() {
+    runHandler(this, [this] {
+        const QString file = chooseCsvFile();
+        if (file.isEmpty())
+            return;
+        exportHistoryCsv(*source_.store, std::filesystem::path(file.toStdString()));
+    });
+}

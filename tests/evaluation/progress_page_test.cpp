@@ -1,0 +1,154 @@
+#include "evaluation_window.h"
+#include "handler_guard.h"
+#include "history_csv.h"
+#include "progress_chart_widget.h"
+#include "progress_page.h"
+#include "scratch_dir.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+// The page "Pokrok" inside the evaluation window, over a small history.
+namespace {
+
+constexpr std::int64_t Noon = 1797415200; // 2026-12-16 10:00 UTC
+
+class NoSettings : public PracticeSettings {
+public:
+    bool KeySoundOn() const override { return false; }
+    bool ErrorSoundOn() const override { return false; }
+    bool MetronomeOn() const override { return false; }
+    bool TimeLimitOn() const override { return true; }
+    bool ErrorLimitOn() const override { return true; }
+    int StrokesPerMinute() const override { return 160; }
+    int ErrorPercent() const override { return 2; }
+};
+
+ExerciseResult kept(std::int64_t at, const std::string& exercise, int strokes, int errorPercent,
+                    int seconds) {
+    ExerciseResult r;
+    r.finishedAt = at;
+    r.utcOffset = 3600;
+    r.exercise = exercise;
+    r.keyboard = "QWERTZ äň";
+    r.seconds = seconds;
+    r.characters = strokes * seconds / 60;
+    r.strokesPerMinute = strokes;
+    r.errorPercent = errorPercent;
+    r.done = true;
+    return r;
+}
+
+class ProgressPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!qApp) {
+            static int argc = 1;
+            static char name[] = "progress_page_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+    }
+
+    ProgressPageTest() : store(historyFilePath(dir.path())) {
+        store.append(kept(Noon - 2 * 86400, "a.txt", 120, 4, 120));
+        store.append(kept(Noon - 86400, "b.txt", 300, 0, 60));
+        store.append(kept(Noon - 3600, "a.txt", 140, 2, 180));
+        store.append(kept(Noon, "a.txt", 165, 1, 240));
+        exercise.TypingEnabled = false;
+        form = std::make_unique<TForm3>(exercise, totals, dir.path(), settings);
+        form->setProgressSource({&store, [this] { return thisExercise; }, [] { return Noon; }});
+        setErrorBox([this](QWidget*, const QString& text) { errors << text; });
+    }
+    ~ProgressPageTest() override { setErrorBox(nullptr); }
+
+    void showProgressPage() {
+        form->show();
+        QApplication::processEvents();
+        form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);
+        QApplication::processEvents();
+    }
+    std::vector<int> strokes() const {
+        std::vector<int> shown;
+        for (const ProgressChart::Point& p : form->progressPage()->chartWidget().chart().points)
+            shown.push_back(p.strokesPerMinute);
+        return shown;
+    }
+
+    ScratchDir dir;
+    HistoryStore store;
+    ExerciseModel exercise;
+    Totals totals;
+    NoSettings settings;
+    std::optional<ExerciseKey> thisExercise = ExerciseKey{"a.txt", false};
+    std::unique_ptr<TForm3> form;
+    QStringList errors;
+};
+
+TEST_F(ProgressPageTest, BuiltWhenFirstShownWithThisExerciseThenAll) {
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->findChild<ProgressPage*>(), nullptr) << "built before it was looked at";
+    showProgressPage();
+    ASSERT_NE(form->progressPage(), nullptr);
+    EXPECT_TRUE(form->progressPage()->isVisible());
+    EXPECT_EQ(strokes(), (std::vector<int>{120, 140, 165}));
+    const ProgressChart& chart = form->progressPage()->chartWidget().chart();
+    EXPECT_EQ(chart.days.back().date, "2026-12-16");
+    EXPECT_EQ(chart.days.back().minutes(), 7); // 180 s and 240 s today
+    EXPECT_EQ(chart.days[27].minutes(), 2);
+
+    auto* all = form->progressPage()->findChild<QRadioButton*>("RadioButton14");
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->text(), QStringLiteral("Celkové hodnotenie"));
+    QTest::mouseClick(all, Qt::LeftButton);
+    EXPECT_EQ(strokes(), (std::vector<int>{120, 300, 140, 165}));
+    EXPECT_EQ(form->progressPage()->chartWidget().chart().days[28].minutes(), 1);
+
+    // A later showing reads the results again: a new one is there.
+    store.append(kept(Noon + 60, "a.txt", 170, 0, 60));
+    form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(0);
+    form->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);
+    EXPECT_EQ(strokes().size(), 5u);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(ProgressPageTest, WithoutAStartedExerciseOnlyAllCanBeChosen) {
+    thisExercise.reset();
+    showProgressPage();
+    auto* mine = form->progressPage()->findChild<QRadioButton*>("RadioButton13");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_FALSE(mine->isEnabled());
+    EXPECT_EQ(strokes().size(), 4u);
+}
+
+TEST_F(ProgressPageTest, ExportSavesTheWholeHistoryWhereTheUserChose) {
+    showProgressPage();
+    const fs::path csv = dir.path() / "export.csv";
+    QString chosen = QString::fromStdString(csv.string());
+    form->progressPage()->setFileChooser([&](QWidget*) { return chosen; });
+    auto* button = form->progressPage()->findChild<QPushButton*>("Button7");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Export"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(readBytes(csv), historyCsv(store.results()));
+
+    chosen.clear(); // cancelled
+    fs::remove(csv);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(fs::exists(csv));
+    EXPECT_TRUE(errors.isEmpty());
+
+    chosen = QString::fromStdString((dir.path() / "nie je" / "x.csv").string());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("nepodarilo uložiť"))) << errors[0].toStdString();
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+#!/usr/bin/env python3
+"""Checks the course against what it promises and prints its statistics.
+
+    python3 tools/course/course_checks.py           # check data/Cvičenia
+    python3 tools/course/course_checks.py --stats   # characters, real words, keys
+
+The check builds the course in memory from the generators, compares it with
+the shipped files, and holds it to its rules: every character is announced by
+the instructions of the lesson that brings it and used no earlier; the
+diacritics come at most two a lesson and are reviewed before the prose; every
+line that is not a drill group passes the Slovak dictionary; half of every
+lesson with a vowel is real words; every key is practised often enough; the
+letters keep the proportions of Slovak prose; the instructions name the
+finger, dead key or AltGr of every new character as the keyboards have them.
+"""
+import collections
+from html import unescape
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import build_course  # noqa: E402
+
+DATA = os.path.join(build_course.ROOT, "data")
+
+# Words the dictionary does not know that the course uses on purpose: names of
+# keyboards and places, a file extension and a domain, and correct Slovak
+# words missing from the dictionary.
+ALLOWED = {"QWERTZ", "QWERTY", "Schwarzwald", "Hincovo", "txt", "sk", "Xantipa", "Quebec",
+           "Walter", "AltGr", "Solúna", "bublinkovať", "debničiek", "ošatky", "dvetisícpäťsto"}
+
+LOWER_DIACRITICS = "áäčďéíĺľňóôŕšťúýž"
+UPPER_DIACRITICS = LOWER_DIACRITICS.upper()
+DIGITS = "0123456789"
+SYMBOLS = ".,;:?!-\"'()/%+=_§°@€$#&*[]{}<>\\|"
+VOWELS = set("aeiouyáäéíóôúý")
+
+MIN_DIACRITIC = 15
+MIN_SYMBOL = 20
+MIN_SPEED, MAX_SPEED = 80, 240
+MAX_NEW_DIACRITICS = 2
+MIN_REAL_WORDS = 0.5
+FREQUENCY_FACTOR = 3
+FREQUENT_LETTERS = 20
+
+FINGERS = {"M": "malíč", "R": "prstenník", "S": "prostredník", "U": "ukazovák"}
+HANDS = {"L": "ľav", "P": "prav"}
+KEYBOARDS = ["QWERTZ äň", "QWERTY äň", "QWERTZ ´ň", "QWERTY ´ň"]
+
+
+# ---- the keyboards -----------------------------------------------------------
+
+class Key:
+    def __init__(self, line):
+        self.char = line[0]
+        self.left_shift, self.right_shift, self.altgr = (line[2] != "0", line[3] != "0", line[4] != "0")
+        self.prefix = line[5] if line[5] != " " else ""
+        x, y, self.finger = line[6:].split(" ")[:3]
+        self.place = (int(x), int(y))
+
+
+def keyboard(name):
+    with open(os.path.join(DATA, name + ".txt"), "rb") as f:
+        lines = f.read().decode("cp1250").split("\r\n")
+    return {line[0]: Key(line) for line in lines[3:] if line}
+
+
+# ---- words -------------------------------------------------------------------
+
+WORD = re.compile(r"[^\W\d_]+(?:-[^\W\d_]+)*")
+
+
+def unknown_words(words):
+    """The words hunspell's Slovak dictionary rejects."""
+    words = sorted(set(words) - ALLOWED)
+    out = subprocess.run(["hunspell", "-d", "sk_SK", "-l"], input="\n".join(words) + "\n",
+                         capture_output=True, text=True, check=True).stdout
+    return set(out.split())
+
+
+def tokens(exercise):
+    return [t for line in exercise.text for t in line.split()]
+
+
+class Dictionary:
+    """Hunspell's verdicts on the words of the exercises, asked once per word."""
+
+    def __init__(self, exercises=()):
+        self.verdicts = {}
+        self.learn(exercises)
+
+    def learn(self, exercises):
+        words = {w for ex in exercises for t in tokens(ex) for w in WORD.findall(t)}
+        new = words - set(self.verdicts)
+        if new:
+            unknown = unknown_words(new)
+            self.verdicts.update((w, w in ALLOWED or w not in unknown) for w in new)
+
+    def knows(self, word):
+        return self.verdicts[word]
+
+    def real_word(self, token):
+        words = WORD.findall(token)
+        return bool(words) and all(self.knows(w) for w in words)
+
+
+def real_word_share(exercise, dictionary):
+    lettered = [t for t in tokens(exercise) if WORD.search(t)]
+    if not lettered:
+        return None
+    return sum(dictionary.real_word(t) for t in lettered) / len(lettered)
+
+
+# ---- the instructions ----------------------------------------------------------
+
+def announced(exercise):
+    """The characters the first lines of the .pok announce after "Nové znaky:"."""
+    first = exercise.pok[0] if exercise.pok else ""
+    if not first.startswith("Nové znaky:"):
+        return None
+    chars = first[len("Nové znaky:"):].split()
+    for line in exercise.pok[1:]:
+        items = line.split()
+        if not items or any(len(i) != 1 for i in items):
+            break
+        chars += items
+    return "".join(c for c in chars if len(c) == 1)
+
+
+def target_speeds(exercise):
+    found = re.search(r"Cieľ: (\d+)(?: až (\d+))? úderov za minútu", " ".join(exercise.pok))
+    return [int(n) for n in found.groups() if n] if found else []
+
+
+def finger_named(pok, finger):
+    hand, digit = HANDS.get(finger[:1]), FINGERS.get(finger[1:])
+    if finger in ("OP", "LP"):
+        return "palc" in pok or "palec" in pok
+    return bool(hand and digit and re.search(hand + r"\w* " + digit, pok))
+
+
+# Single characters an instruction may mention without the text having them:
+# one-letter Slovak words, digits naming keys, and the dead accents.
+MAY_MENTION = set("aikosuvzAKOSUVZ") | set(DIGITS) | set("´ˇ^¨")
+
+
+def mentioned(pok):
+    """The characters an instruction promises, each with the characters of the
+    text that keep the promise: single letters and symbols, but not the list
+    of new characters, a key named by its place ("vpravo od ô", "Shift a ú")
+    or a per cent sign after a number. A capital that starts a sentence may be
+    the name of its small letter."""
+    text = re.sub(r"^Nové znaky:((?: \S(?=\s|$))*| žiadne, opakovanie)", "", pok)
+    text = re.sub(r"\b(?:od|Shift a|AltGr a|klávese) \S+|\d %", " ", text)
+    found = {}
+    for m in re.finditer(r"\S+", text):
+        item = m.group().strip(",.:;()")
+        if len(item) != 1 or item in MAY_MENTION or "a" <= item <= "z":
+            continue
+        starts_sentence = re.search(r"(^\s*|[.:]\s+)$", text[:m.start()]) is not None
+        found[item] = item + (item.lower() if item.isupper() and starts_sentence else "")
+    return found
+
+
+ALTGR_CLAIM = re.compile(r"([^\w\s]) (?:je )?AltGr a (\w)\b|AltGr a (\w) \(([^\w\s])\)")
+
+
+def altgr_claims(pok):
+    for m in ALTGR_CLAIM.finditer(pok):
+        yield (m.group(1), m.group(2)) if m.group(1) else (m.group(4), m.group(3))
+
+
+SHIFT_CLAIM = re.compile(r"\b(ľav|prav)ý Shift a (\w)\b")
+
+
+def shift_claims(pok):
+    """("ľav" or "prav", letter) for every "ľavý Shift a x" of the instructions,
+    which hold for the QWERTZ keyboards unless they say QWERTY."""
+    return SHIFT_CLAIM.findall(re.sub(r"\(na klávesnici QWERTY[^)]*\)", "", pok))
+
+
+# ---- the checks ----------------------------------------------------------------
+
+def check(exercises, dictionary=None):
+    dictionary = dictionary or Dictionary()
+    dictionary.learn(exercises)
+    keys = {name: keyboard(name) for name in KEYBOARDS}
+    problems = []
+    lessons = [ex for ex in exercises if not ex.prose]
+    first_prose = next(i for i, ex in enumerate(exercises) if ex.prose)
+    if any(ex.prose for ex in exercises[:first_prose]) or any(not ex.prose for ex in exercises[first_prose:]):
+        problems.append("the prose texts must close the course")
+
+    # Characters come in the lesson that announces them.
+    introduced = {}
+    known = set(" ")
+    for i, ex in enumerate(exercises):
+        used = set("".join(ex.text))
+        new = announced(ex)
+        if ex.prose:
+            if used - known:
+                problems.append(f"{ex.name}: {''.join(sorted(used - known))} not taught in the lessons")
+            continue
+        if new is None:
+            problems.append(f"{ex.name}: the instructions do not begin with 'Nové znaky:'")
+            continue
+        if set(new) & known:
+            problems.append(f"{ex.name}: announces {''.join(sorted(set(new) & known))}, taught before")
+        if used - known - set(new):
+            problems.append(f"{ex.name}: uses {''.join(sorted(used - known - set(new)))} before its lesson")
+        if set(new) - used:
+            problems.append(f"{ex.name}: announces {''.join(sorted(set(new) - used))}, which the text lacks")
+        if any(c in LOWER_DIACRITICS + UPPER_DIACRITICS for c in new) and len(new) > MAX_NEW_DIACRITICS:
+            problems.append(f"{ex.name}: {len(new)} new characters in the diacritics section")
+        for c in new:
+            introduced[c] = i
+        known |= set(new)
+    for c in LOWER_DIACRITICS + UPPER_DIACRITICS + DIGITS + SYMBOLS:
+        if c not in introduced:
+            problems.append(f"no lesson teaches {c}")
+    if problems:
+        return problems  # the rest needs every character in its place
+
+    for late in "qwx":
+        if introduced[late] < max(introduced["á"], introduced["í"]):
+            problems.append(f"{late} comes before á and í")
+
+    # A review of the diacritics between their last lesson and the prose.
+    last_diacritic = max(introduced[c] for c in LOWER_DIACRITICS + UPPER_DIACRITICS)
+    if not any(not announced(ex) and set(LOWER_DIACRITICS + UPPER_DIACRITICS) <= set("".join(ex.text))
+               for ex in exercises[last_diacritic + 1:first_prose]):
+        problems.append("no lesson reviews every letter with diacritics before the prose")
+
+    # Spelling of every line that is not a drill group.
+    for ex in exercises:
+        for kind, line in ex.lines:
+            if kind == build_course.TEXT:
+                bad = [w for w in WORD.findall(line) if not dictionary.knows(w)]
+                if bad:
+                    problems.append(f"{ex.name}: not in the dictionary: {', '.join(bad)} in '{line}'")
+
+    # Real words from the first lesson with a vowel on.
+    with_vowels = next(i for i, ex in enumerate(exercises) if VOWELS & set("".join(ex.text)))
+    for ex in lessons[with_vowels:]:
+        share = real_word_share(ex, dictionary)
+        if share is not None and share < MIN_REAL_WORDS:
+            problems.append(f"{ex.name}: only {share:.0%} real words")
+
+    # Every key practised enough, and again after its lesson.
+    counts = [collections.Counter("".join(ex.text)) for ex in exercises]
+    for c in LOWER_DIACRITICS + UPPER_DIACRITICS:
+        total = sum(n[c] for n in counts)
+        if total < MIN_DIACRITIC:
+            problems.append(f"{c} is typed {total} times, fewer than {MIN_DIACRITIC}")
+        if not any(n[c] for n in counts[introduced[c] + 1:]):
+            problems.append(f"{c} comes back in no lesson after its own")
+    for c in DIGITS + SYMBOLS:
+        total = sum(n[c] for n in counts)
+        where = sum(1 for n in counts if n[c])
+        if total < MIN_SYMBOL or where < 2:
+            problems.append(f"{c} is typed {total} times in {where} exercises, "
+                            f"fewer than {MIN_SYMBOL} in 2")
+
+    # Letter frequencies of the lessons against the prose.
+    prose_letters = letter_counts(ex for ex in exercises if ex.prose)
+    prose_total = sum(prose_letters.values())
+    for letter, n in prose_letters.most_common(FREQUENT_LETTERS):
+        later = letter_counts(lessons[introduced[letter] + 1:])
+        share, expected = later[letter] / max(1, sum(later.values())), n / prose_total
+        if not expected / FREQUENCY_FACTOR <= share <= expected * FREQUENCY_FACTOR:
+            problems.append(f"{letter}: {share:.2%} of the letters after its lesson, "
+                            f"{expected:.2%} in prose")
+
+    # The instructions: finger, Shift, dead key and AltGr of every new
+    # character, what they mention is in the text, the AltGr keys they name are
+    # those of every keyboard, a target speed the settings allow.
+    qwertz = keys["QWERTZ äň"]
+    for ex in exercises:
+        pok = " ".join(ex.pok)
+        text = "".join(ex.text)
+        for c in announced(ex) or "":
+            key = qwertz[c]
+            if not finger_named(pok, key.finger):
+                problems.append(f"{ex.name}: the instructions do not name the finger of {c} ({key.finger})")
+            if key.prefix and key.prefix not in pok:
+                problems.append(f"{ex.name}: the instructions do not name the dead key {key.prefix} of {c}")
+            needs_altgr = key.altgr or (key.prefix and qwertz[key.prefix].altgr)
+            if needs_altgr and "AltGr" not in pok:
+                problems.append(f"{ex.name}: the instructions do not say that {c} needs AltGr")
+            if (key.left_shift or key.right_shift) and "Shift" not in pok:
+                problems.append(f"{ex.name}: the instructions do not say that {c} needs Shift")
+        for c, kept_by in sorted(mentioned(pok).items()):
+            if not set(kept_by) & set(text):
+                problems.append(f"{ex.name}: the instructions mention {c}, which the text lacks")
+        for side, base in shift_claims(pok):
+            capital = qwertz.get(base.upper())
+            if capital and not (capital.left_shift if side == "ľav" else capital.right_shift):
+                problems.append(f"{ex.name}: {base.upper()} is not typed with the {side}ý Shift")
+        for symbol, base in altgr_claims(pok):
+            for name, table in keys.items():
+                if symbol not in table or not table[symbol].altgr or table[symbol].place != table[base].place:
+                    problems.append(f"{ex.name}: {symbol} is not AltGr and {base} on {name}")
+        speeds = target_speeds(ex)
+        if not speeds or any(not MIN_SPEED <= s <= MAX_SPEED for s in speeds):
+            problems.append(f"{ex.name}: target speed {speeds} outside {MIN_SPEED} to {MAX_SPEED}")
+    return problems
+
+
+KEY_NAMES = {"čiarka": ",", "bodka": ".", "spojovník": "-"}
+HELP_ALTGR_ROW = re.compile(r"<td>([^<]+)</td><td>(AltGr a [^<]+)</td>")
+
+
+def help_problems(html=None):
+    """The help's table of AltGr symbols against the layout files: each cell
+    pairs symbols ("[ ]") with their keys ("AltGr a F, AltGr a G")."""
+    if html is None:
+        with open(os.path.join(DATA, "KLEPOTNIK.html"), encoding="utf-8") as f:
+            html = f.read()
+    keys = {name: keyboard(name) for name in KEYBOARDS}
+    problems = []
+    rows = HELP_ALTGR_ROW.findall(html)
+    if not rows:
+        problems.append("the help has no table of AltGr symbols")
+    for symbols, presses in rows:
+        symbols = [t for t in unescape(symbols).split() if len(t) == 1]
+        bases = [KEY_NAMES.get(p, p.lower()) for p in re.findall(r"AltGr a (\S+?)(?:,|$)", presses)]
+        for symbol, base in zip(symbols, bases):
+            for name, table in keys.items():
+                if symbol not in table or not table[symbol].altgr or table[symbol].place != table[base].place:
+                    problems.append(f"help: {symbol} is not AltGr and {base} on {name}")
+    return problems
+
+
+def letter_counts(exercises):
+    counts = collections.Counter()
+    for ex in exercises:
+        counts.update(c for c in "".join(ex.text).lower() if c.isalpha())
+    return counts
+
+
+def shipped_differences(exercises):
+    problems = []
+    folder = build_course.OUT
+    expected = set()
+    for ex in exercises:
+        for ext, lines in ((".txt", ex.text), (".pok", ex.pok)):
+            expected.add(ex.name + ext)
+            path = os.path.join(folder, ex.name + ext)
+            if not os.path.exists(path):
+                problems.append(f"{ex.name + ext}: missing in data/Cvičenia")
+                continue
+            with open(path, "rb") as f:
+                if f.read() != build_course.encode(lines):
+                    problems.append(f"{ex.name + ext}: differs from the generator's; run build_course.py")
+    for name in os.listdir(folder):
+        if name.endswith((".txt", ".pok")) and not name.startswith("!") and name not in expected:
+            problems.append(f"{name}: not made by the generator")
+    return problems
+
+
+# ---- statistics ----------------------------------------------------------------
+
+def statistics(exercises):
+    dictionary = Dictionary(exercises)
+    lines = [f"{'cvičenie':<44} {'znaky':>6} {'slová':>6}  nové znaky"]
+    total = 0
+    for ex in exercises:
+        chars = sum(len(line) for line in ex.text)
+        total += chars
+        share = real_word_share(ex, dictionary)
+        share_text = "-" if share is None else f"{share:.0%}"
+        lines.append(f"{ex.name:<44} {chars:>6} {share_text:>6}  {announced(ex) or ''}")
+    lessons = [ex for ex in exercises if not ex.prose]
+    lines.append(f"{len(lessons)} lessons and {len(exercises) - len(lessons)} prose texts, "
+                 f"{total} characters to type")
+    counts = collections.Counter("".join("".join(ex.text) for ex in exercises))
+    for title, chars in (("letters", "abcdefghijklmnopqrstuvwxyz"), ("capitals", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+                         ("letters with diacritics", LOWER_DIACRITICS + UPPER_DIACRITICS),
+                         ("digits", DIGITS), ("punctuation and AltGr symbols", SYMBOLS)):
+        lines.append(f"{title}: " + " ".join(f"{c} {counts[c]}" for c in chars))
+    lines.append("least typed: " + ", ".join(
+        f"{c} {counts[c]}" for c in sorted(LOWER_DIACRITICS + UPPER_DIACRITICS + DIGITS + SYMBOLS,
+                                           key=lambda c: counts[c])[:5]))
+    return "\n".join(lines)
+
+
+def main():
+    exercises = build_course.course()
+    if "--stats" in sys.argv:
+        print(statistics(exercises))
+        return
+    problems = shipped_differences(exercises) + check(exercises) + help_problems()
+    if problems:
+        sys.exit("\n".join(problems))
+    print(f"course_checks: {len(exercises)} exercises pass")
+
+
+if __name__ == "__main__":
+    main()

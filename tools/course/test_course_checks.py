@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""The course checks catch what they are for: each case spoils one thing in
+the generated course and expects the check to name it; the course as it is
+passes, and so do the shipped files.
+
+    python3 tools/course/test_course_checks.py
+"""
+import copy
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import build_course  # noqa: E402
+import course_checks  # noqa: E402
+
+COURSE = build_course.course()
+DICTIONARY = course_checks.Dictionary(COURSE)
+
+
+def named(name):
+    return next(i for i, ex in enumerate(COURSE) if ex.name.startswith(name))
+
+
+def spoiled(spoil):
+    exercises = copy.deepcopy(COURSE)
+    spoil(exercises)
+    return course_checks.check(exercises, DICTIONARY)
+
+
+def replace_line(exercises, lesson, index, text, kind=build_course.TEXT):
+    exercises[named(lesson)].lines[index] = (kind, text)
+
+
+def add_line(exercises, lesson, text, kind=build_course.TEXT):
+    exercises[named(lesson)].lines.append((kind, text))
+
+
+def drop_all(exercises, characters, lessons=None):
+    for ex in exercises:
+        if lessons is None or ex.name[:2] in lessons:
+            ex.lines = [(kind, "".join(c for c in line if c not in characters)) for kind, line in ex.lines]
+
+
+def set_pok(exercises, lesson, text):
+    exercises[named(lesson)].pok = build_course.pok_lines(text)
+
+
+class CourseChecks(unittest.TestCase):
+    def expect(self, spoil, *fragments):
+        problems = spoiled(spoil)
+        for fragment in fragments:
+            self.assertTrue(any(fragment in p for p in problems),
+                            f"no problem with '{fragment}' among {problems[:8]}")
+
+    def test_the_course_passes(self):
+        self.assertEqual(course_checks.check(COURSE, DICTIONARY), [])
+
+    def test_the_shipped_files_are_the_generated_course(self):
+        self.assertEqual(course_checks.shipped_differences(COURSE), [])
+
+    def test_a_character_before_its_lesson(self):
+        self.expect(lambda ex: add_line(ex, "16 ", "mesto: dom"), "16 Slová zo všetkých radov: uses :")
+
+    def test_a_capital_with_diacritics_before_its_lesson(self):
+        self.expect(lambda ex: add_line(ex, "22 ", "Žena ide domov."), "uses Ž before its lesson")
+
+    def test_an_announced_key_the_text_lacks(self):
+        self.expect(lambda ex: drop_all(ex, "ĺ", ["25"]), "announces ĺ, which the text lacks")
+
+    def test_more_than_two_new_letters_with_diacritics(self):
+        def spoil(ex):
+            set_pok(ex, "21 ", "Nové znaky: š č ž\n"
+                    "Š píše ľavý prostredník, č ľavý ukazovák, ž pravý ukazovák.\n"
+                    "Cieľ: 90 úderov za minútu.")
+            add_line(ex, "21 ", "že")
+        self.expect(spoil, "3 new characters in the diacritics section")
+
+    def test_a_misspelled_line(self):
+        self.expect(lambda ex: replace_line(ex, "18 ", 10, "V rieke plavali ryby. Dedko sedel pri peci."),
+                    "not in the dictionary: plavali")
+
+    def test_drill_groups_are_not_spell_checked_but_counted(self):
+        problems = spoiled(lambda ex: [add_line(ex, "08 ", "kjkj fdfd ieie kjkj", build_course.DRILL)
+                                       for _ in range(30)])
+        self.assertFalse(any("not in the dictionary" in p for p in problems))
+        self.assertTrue(any("08 Horný rad - e i: only" in p for p in problems), problems[:5])
+
+    def test_too_few_real_words(self):
+        self.expect(lambda ex: [add_line(ex, "20 ", "éýé ýéý ééý ýýé éýé ýéý", build_course.DRILL)
+                                for _ in range(40)], "20 Diakritika - é ý: only")
+
+    def test_a_capital_practised_too_little(self):
+        def spoil(ex):
+            drop_all(ex, "Ó", [str(n) for n in range(33, 100)])
+            lesson = ex[named("32 ")]
+            lesson.lines = lesson.lines[:1] + [(kind, line.replace("Ó", "O")) for kind, line in lesson.lines[1:]]
+        self.expect(spoil, "Ó is typed")
+
+    def test_a_letter_that_never_comes_back(self):
+        self.expect(lambda ex: drop_all(ex, "Ĺ", [str(n) for n in range(35, 100)]),
+                    "Ĺ comes back in no lesson after its own")
+
+    def test_a_symbol_practised_too_little(self):
+        self.expect(lambda ex: drop_all(ex, "|", ["47"]), "| is typed")
+
+    def test_letters_out_of_proportion(self):
+        self.expect(lambda ex: [add_line(ex, "16 ", "hrach hlad hora hrad hriech hluk hmla hruda")
+                                for _ in range(120)], "h: ")
+
+    def test_no_review_of_the_diacritics(self):
+        self.expect(lambda ex: drop_all(ex, "Ĺ", ["36"]), "no lesson reviews every letter with diacritics")
+
+    def test_instructions_that_promise_a_letter_the_text_lacks(self):
+        def spoil(ex):
+            set_pok(ex, "31 ", "\n".join(ex[named("31 ")].pok[:-1]) + " Pozor aj na Ŕ.\nCieľ: 80 úderov za minútu.")
+        self.expect(spoil, "31 Veľké písmená - É Ý: the instructions mention Ŕ")
+
+    def test_instructions_without_the_finger(self):
+        self.expect(lambda ex: set_pok(ex, "21 ", "Nové znaky: š č\nŠ je na klávese 3, č na 4.\n"
+                                       "Cieľ: 90 úderov za minútu."),
+                    "the instructions do not name the finger of š")
+
+    def test_instructions_without_the_dead_key(self):
+        self.expect(lambda ex: set_pok(ex, "26 ", "Nové znaky: ŕ ď\nŔ píše ľavý ukazovák, ď ľavý "
+                                       "prostredník.\nCieľ: 80 úderov za minútu."),
+                    "do not name the dead key ´ of ŕ", "dead key ˇ of ď")
+
+    def test_instructions_that_put_a_symbol_on_the_wrong_altgr_key(self):
+        def spoil(ex):
+            pok = " ".join(ex[named("46 ")].pok).replace("väčší ako > AltGr a bodka", "väčší ako > AltGr a m")
+            set_pok(ex, "46 ", pok)
+        self.expect(spoil, "> is not AltGr and m on QWERTZ äň")
+
+    def test_instructions_that_name_the_wrong_shift(self):
+        def spoil(ex):
+            lesson = ex[named("31 ")]
+            pok = "\n".join(lesson.pok)
+            self.assertIn("pravý Shift a e", pok)
+            lesson.pok = pok.replace("pravý Shift a e", "ľavý Shift a e").split("\n")
+        self.expect(spoil, "31 Veľké písmená - É Ý: E is not typed with the ľavý Shift")
+
+    def test_the_help_names_the_altgr_keys_of_the_keyboards(self):
+        self.assertEqual(course_checks.help_problems(), [])
+        with open(os.path.join(course_checks.DATA, "KLEPOTNIK.html"), encoding="utf-8") as f:
+            html = f.read()
+        self.assertIn("<td>@</td><td>AltGr a V</td>", html)
+        self.assertIn("help: @ is not AltGr and b on QWERTZ äň",
+                      course_checks.help_problems(html.replace("<td>@</td><td>AltGr a V</td>",
+                                                               "<td>@</td><td>AltGr a B</td>")))
+        self.assertIn("help: > is not AltGr and , on QWERTY ´ň",
+                      course_checks.help_problems(html.replace("AltGr a čiarka, AltGr a bodka",
+                                                               "AltGr a čiarka, AltGr a čiarka")))
+
+    def test_a_target_speed_the_settings_do_not_allow(self):
+        def spoil(ex):
+            pok = "\n".join(ex[named("46 ")].pok).replace("Cieľ: 80 úderov", "Cieľ: 60 až 80 úderov")
+            ex[named("46 ")].pok = pok.split("\n")
+        self.expect(spoil, "target speed [60, 80]")
+
+
+if __name__ == "__main__":
+    unittest.main()
