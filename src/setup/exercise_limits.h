@@ -26,9 +26,9 @@ struct ExerciseLimits {
 std::int32_t countExerciseChars(const std::vector<std::string>& lines);
 
 // 60 ÷ the strokes per minute, rounded to single precision (at 150 a little
-// above 0.4). Throws UserError "'%s' is not a valid floating point value" for
-// a text that is not a number, "Floating point division by zero" for zero and
-// "Range check error" when the time per stroke does not fit the limits.
+// above 0.4). Throws UserError for
+// a text that is not a number (the text named), for zero, and when the time
+// per stroke does not fit the limits (messages.h has the texts).
 float secondsPerStroke(const std::string& strokesPerMinuteText);
 
 // The strokes allowed are the characters, one more, and the error percentage

@@ -42,8 +42,8 @@ public:
     void writeBool(std::string_view section, std::string_view key, bool value);
 
     // Puts what has been written on disk. A refused write (a read-only file, a
-    // folder that cannot be written) throws UserError "Unable to write to
-    // <full path>" and leaves the file as the previous commit left it.
+    // folder that cannot be written) throws UserError naming the full path
+    // and the cause, and leaves the file as the previous commit left it.
     void commit() const;
 
 private:
