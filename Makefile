@@ -4,7 +4,8 @@ RELEASE    := $(BUILD)/release
 SANITIZE   := $(BUILD)/sanitize
 FUZZ       := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := key_table_fuzz settings_fuzz characters_file_fuzz words_file_fuzz practice_text_fuzz engine_fuzz
+FUZZ_TARGETS := key_table_fuzz settings_fuzz characters_file_fuzz words_file_fuzz practice_text_fuzz engine_fuzz \
+                wave_file_fuzz bitmap_fuzz
 PROGRAM    := $(BUILD)/klepotnik
 PACKAGES   := $(BUILD)/package
 JOBS       ?= $(shell nproc)
@@ -39,12 +40,14 @@ sanitize: deps $(SANITIZE)/build.ninja
 fuzz-build: deps $(FUZZ)/build.ninja
 	cmake --build $(FUZZ) -j $(JOBS)
 
-# Each target runs FUZZ_SECONDS on its committed seeds and what earlier runs
-# found (kept in the build tree); inputs up to 1 MB, none may take over 10 s.
+# Each target runs FUZZ_SECONDS (or FUZZ_SECONDS_<target> from the
+# environment) on its committed seeds and what earlier runs found (kept in the
+# build tree); inputs up to 1 MB, none may take over 10 s.
 fuzz: fuzz-build
 	@for t in $(FUZZ_TARGETS); do \
-	  echo "== $$t ($(FUZZ_SECONDS) s)"; mkdir -p $(FUZZ)/corpus/$$t; \
-	  if ! $(FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -max_len=1048576 -rss_limit_mb=2048 \
+	  eval "secs=\$${FUZZ_SECONDS_$$t:-$(FUZZ_SECONDS)}"; \
+	  echo "== $$t ($$secs s)"; mkdir -p $(FUZZ)/corpus/$$t; \
+	  if ! $(FUZZ)/fuzz/$$t -max_total_time=$$secs -timeout=10 -max_len=1048576 -rss_limit_mb=2048 \
 	      -print_final_stats=1 -artifact_prefix=$(FUZZ)/$$t- $(FUZZ)/corpus/$$t fuzz/corpus/$$t \
 	      >$(FUZZ)/$$t.log 2>&1; then tail -n 60 $(FUZZ)/$$t.log; exit 1; fi; \
 	  grep -a -E '^stat::(number_of_executed_units|peak_rss_mb)' $(FUZZ)/$$t.log; \

@@ -1,12 +1,13 @@
 #include "about_box.h"
 
 #include "about_links.h"
+#include "bitmap_check.h"
+#include "data_file.h"
 #include "fonts.h"
 #include "user_error.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -40,13 +41,18 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
     ProgramIcon = named(new QLabel(panel), "ProgramIcon");
     ProgramIcon->setGeometry(10, 10, 120, 117);
     const QString logoPath = QDir(programDir).absoluteFilePath(QStringLiteral("Logo.bmp"));
-    const QPixmap logo(logoPath);
-    if (!logo.isNull())
-        ProgramIcon->setPixmap(logo);
-    else if (QFileInfo(logoPath).isReadable())
-        logoProblem_ = QString::fromUtf8(UserError::bitmapNotValid().what());
+    const std::filesystem::path logoFile(logoPath.toStdString());
+    const DataFile logoBytes = readDataFile(logoFile);
+    QPixmap logo;
+    if (!logoBytes.bytes)
+        logoProblem_ =
+            QString::fromUtf8(UserError::cannotOpenFile(logoFile.string(), logoBytes.fault).what());
+    else if (!checkBitmap(*logoBytes.bytes) ||
+             !logo.loadFromData(reinterpret_cast<const uchar*>(logoBytes.bytes->data()),
+                                static_cast<uint>(logoBytes.bytes->size()), "BMP"))
+        logoProblem_ = QString::fromUtf8(UserError::bitmapNotValid(logoFile.string()).what());
     else
-        logoProblem_ = QString::fromUtf8(UserError::cannotOpenFile(logoPath.toStdString()).what());
+        ProgramIcon->setPixmap(logo);
 
     auto text = [panel](const char* name, const QString& caption, int left, int top) {
         auto* label = named(new QLabel(caption, panel), name);

@@ -1,7 +1,8 @@
 #include "about_links.h"
 
+#include "data_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -9,12 +10,13 @@ namespace {
 
 QStringList addressesIn(const QString& path) {
     QStringList addresses;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A few lines of addresses: more than this is not such a file.
+    const DataFile file = readDataFile(std::filesystem::path(path.toStdString()), 64 * 1024);
+    if (!file.bytes)
         return addresses;
     static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_ ]+="));
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QString& text : QString::fromUtf8(*file.bytes).split(QLatin1Char('\n'))) {
+        QString line = text.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         line.remove(name);

@@ -1,9 +1,9 @@
 #include "help_window.h"
 
+#include "data_file.h"
 #include "user_error.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,8 +22,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
 
 void HelpWindow::showTopic(const QString& topic) {
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("KLEPOTNIK.html"));
-    if (!QFileInfo(path).isReadable())
-        throw UserError::cannotOpenFile(path.toStdString());
+    // Tried here first: the browser would wait for ever on a pipe in the
+    // file's place.
+    const DataFile file = readDataFile(std::filesystem::path(path.toStdString()), 1);
+    if (!file.bytes)
+        throw UserError::cannotOpenFile(path.toStdString(), file.fault);
     QUrl url = QUrl::fromLocalFile(path);
     url.setFragment(topic);
     browser_->setSource(url);

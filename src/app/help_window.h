@@ -11,7 +11,7 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Throws UserError "Cannot open file %s" when the help file is missing.
+    // Throws UserError naming the help file when it is missing or no file.
     void showTopic(const QString& topic);
 
     QTextBrowser* browser() const { return browser_; }

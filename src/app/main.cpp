@@ -1,4 +1,5 @@
 #include "fonts.h"
+#include "handler_guard.h"
 #include "program.h"
 #include "program_style.h"
 #include "translations.h"
@@ -7,9 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <csignal>
 #include <exception>
 
 int main(int argc, char* argv[]) {
+    // A save beyond the user's file-size limit then fails with EFBIG and is
+    // told like any other failed save, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     useSharedMemoryBuffersOnly();
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
@@ -23,7 +28,7 @@ int main(int argc, char* argv[]) {
         program.show();
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Klepotnik"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Klepotnik"), errorText(e));
         return 1;
     }
 }

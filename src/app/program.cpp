@@ -2,11 +2,34 @@
 
 #include "program_parts.h"
 
+#include <QTimer>
+
 Program::Program(const QString& programDir, const QString& executable)
     : parts_(std::make_unique<Parts>(programDir, executable)) {}
 
 Program::~Program() = default;
 
+namespace {
+
+// Shows `notice` over the settings window once it is up (it comes at the
+// main window's first paint and holds itself in front, so a box shown
+// before it would end up hidden behind it).
+void tellOverSettings(Program::Parts& parts, const QString& notice, int triesLeft) {
+    if (!parts.form2.isVisible() && triesLeft > 0) {
+        QTimer::singleShot(20, &parts.form1,
+                           [&parts, notice, triesLeft] { tellOverSettings(parts, notice, triesLeft - 1); });
+        return;
+    }
+    showError(parts.form2.isVisible() ? static_cast<QWidget*>(&parts.form2) : &parts.form1, notice);
+}
+
+} // namespace
+
+// Sounds that cannot play are told once, when the windows are up: the
+// program goes on without them.
 void Program::show() {
     parts_->form1.show();
+    const std::string notice = parts_->sounds->startNotice();
+    if (!notice.empty())
+        tellOverSettings(*parts_, QString::fromUtf8(notice), 100);
 }

@@ -11,7 +11,6 @@ class Program {
 public:
     // `programDir` is the working directory at start-up, through which every
     // data file is found; `executable` names the settings file beside it.
-    // Throws UserError when a sound the program cannot do without is missing.
     Program(const QString& programDir, const QString& executable);
     ~Program();
     Program(const Program&) = delete;

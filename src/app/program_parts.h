@@ -155,8 +155,7 @@ struct Program::Parts : public ExerciseStartPort {
         binding.refresh();
     }
     bool askYesNo(const std::string& question) override {
-        return QMessageBox::question(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(question),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        return ::askYesNo(&form2, QString::fromStdString(question));
     }
     bool showMessage(const std::string& message) override {
         return QMessageBox::critical(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(message),

@@ -1,6 +1,7 @@
 #include "qt_sounds.h"
 
-#include "practice_text.h"
+#include "data_file.h"
+#include "messages.h"
 #include "user_error.h"
 
 #include <QDir>
@@ -14,17 +15,35 @@ std::filesystem::path pathOf(const std::string& utf8File) {
 
 } // namespace
 
-// Throws UserError "Cannot open file" when the file cannot be read.
-std::optional<SoundThread::Id> QtSounds::load(const std::string& file) {
-    std::optional<WaveSound> sound = parseWave(readFileBytes(pathOf(file)));
-    if (!sound)
+std::optional<SoundThread::Id> QtSounds::load(const std::string& file, std::string& problem) {
+    const std::filesystem::path path = pathOf(file);
+    // Sounds are short clicks and beats; a larger file is no sound of ours.
+    const DataFile bytes = readDataFile(path, MaxSoundBytes, true);
+    if (!bytes.bytes) {
+        problem = messages::soundMissing(path.string(), bytes.fault);
         return std::nullopt;
+    }
+    std::optional<WaveSound> sound = parseWave(*bytes.bytes);
+    if (!sound) {
+        problem = messages::soundNotValid(path.string());
+        return std::nullopt;
+    }
     return thread_.add(std::move(*sound));
 }
 
 QtSounds::QtSounds(const std::string& keystrokeFile, const std::string& errorFile)
-    : keystrokeFile_(keystrokeFile), errorFile_(errorFile), keystroke_(load(keystrokeFile_)),
-      error_(load(errorFile_)) {}
+    : keystrokeFile_(keystrokeFile), errorFile_(errorFile) {
+    std::string problems[2];
+    keystroke_ = load(keystrokeFile_, problems[0]);
+    error_ = load(errorFile_, problems[1]);
+    for (const std::string& problem : problems) {
+        if (problem.empty())
+            continue;
+        if (!startNotice_.empty())
+            startNotice_ += '\n';
+        startNotice_ += problem;
+    }
+}
 
 void QtSounds::openSoundCard() {
     if (opened_)
@@ -49,23 +68,21 @@ void QtSounds::playError() {
     play(error_, errorFile_);
 }
 
-// A beat that cannot be opened is told at its first beat only: the metronome
+// A beat that cannot be played is told at its first beat only: the metronome
 // beats on behind the message box, and a box at every beat would leave no
 // room to type or to turn the metronome off. Later beats stay silent until
 // the file is there.
 void QtSounds::playBeat(const std::string& file) {
     auto found = beats_.find(file);
     if (found == beats_.end()) {
-        std::optional<SoundThread::Id> sound;
-        try {
-            sound = load(file);
-        } catch (const UserError&) {
+        std::string problem;
+        const std::optional<SoundThread::Id> sound = load(file, problem);
+        if (!problem.empty()) {
             if (toldMissing_.insert(file).second)
-                throw;
+                throw UserError(problem);
             return;
         }
-        if (sound)
-            thread_.open(*sound);
+        thread_.open(*sound);
         found = beats_.emplace(file, sound).first;
     }
     play(found->second, file);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -17,7 +18,8 @@
 // cannot play stays silent.
 class QtSounds : public Sounds {
 public:
-    // Throws UserError when the keystroke or error sound file cannot be opened.
+    // A keystroke or error sound that is missing or no PCM wave stays silent;
+    // startNotice() tells the user so, once.
     explicit QtSounds(const std::string& keystrokeFile = "Zvuky/Dobre.wav",
                       const std::string& errorFile = "Zvuky/Zle.wav");
     QtSounds(const QtSounds&) = delete;
@@ -28,17 +30,23 @@ public:
 
     void playKeystroke() override;
     void playError() override;
-    // Throws UserError at the first beat whose file cannot be opened; later
-    // beats of that file stay silent until the file is there.
+    // Throws UserError at the first beat whose file cannot be opened or is
+    // no PCM wave; later beats of that file stay silent until it is there.
     void playBeat(const std::string& file) override;
+
+    // What the user is told at the start about the keystroke and error
+    // sounds that cannot play, each file named; empty when both can.
+    const std::string& startNotice() const { return startNotice_; }
 
     // How many times each sound was asked to play (for the tests).
     int playCount(const std::string& file) const;
     const SoundThread& soundThread() const { return thread_; }
 
 private:
-    // A file that is no wave file has no sound and stays silent.
-    std::optional<SoundThread::Id> load(const std::string& file);
+    static constexpr std::size_t MaxSoundBytes = 16 * 1024 * 1024;
+    // No sound, and the problem in `problem`, when the file cannot be read or
+    // is no sound the program plays.
+    std::optional<SoundThread::Id> load(const std::string& file, std::string& problem);
     void play(std::optional<SoundThread::Id> sound, const std::string& file);
 
     SoundThread thread_;
@@ -49,5 +57,6 @@ private:
     std::map<std::string, std::optional<SoundThread::Id>> beats_;
     std::map<std::string, int> playCounts_;
     std::set<std::string> toldMissing_;
+    std::string startNotice_;
     bool opened_ = false;
 };

@@ -1,5 +1,6 @@
 #include "drills.h"
 
+#include "messages.h"
 #include "problem_rules.h"
 #include "totals.h"
 
@@ -146,7 +147,7 @@ std::string drillFailureMessage(const DrillOutcome& outcome) {
     for (const fs::path& path : outcome.failed) {
         if (!message.empty())
             message += '\n';
-        message += "Nepodarilo sa vytvoriť súbor " + utf8Path(path) + ".";
+        message += messages::drillNotWritten(utf8Path(path));
     }
     return message;
 }

@@ -12,16 +12,16 @@ void loadTotalsForShowing(Totals& totals, const ExerciseModel& exercise,
     totals.MergeExercise(exercise);
 }
 
-void saveTotalsAtClosing(const Totals& totals, ExerciseModel& exercise,
-                         const std::filesystem::path& exerciseDir, FileOps& ops, const SaveRetry& askRetry) {
+std::string saveTotalsAtClosing(const Totals& totals, ExerciseModel& exercise,
+                                const std::filesystem::path& exerciseDir, FileOps& ops,
+                                const SaveRetry& askRetry) {
     const bool interim = exercise.InterimEvaluation;
     exercise.InterimEvaluation = false;
     if (interim)
-        return;
+        return {};
     for (;;) {
         try {
-            totals.SaveTotals(exerciseDir, ops);
-            return;
+            return totals.SaveTotals(exerciseDir, ops);
         } catch (const UserError& e) {
             if (!askRetry || !askRetry(e.what()))
                 throw;

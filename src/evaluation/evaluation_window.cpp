@@ -5,6 +5,7 @@
 #include "evaluation_session.h"
 #include "fonts.h"
 #include "handler_guard.h"
+#include "messages.h"
 #include "problem_rules.h"
 #include "qt_text.h"
 #include "user_error.h"
@@ -471,8 +472,11 @@ void TForm3::FormClose() {
     shown_ = false;
     runHandler(this, [this] {
         try {
-            saveTotalsAtClosing(totals_, exercise_, exerciseDir_, systemFileOps(),
-                                [this](const std::string& failure) { return askToRetrySave(failure); });
+            const std::string kept =
+                saveTotalsAtClosing(totals_, exercise_, exerciseDir_, systemFileOps(),
+                                    [this](const std::string& failure) { return askToRetrySave(failure); });
+            if (!kept.empty())
+                showError(this, QString::fromUtf8(kept));
         } catch (const UserError&) {
             // The user gave up on the question that told the failure.
         }
@@ -480,10 +484,7 @@ void TForm3::FormClose() {
 }
 
 bool TForm3::askToRetrySave(const std::string& failure) {
-    const QString text = QString::fromUtf8(failure) +
-                         QStringLiteral("\n\nUvoľnite miesto na disku alebo povoľte zápis do priečinka "
-                                        "a skúste to znova. Ak odpoviete Nie, výsledky tohto cvičenia "
-                                        "sa do celkových štatistík nezapíšu.\n\nSkúsiť uložiť znova?");
+    const QString text = QString::fromUtf8(failure + "\n\n" + messages::retrySave());
     return QMessageBox::warning(this, QStringLiteral("Klepotnik"), text, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::Yes) == QMessageBox::Yes;
 }

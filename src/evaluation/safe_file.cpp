@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
-#include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -28,9 +29,19 @@ bool FileOps::sync(int fd) {
 }
 
 bool FileOps::rename(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    return !ec;
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileOps::renameNoReplace(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a hard link is never made over a file.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
 }
 
 void FileOps::syncDirectory(const fs::path& dir) {
@@ -60,15 +71,39 @@ fs::path temporaryFor(const fs::path& path) {
     return tmp;
 }
 
-SafeFileWriter::SafeFileWriter(fs::path path, FileOps& ops)
-    : path_(std::move(path)), temporary_(temporaryFor(path_)), ops_(ops) {
+fs::path savedFileOf(const fs::path& path) {
+    fs::path file = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(file, ec); ++hops) {
+        const fs::path target = fs::read_symlink(file, ec);
+        if (ec)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+SafeFileWriter::SafeFileWriter(fs::path path, FileOps& ops, Existing existing)
+    : path_(savedFileOf(path)), temporary_(temporaryFor(path_)), ops_(ops), existing_(existing) {
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     ok_ = fd_ >= 0;
+    if (!ok_) {
+        failed(errno);
+        return;
+    }
+    struct stat old {};
+    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd_, old.st_mode & 07777);
 }
 
 SafeFileWriter::~SafeFileWriter() {
     if (fd_ >= 0 || ok_)
         abandon();
+}
+
+void SafeFileWriter::failed(int error) {
+    if (fault_ == FileFault::None)
+        fault_ = error == 0 ? FileFault::Other : faultOfErrno(error);
 }
 
 void SafeFileWriter::abandon() {
@@ -81,18 +116,35 @@ void SafeFileWriter::abandon() {
 }
 
 bool SafeFileWriter::write(std::string_view bytes) {
-    ok_ = ok_ && ops_.write(fd_, bytes.data(), bytes.size());
+    if (!ok_)
+        return false;
+    errno = 0;
+    ok_ = ops_.write(fd_, bytes.data(), bytes.size());
+    if (!ok_)
+        failed(errno);
     return ok_;
 }
 
 bool SafeFileWriter::commit() {
+    errno = 0;
     if (!ok_ || !ops_.sync(fd_)) {
+        failed(errno);
         abandon();
         return false;
     }
+    errno = 0;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!closed || !ops_.rename(temporary_, path_)) {
+    if (!closed) {
+        failed(errno);
+        abandon();
+        return false;
+    }
+    errno = 0;
+    const bool renamed = existing_ == Existing::Keep ? ops_.renameNoReplace(temporary_, path_)
+                                                     : ops_.rename(temporary_, path_);
+    if (!renamed) {
+        failed(errno);
         abandon();
         return false;
     }
@@ -101,29 +153,15 @@ bool SafeFileWriter::commit() {
     return true;
 }
 
-bool writeFileSafely(const fs::path& path, std::string_view bytes, FileOps& ops) {
-    SafeFileWriter writer(path, ops);
+bool writeFileSafely(const fs::path& path, std::string_view bytes, FileOps& ops,
+                     SafeFileWriter::Existing existing) {
+    SafeFileWriter writer(path, ops, existing);
     writer.write(bytes);
     return writer.commit();
 }
 
 std::optional<std::string> readFileIfPresent(const fs::path& path, std::size_t maxBytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return std::nullopt;
-    in.seekg(0, std::ios::beg);
-    std::string bytes(std::min(static_cast<std::size_t>(size), maxBytes), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    // A file that shrank while being read keeps what arrived.
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return readDataFile(path, maxBytes).bytes;
 }
 
 std::string utf8Path(const fs::path& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data_file.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -15,6 +17,8 @@ public:
     virtual bool write(int fd, const char* data, std::size_t size);
     virtual bool sync(int fd);
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // The same, but fails (EEXIST) rather than replace a file at `to`.
+    virtual bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
     // Makes a rename in `dir` durable; a failure here is not a failed save.
     virtual void syncDirectory(const std::filesystem::path& dir);
     // Whether the file can be opened for reading.
@@ -28,9 +32,18 @@ FileOps& systemFileOps();
 // file's name, so the file is either the old one or the whole new one,
 // whatever happens mid-way. Left without a commit, or failing, it removes
 // the temporary and the old file stays.
+//
+// A `path` that is a symbolic link is saved through it: the file it points to
+// is replaced, in its own folder, and the link stays. An existing file keeps
+// its permissions.
 class SafeFileWriter {
 public:
-    explicit SafeFileWriter(std::filesystem::path path, FileOps& ops = systemFileOps());
+    enum class Existing { Replace, Keep };
+
+    // With Existing::Keep the commit fails rather than replace a file that
+    // is already at `path`.
+    explicit SafeFileWriter(std::filesystem::path path, FileOps& ops = systemFileOps(),
+                            Existing existing = Existing::Replace);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -38,16 +51,24 @@ public:
     // False once anything has failed; later writes are dropped.
     bool write(std::string_view bytes);
     [[nodiscard]] bool commit();
+    // Why the save failed, once it has.
+    FileFault fault() const { return fault_; }
 
 private:
     void abandon();
+    void failed(int error);
 
     std::filesystem::path path_;
     std::filesystem::path temporary_;
     FileOps& ops_;
+    Existing existing_;
     int fd_ = -1;
     bool ok_ = false;
+    FileFault fault_ = FileFault::None;
 };
+
+// The file a save of `path` replaces: the end of its chain of symbolic links.
+std::filesystem::path savedFileOf(const std::filesystem::path& path);
 
 // Replaces `path` by `bytes` so that the file is either the old one or the
 // whole new one, whatever happens mid-way: the bytes go to a temporary file
@@ -55,13 +76,14 @@ private:
 // name. On failure the temporary is removed, the old file stays, and the
 // result is false.
 [[nodiscard]] bool writeFileSafely(const std::filesystem::path& path, std::string_view bytes,
-                                   FileOps& ops = systemFileOps());
+                                   FileOps& ops = systemFileOps(),
+                                   SafeFileWriter::Existing existing = SafeFileWriter::Existing::Replace);
 
 // The temporary a safe save of `path` writes first.
 std::filesystem::path temporaryFor(const std::filesystem::path& path);
 
 // The content of a regular file, at most its first `maxBytes`; nothing when
-// it does not exist or cannot be read.
+// it does not exist, is not a regular file or cannot be read.
 std::optional<std::string> readFileIfPresent(const std::filesystem::path& path,
                                              std::size_t maxBytes = static_cast<std::size_t>(-1));
 

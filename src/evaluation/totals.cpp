@@ -1,5 +1,6 @@
 #include "totals.h"
 
+#include "messages.h"
 #include "statistics_files.h"
 #include "user_error.h"
 
@@ -23,12 +24,24 @@ WordListType withoutEmptyWords(const WordListType& words) {
     return kept;
 }
 
-// A folder in the file's place counts as missing: a save then fails and says so.
+// A folder, pipe or device in the file's place is never read (a pipe would
+// wait for ever); the save then says what stands there.
 StatisticsFileState stateBeforeReading(const fs::path& file, FileOps& ops) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status))
         return StatisticsFileState::Missing;
+    if (!fs::is_regular_file(status))
+        return StatisticsFileState::NotAFile;
     return ops.canRead(file) ? StatisticsFileState::Whole : StatisticsFileState::Unreadable;
+}
+
+// A file the user marked read-only keeps what it holds, as the settings
+// file does, even for a user the system would let replace it.
+bool markedReadOnly(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    return fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
 // The count announces exactly the complete records the file holds, and all were read.
@@ -53,17 +66,15 @@ fs::path wordsFilePath(const fs::path& exerciseDir) {
 }
 
 fs::path damagedCopyPath(const fs::path& file) {
-    fs::path copy;
-    for (int n = 1; n <= 1000; ++n) {
-        copy = file;
+    for (unsigned long n = 1;; ++n) {
+        fs::path copy = file;
         copy += u8".poškodený";
         if (n > 1)
             copy += std::to_string(n);
         std::error_code ec;
         if (fs::symlink_status(copy, ec).type() == fs::file_type::not_found)
-            break;
+            return copy;
     }
-    return copy;
 }
 
 void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords, FileOps& ops) {
@@ -111,14 +122,9 @@ std::string Totals::loadNotice(const fs::path& exerciseDir) const {
     const auto tell = [&text](const fs::path& file, StatisticsFileState state) {
         std::string line;
         if (state == StatisticsFileState::Unreadable)
-            line = "Súbor so štatistikami " + utf8Path(file) +
-                   " sa nedá prečítať. Celkové štatistiky sú bez neho a program doň nič nezapíše, aby sa "
-                   "jeho obsah nestratil. Skontrolujte, či má program právo tento súbor čítať.";
+            line = messages::statisticsUnreadable(utf8Path(file));
         else if (state == StatisticsFileState::Damaged)
-            line = "Súbor so štatistikami " + utf8Path(file) +
-                   " je poškodený: načítali sa z neho iba celé záznamy. Pred uložením štatistík sa pôvodný "
-                   "súbor uchová ako " +
-                   utf8Path(damagedCopyPath(file)) + ".";
+            line = messages::statisticsDamaged(utf8Path(file), utf8Path(damagedCopyPath(file)));
         if (line.empty())
             return;
         if (!text.empty())
@@ -165,37 +171,56 @@ void Totals::MergeExercise(const ExerciseModel& m) {
             addWord(w);
 }
 
-void Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) const {
+std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) const {
     std::string failed;
-    const auto fail = [&failed](const fs::path& file) {
-        if (!failed.empty())
-            failed += '\n';
-        failed += "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(file) + ".";
+    std::string kept;
+    const auto add = [](std::string& text, const std::string& line) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
     };
-    const fs::path chars = charactersFilePath(exerciseDir);
-    if (!saveOne(chars, charactersState_, ops,
-                 [this](SafeFileWriter& out) { return out.write(encodeCharactersFile(*this)); }))
-        fail(chars);
-    const fs::path words = wordsFilePath(exerciseDir);
-    if (!saveOne(words, wordsState_, ops,
-                 [this](SafeFileWriter& out) { return writeWordsFile(out, words_); }))
-        fail(words);
+    const auto save = [&](const fs::path& file, StatisticsFileState& state,
+                          const std::function<bool(SafeFileWriter&)>& write) {
+        const FileFault fault = saveOne(file, state, ops, write);
+        if (fault == FileFault::ReadOnly && markedReadOnly(savedFileOf(file)))
+            add(kept, messages::statisticsReadOnly(utf8Path(file)));
+        else if (fault != FileFault::None)
+            add(failed, messages::statisticsNotSaved(utf8Path(file), fault));
+    };
+    save(charactersFilePath(exerciseDir), charactersState_,
+         [this](SafeFileWriter& out) { return out.write(encodeCharactersFile(*this)); });
+    save(wordsFilePath(exerciseDir), wordsState_,
+         [this](SafeFileWriter& out) { return writeWordsFile(out, words_); });
     if (!failed.empty())
         throw UserError(failed);
+    return kept;
 }
 
-bool Totals::saveOne(const fs::path& file, StatisticsFileState& state, FileOps& ops,
-                     const std::function<bool(SafeFileWriter&)>& write) const {
+FileFault Totals::saveOne(const fs::path& file, StatisticsFileState& state, FileOps& ops,
+                          const std::function<bool(SafeFileWriter&)>& write) const {
     if (state == StatisticsFileState::Unreadable)
-        return true;
+        return FileFault::None;
+    const fs::path target = savedFileOf(file);
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return FileFault::NotAFile;
+    if (markedReadOnly(target))
+        return FileFault::ReadOnly;
     if (state == StatisticsFileState::Damaged) {
-        const auto bytes = readFileIfPresent(file);
-        if (bytes && !writeFileSafely(damagedCopyPath(file), *bytes, ops))
-            return false;
+        const auto bytes = readFileIfPresent(target);
+        if (bytes) {
+            // Never over an older copy, even one made since the name was chosen.
+            SafeFileWriter copy(damagedCopyPath(file), ops, SafeFileWriter::Existing::Keep);
+            if (!(copy.write(*bytes) && copy.commit()))
+                return copy.fault();
+        }
         state = StatisticsFileState::Whole;
     }
     SafeFileWriter out(file, ops);
-    return write(out) && out.commit();
+    if (write(out) && out.commit())
+        return FileFault::None;
+    return out.fault();
 }
 
 void Totals::ResetCharTotals(const ExerciseModel& m) {

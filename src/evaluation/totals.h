@@ -21,6 +21,9 @@ enum class StatisticsFileState {
     // It is there but cannot be read: it is never written over, so that
     // what it holds is not replaced by the totals of one exercise.
     Unreadable,
+    // A folder, a pipe or a device stands in its place: not read, and the
+    // save fails saying what stands there (told once, by the save).
+    NotAFile,
 };
 
 // The cumulative statistics over all merged exercises, as the two statistics
@@ -50,10 +53,12 @@ public:
     void MergeExercise(const ExerciseModel& exercise);
     // Writes both files safely; a file that cannot be written keeps its old
     // content, the other is still written, and a UserError names the failed
-    // ones afterwards. A file the load could not read is left alone; a
-    // damaged one is first copied beside itself, and kept as it is when the
-    // copy fails.
-    void SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps()) const;
+    // ones with the cause afterwards. A file the load could not read is left
+    // alone, and so is one marked read-only: the result then tells the user
+    // so (empty when nothing was left). A damaged file is first copied beside
+    // itself under a name no other file has, and kept as it is when the copy
+    // fails. A file that is a symbolic link is saved through it.
+    std::string SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps()) const;
     // The per-character totals become this exercise's alone.
     void ResetCharTotals(const ExerciseModel& exercise);
     // The word totals become this exercise's words alone; an empty record
@@ -71,8 +76,8 @@ public:
 
 private:
     void addWord(const sslova& w);
-    bool saveOne(const std::filesystem::path& file, StatisticsFileState& state, FileOps& ops,
-                 const std::function<bool(SafeFileWriter&)>& write) const;
+    FileFault saveOne(const std::filesystem::path& file, StatisticsFileState& state, FileOps& ops,
+                      const std::function<bool(SafeFileWriter&)>& write) const;
 
     WordListType words_;
     WordIndex index_;
@@ -85,5 +90,5 @@ private:
 std::filesystem::path charactersFilePath(const std::filesystem::path& exerciseDir);
 std::filesystem::path wordsFilePath(const std::filesystem::path& exerciseDir);
 // Where a damaged statistics file is kept: beside it with ".poškodený"
-// added, numbered from 2 when that name is taken.
+// added, numbered from 2 on while the name is taken; never an existing file.
 std::filesystem::path damagedCopyPath(const std::filesystem::path& file);

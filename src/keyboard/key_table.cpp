@@ -1,5 +1,7 @@
 #include "key_table.h"
 
+#include "cp1250.h"
+#include "messages.h"
 #include "practice_text.h"
 #include "user_error.h"
 
@@ -7,6 +9,13 @@
 #include <vector>
 
 namespace {
+
+// A line that cannot be read: its text is not a number where one belongs
+// (`text` holds it), or it ends too early. The reader adds the file and line.
+struct LineFault {
+    bool notInteger = false;
+    std::string text;
+};
 
 std::vector<std::string_view> splitLayoutLines(std::string_view bytes) {
     bytes = bytes.substr(0, bytes.find('\0'));
@@ -32,7 +41,7 @@ std::int32_t toInteger(std::string_view text) {
     const char* end = digits.data() + digits.size();
     auto [ptr, ec] = std::from_chars(digits.data(), end, value);
     if (digits.empty() || ec != std::errc() || ptr != end || (text.front() == '+' && digits.front() == '-'))
-        throw UserError::notValidInteger(std::string(text));
+        throw LineFault{true, std::string(text)};
     return value;
 }
 
@@ -43,7 +52,7 @@ public:
 
     char charAt(std::size_t position) const {
         if (position < 1 || position > line_.size())
-            throw UserError::rangeCheck();
+            throw LineFault{};
         return line_[position - 1];
     }
     void moveTo(std::size_t position) { next_ = position; }
@@ -95,18 +104,26 @@ void readKeyLine(KeyTable& table, std::string_view line) {
 
 } // namespace
 
-void readKeyTable(KeyTable& table, std::string_view bytes) {
+void readKeyTable(KeyTable& table, std::string_view bytes, const std::string& utf8Path) {
     const std::vector<std::string_view> lines = splitLayoutLines(bytes);
-    for (std::size_t entry = 0; entry < 3; ++entry) {
-        if (entry >= lines.size())
-            throw UserError::rangeCheck();
-        readModifierLine(table[entry], lines[entry]);
+    std::size_t i = 0;
+    try {
+        for (; i < 3; ++i) {
+            if (i >= lines.size())
+                throw LineFault{};
+            readModifierLine(table[i], lines[i]);
+        }
+        for (; i < lines.size(); ++i)
+            readKeyLine(table, lines[i]);
+    } catch (const LineFault& fault) {
+        if (fault.notInteger)
+            throw UserError(messages::layoutNotInteger(utf8Path, i + 1, cp1250::toUtf8(fault.text)));
+        throw UserError(messages::layoutLineShort(utf8Path, i + 1));
     }
-    for (std::size_t i = 3; i < lines.size(); ++i)
-        readKeyLine(table, lines[i]);
 }
 
 void LoadKeyTable(KeyTable& table, const std::filesystem::path& exerciseDir,
                   const std::string& layoutNameUtf8) {
-    readKeyTable(table, readFileBytes(exerciseDir / (layoutNameUtf8 + ".txt")));
+    const std::filesystem::path path = exerciseDir / (layoutNameUtf8 + ".txt");
+    readKeyTable(table, readFileBytes(path), path.string());
 }

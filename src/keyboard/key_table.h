@@ -8,11 +8,13 @@
 
 // Reads the layout file `exerciseDir / (layoutNameUtf8 + ".txt")` into
 // `table`. Only the entries the file names change, each value as soon as it
-// is read; a failure (UserError "Cannot open file", "... is not a valid
-// integer value", "Range check error") leaves everything stored before it.
+// is read; a failure (a UserError naming the file, and the line with a text
+// that is not a number or a line that ends too early) leaves everything
+// stored before it.
 // A key line for code 255 is skipped whole: the table has no entry for it.
 void LoadKeyTable(KeyTable& table, const std::filesystem::path& exerciseDir,
                   const std::string& layoutNameUtf8);
 
-// The same reading over a file's Windows-1250 bytes.
-void readKeyTable(KeyTable& table, std::string_view bytes);
+// The same reading over a file's Windows-1250 bytes; `utf8Path` names the
+// file in the messages.
+void readKeyTable(KeyTable& table, std::string_view bytes, const std::string& utf8Path = {});

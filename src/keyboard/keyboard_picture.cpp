@@ -1,5 +1,6 @@
 #include "keyboard_picture.h"
 
+#include "bitmap_check.h"
 #include "practice_text.h"
 #include "user_error.h"
 
@@ -54,15 +55,16 @@ const QImage& KeyboardPicture::load(const std::filesystem::path& exerciseDir,
     std::error_code error;
     const auto modified = std::filesystem::last_write_time(path, error);
     if (error)
-        throw UserError::cannotOpenFile(path.string());
+        throw UserError::cannotOpenFile(path.string(), faultOfErrno(error.value()));
     if (!picture_.isNull() && path == path_ && modified == modified_)
         return picture_;
 
     const std::string bytes = readFileBytes(path);
     QImage picture;
-    if (!picture.loadFromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())),
+    if (!checkBitmap(bytes) ||
+        !picture.loadFromData(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())),
                               "BMP"))
-        throw UserError::bitmapNotValid();
+        throw UserError::bitmapNotValid(path.string());
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
     path_ = path;
     modified_ = modified;

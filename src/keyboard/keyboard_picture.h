@@ -13,9 +13,9 @@
 // changed, so every refresh starts from a clean picture without a disk read.
 class KeyboardPicture {
 public:
-    // `exerciseDir / (layoutNameUtf8 + ".bmp")`. Throws UserError "Cannot open
-    // file <full path>" or "Bitmap image is not valid"; the picture held
-    // before stays then.
+    // `exerciseDir / (layoutNameUtf8 + ".bmp")`. Throws UserError naming the
+    // file when it cannot be read or its headers and data do not agree
+    // (checkBitmap); the picture held before stays then.
     const QImage& load(const std::filesystem::path& exerciseDir, const std::string& layoutNameUtf8);
 
     // A copy of the loaded picture with the marks drawn on it.

@@ -1,13 +1,8 @@
 #include "practice_text.h"
 
 #include "cp1250.h"
+#include "messages.h"
 #include "user_error.h"
-
-#include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -81,39 +76,15 @@ std::vector<std::string> splitPracticeLines(std::string_view bytes) {
     return lines;
 }
 
-// With the system's own calls: a standard stream would first set up the
-// library's locale machinery, a good part of the program's start-up, to copy
-// bytes.
 std::optional<std::string> readFileIfReadable(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
+    return readDataFile(path).bytes;
 }
 
-std::string readFileBytes(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = readFileIfReadable(path);
-    if (!bytes)
-        throw UserError::cannotOpenFile(path.string());
-    return std::move(*bytes);
+std::string readFileBytes(const std::filesystem::path& path, std::size_t maxBytes, bool refuseLarger) {
+    DataFile file = readDataFile(path, maxBytes, refuseLarger);
+    if (!file.bytes)
+        throw UserError::cannotOpenFile(path.string(), file.fault);
+    return std::move(*file.bytes);
 }
 
 namespace {
@@ -196,7 +167,12 @@ std::string missingCharactersMessage(const std::filesystem::path& file, const st
 }
 
 LoadedExercise loadExerciseFile(const std::filesystem::path& path) {
-    ExerciseFileText text = decodeExerciseFile(readFileBytes(path));
+    DataFile file = readDataFile(path, MaxExerciseBytes, true);
+    if (file.fault == FileFault::TooLarge)
+        throw UserError(messages::exerciseTooLarge(path.string(), MaxExerciseBytes));
+    if (!file.bytes)
+        throw UserError::cannotOpenFile(path.string(), file.fault);
+    ExerciseFileText text = decodeExerciseFile(std::move(*file.bytes));
     return {splitPracticeLines(text.bytes), std::move(text.missing)};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data_file.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,10 +19,16 @@ inline constexpr std::size_t PracticeLineWidth = 70;
 // break at the very end gives no further line.
 std::vector<std::string> splitPracticeLines(std::string_view bytes);
 
-// Reads a whole file as bytes; throws UserError "Cannot open file" when it
-// cannot be read.
-std::string readFileBytes(const std::filesystem::path& path);
-// The same, or nothing when the file cannot be opened or read.
+// The largest exercise file the program reads: the course's largest is under
+// 1 kB, and a huge file would only eat the memory before it could be typed.
+inline constexpr std::size_t MaxExerciseBytes = 16 * 1024 * 1024;
+
+// Reads a regular file as bytes (see readDataFile), at most `maxBytes` of it;
+// throws UserError with the cause when it cannot be read, or, with
+// `refuseLarger`, when it is larger than `maxBytes`.
+std::string readFileBytes(const std::filesystem::path& path, std::size_t maxBytes = NoSizeLimit,
+                          bool refuseLarger = true);
+// The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> readFileIfReadable(const std::filesystem::path& path);
 
 // An exercise text as the program types it. A file that is valid UTF-8 and
@@ -42,6 +50,7 @@ struct LoadedExercise {
     std::vector<std::string> lines;
     std::string missing; // as in ExerciseFileText
 };
-// readFileBytes + decodeExerciseFile + splitPracticeLines.
+// The file (a file above MaxExerciseBytes is refused with a message that
+// names it), decoded and split into practice lines.
 LoadedExercise loadExerciseFile(const std::filesystem::path& path);
 std::vector<std::string> loadPracticeLines(const std::filesystem::path& path);

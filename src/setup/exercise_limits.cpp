@@ -2,9 +2,11 @@
 
 #include "exercise_model.h"
 #include "exercise_settings.h"
+#include "messages.h"
 #include "number_text.h"
 #include "user_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +19,7 @@ namespace {
 std::int32_t toInt32(long double value) {
     if (!(value >= std::numeric_limits<std::int32_t>::min() &&
           value <= std::numeric_limits<std::int32_t>::max()))
-        throw UserError::rangeCheck();
+        throw UserError(messages::limitsTooLarge());
     return static_cast<std::int32_t>(value);
 }
 
@@ -33,10 +35,10 @@ std::int32_t countExerciseChars(const std::vector<std::string>& lines) {
 float secondsPerStroke(const std::string& strokesPerMinuteText) {
     const long double strokes = parseDecimalNumber(strokesPerMinuteText);
     if (strokes == 0)
-        throw UserError("Floating point division by zero");
+        throw UserError(messages::strokesPerMinuteZero());
     const long double seconds = 60.0L / strokes;
     if (std::fabs(seconds) > std::numeric_limits<float>::max())
-        throw UserError::rangeCheck();
+        throw UserError(messages::limitsTooLarge());
     return static_cast<float>(seconds);
 }
 
@@ -55,6 +57,10 @@ std::int32_t errorLimit(std::int32_t exerciseChars, std::int32_t errorPercent) {
 
 std::int32_t beatInterval(float secondsPerStroke) {
     return toInt32(std::trunc(static_cast<long double>(secondsPerStroke) * 990));
+}
+
+std::int32_t beatClockInterval(std::int32_t beatInterval) {
+    return std::max(beatInterval, MinBeatClockMs);
 }
 
 std::int32_t delayScale(float secondsPerStroke) {

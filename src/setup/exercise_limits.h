@@ -26,9 +26,9 @@ struct ExerciseLimits {
 std::int32_t countExerciseChars(const std::vector<std::string>& lines);
 
 // 60 ÷ the strokes per minute, rounded to single precision (at 150 a little
-// above 0.4). Throws UserError "'%s' is not a valid floating point value" for
-// a text that is not a number, "Floating point division by zero" for zero and
-// "Range check error" when the time per stroke does not fit the limits.
+// above 0.4). Throws UserError for
+// a text that is not a number (the text named), for zero, and when the time
+// per stroke does not fit the limits (messages.h has the texts).
 float secondsPerStroke(const std::string& strokesPerMinuteText);
 
 // The strokes allowed are the characters, one more, and the error percentage
@@ -41,5 +41,11 @@ std::int32_t errorLimit(std::int32_t exerciseChars, std::int32_t errorPercent);
 
 // The metronome beats at 99 % of the time per stroke.
 std::int32_t beatInterval(float secondsPerStroke);
+
+// The metronome clock never ticks faster than the screen shows its light:
+// an absurd speed from the settings file would otherwise keep the processor
+// busy for nothing. BeatInterval itself keeps its value.
+inline constexpr std::int32_t MinBeatClockMs = 20;
+std::int32_t beatClockInterval(std::int32_t beatInterval);
 // The delay gauge's full scale: 2.2 times the time per stroke.
 std::int32_t delayScale(float secondsPerStroke);

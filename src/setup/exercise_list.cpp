@@ -2,6 +2,7 @@
 
 #include "cp1250.h"
 #include "cp1250_case.h"
+#include "messages.h"
 #include "slovak_order.h"
 #include "user_error.h"
 
@@ -34,7 +35,7 @@ void ExerciseList::reread() {
 
 const ExerciseEntry& ExerciseList::at(std::int32_t index) const {
     if (index < 0 || index >= size())
-        throw UserError::listIndexOutOfBounds(index);
+        throw UserError(messages::noExerciseChosen());
     return entries_[static_cast<std::size_t>(index)];
 }
 

@@ -5,6 +5,7 @@
 #include "exercise_start_port.h"
 #include "instructions_text.h"
 #include "keyboard_layouts.h"
+#include "messages.h"
 #include "practice_text.h"
 #include "settings_file.h"
 #include "settings_form.h"
@@ -22,12 +23,8 @@ UserError noExercises(const fs::path& folder) {
     std::error_code ec;
     const std::string where = fs::absolute(folder, ec).string();
     if (!fs::is_directory(folder, ec))
-        return UserError("Priečinok s cvičeniami " + where +
-                         " chýba. Vytvorte ho a vložte doň cvičenia (súbory .txt), alebo program "
-                         "nainštalujte znova.");
-    return UserError("V priečinku s cvičeniami " + where +
-                     " nie je žiadne cvičenie (súbor .txt). Vložte doň cvičenia, alebo program "
-                     "nainštalujte znova.");
+        return UserError(messages::exerciseFolderMissing(where));
+    return UserError(messages::exerciseFolderEmpty(where));
 }
 
 } // namespace
@@ -62,20 +59,21 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
             port.Button2Click();
         return;
     }
-    form.SettingsDismissed = true; // 9
     const ExerciseEntry& entry = list.at(s.FileIndex);
+    // An exercise with nothing to type is refused while the settings window
+    // is still up, so that another one can be chosen.
+    const fs::path exerciseFile = s.OwnFileOn ? form.ownFilePath() : entry.file;
+    LoadedExercise loaded = loadExerciseFile(exerciseFile);
+    if (countExerciseChars(loaded.lines) == 0)
+        throw UserError(messages::exerciseEmpty(exerciseFile.string()));
+    form.SettingsDismissed = true;                // 9
+    model.ExerciseText = std::move(loaded.lines); // 10
     // A text in UTF-8 is converted; what it holds that cannot be typed is said once.
-    const auto loadText = [&](const fs::path& file) {
-        LoadedExercise loaded = loadExerciseFile(file);
-        model.ExerciseText = std::move(loaded.lines);
-        if (!loaded.missing.empty())
-            port.showNotice(missingCharactersMessage(file, loaded.missing));
-    };
-    if (s.OwnFileOn) { // 10
-        loadText(form.ownFilePath());
+    if (!loaded.missing.empty())
+        port.showNotice(missingCharactersMessage(exerciseFile, loaded.missing));
+    if (s.OwnFileOn) {
         port.hideSettings();
     } else {
-        loadText(entry.file);
         const fs::path instructions = instructionsFileOf(entry.file);
         if (fs::is_regular_file(instructions, ec)) {
             port.loadInstructions(loadInstructionLines(instructions));
@@ -93,7 +91,7 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     port.setLabel5(std::to_string(model.ExerciseChars));
     const float perStroke = secondsPerStroke(s.StrokesPerMinute.text()); // 15
     model.BeatInterval = beatInterval(perStroke);
-    port.setBeatInterval(model.BeatInterval);
+    port.setBeatInterval(beatClockInterval(model.BeatInterval));
     const std::int32_t errorPercent = s.ErrorPercent.value(); // 16
     model.ExerciseSeconds = exerciseSeconds(model.ExerciseChars, errorPercent, perStroke);
     port.setLabel21(TimeText(model.ExerciseSeconds));

@@ -35,7 +35,7 @@ public:
     virtual void hideSettings() = 0;
 
     virtual void setMainCaption(const std::string& caption) = 0;
-    // May throw UserError ("Cannot open file %s", "Bitmap image is not valid").
+    // May throw UserError (a picture that cannot be read or is not valid).
     virtual void LoadKeyboardPicture(const std::filesystem::path& exerciseDir,
                                      const std::string& layoutName) = 0;
     // May throw UserError for a layout file that is missing or cannot be read.

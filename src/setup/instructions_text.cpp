@@ -26,5 +26,5 @@ std::filesystem::path instructionsFileOf(const std::filesystem::path& exerciseFi
 }
 
 std::vector<std::string> loadInstructionLines(const std::filesystem::path& file) {
-    return splitTextLines(readFileBytes(file));
+    return splitTextLines(readFileBytes(file, MaxInstructionBytes, false));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,5 +14,10 @@ std::vector<std::string> splitTextLines(std::string_view bytes);
 // The instructions file of an exercise file: the same path with ".pok".
 std::filesystem::path instructionsFileOf(const std::filesystem::path& exerciseFile);
 
-// Throws UserError "Cannot open file %s" when the file cannot be read.
+// Instructions are a few lines to read before typing: more than this of a
+// file is never read.
+inline constexpr std::size_t MaxInstructionBytes = 64 * 1024;
+
+// The lines of the first MaxInstructionBytes of the file; throws UserError
+// with the cause when the file cannot be read.
 std::vector<std::string> loadInstructionLines(const std::filesystem::path& file);

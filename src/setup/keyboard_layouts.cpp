@@ -1,5 +1,6 @@
 #include "keyboard_layouts.h"
 
+#include "messages.h"
 #include "user_error.h"
 
 #include <array>
@@ -9,7 +10,7 @@ std::string keyboardLayoutName(std::int32_t index) {
     static const std::array<std::string, KeyboardLayoutCount> names = {
         "QWERTZ \xE4\xF2", "QWERTY \xE4\xF2", "QWERTZ \xB4\xF2", "QWERTY \xB4\xF2", "Vlastn\xE1"};
     if (index < 0 || index >= KeyboardLayoutCount)
-        throw UserError::listIndexOutOfBounds(index);
+        throw UserError(messages::noKeyboardChosen());
     return names[static_cast<std::size_t>(index)];
 }
 

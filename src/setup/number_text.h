@@ -18,5 +18,5 @@ std::optional<std::int32_t> parseIniInteger(std::string_view text);
 
 // A decimal number: blanks before and after, an optional sign, digits with one
 // decimal mark ("." or ","), an optional exponent. Throws UserError
-// "'%s' is not a valid floating point value" for anything else.
+// (messages::notValidNumber, the text named) for anything else.
 long double parseDecimalNumber(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,16 @@ public:
     // /opt/klepotnik/klepotnik gives /opt/klepotnik/klepotnik.INI.
     static std::filesystem::path besideExecutable(const std::filesystem::path& executable);
 
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file; a missing or unreadable file reads as empty. A file in
+    // UTF-8 (a BOM, or Slovak letters as UTF-8) is read as UTF-8.
     explicit SettingsFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
 
+    // The text of an entry, or nothing when the file lacks it.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const {
+        return text_.value(section, key);
+    }
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
     // Not a valid integer (see parseIniInteger), or missing: the fallback.
     std::int32_t readInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
@@ -36,8 +42,8 @@ public:
     void writeBool(std::string_view section, std::string_view key, bool value);
 
     // Puts what has been written on disk. A refused write (a read-only file, a
-    // folder that cannot be written) throws UserError "Unable to write to
-    // <full path>" and leaves the file as the previous commit left it.
+    // folder that cannot be written) throws UserError naming the full path
+    // and the cause, and leaves the file as the previous commit left it.
     void commit() const;
 
 private:

@@ -19,7 +19,7 @@ SettingsForm::SettingsForm(fs::path programFolder, fs::path settingsFile, Exerci
 void SettingsForm::FormShow() {
     exerciseList.reread();
     SettingsDismissed = false;
-    loadSettings(SettingsFile(settingsFile_), settings, exerciseList.size());
+    settingsNotice_ = loadSettings(SettingsFile(settingsFile_), settings, exerciseList.size());
     selectByName(settings.LastFileName);
     Edit1Change();
 }
@@ -63,6 +63,13 @@ void SettingsForm::Edit1Change() {
     } catch (const UserError&) {
         Edit4.assign(1, '-');
     }
+}
+
+std::string SettingsForm::newSettingsNotice() {
+    if (settingsNotice_ == toldNotice_)
+        return {};
+    toldNotice_ = settingsNotice_;
+    return settingsNotice_;
 }
 
 bool SettingsForm::FormClose() {

@@ -41,6 +41,11 @@ public:
     // the strokes text is no number the time shows "-" and ExerciseSeconds
     // keeps its value.
     void Edit1Change();
+    // What the last FormShow found wrong in the settings file, unless the
+    // user was told exactly that the time before: the window shows at every
+    // settings command and after every failed start, and the same box each
+    // time would only be in the way. Empty when there is nothing new to tell.
+    std::string newSettingsNotice();
     // Returns true when the program is to end: no exercise has been started yet.
     bool FormClose();
     // After drills were written: the chosen entry stays chosen; a position
@@ -56,4 +61,6 @@ private:
 
     ExerciseModel& model_;
     std::filesystem::path settingsFile_;
+    std::string settingsNotice_;
+    std::string toldNotice_;
 };

@@ -3,7 +3,12 @@
 #include "cp1250.h"
 #include "exercise_settings.h"
 #include "keyboard_layouts.h"
+#include "messages.h"
+#include "number_text.h"
 #include "settings_file.h"
+#include "user_error.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,24 +36,96 @@ const Names& names() {
     return n;
 }
 
+// Reads entries and collects what is wrong with them: a value that cannot
+// be used gives its default, and the user is told which key of which file.
+class CheckedReader {
+public:
+    explicit CheckedReader(const SettingsFile& file) : file_(file) {}
+
+    // A valid integer that `usable` accepts, else `fallback`.
+    std::int32_t integer(const std::string& section, const std::string& key, std::int32_t fallback,
+                         bool (*usable)(std::int32_t) = nullptr) {
+        const auto text = file_.value(section, key);
+        if (!text)
+            return fallback;
+        const auto value = parseIniInteger(*text);
+        if (value && (!usable || usable(*value)))
+            return *value;
+        bad(section, key, *text, std::to_string(fallback));
+        return fallback;
+    }
+    bool boolean(const std::string& section, const std::string& key, bool fallback) {
+        return integer(section, key, fallback ? 1 : 0) != 0;
+    }
+    // A text that `usable` accepts, else `fallback`.
+    std::string text(const std::string& section, const std::string& key, const std::string& fallback,
+                     bool (*usable)(const std::string&)) {
+        auto value = file_.value(section, key);
+        if (!value)
+            return fallback;
+        if (usable(*value))
+            return *value;
+        bad(section, key, *value, fallback);
+        return fallback;
+    }
+
+    std::string notice() const { return notice_; }
+
+private:
+    void bad(const std::string& section, const std::string& key, const std::string& value,
+             const std::string& fallback) {
+        if (!notice_.empty())
+            notice_ += '\n';
+        std::error_code ec;
+        notice_ +=
+            messages::settingsValueBad(fs::absolute(file_.path(), ec).string(), cp1250::toUtf8(section),
+                                       cp1250::toUtf8(key), cp1250::toUtf8(value), cp1250::toUtf8(fallback));
+    }
+
+    const SettingsFile& file_;
+    std::string notice_;
+};
+
+// Strokes per minute the limits can be computed from: from 1 up to a
+// million (a speed above the display's pace only makes the metronome wait).
+bool usableStrokes(const std::string& text) {
+    try {
+        const long double strokes = parseDecimalNumber(text);
+        return strokes >= 1 && strokes <= 1000000;
+    } catch (const UserError&) {
+        return false;
+    }
+}
+
+bool usablePercent(const std::string& text) {
+    const auto percent = parseInteger(text);
+    return percent && *percent >= 0;
+}
+
+bool notNegative(std::int32_t value) {
+    return value >= 0;
+}
+
 } // namespace
 
-void loadSettings(const SettingsFile& file, ExerciseSettings& s, std::int32_t exerciseCount) {
+std::string loadSettings(const SettingsFile& file, ExerciseSettings& s, std::int32_t exerciseCount) {
     const Names& n = names();
-    s.KeyboardIndex = keyboardChoice(file.readInteger(n.keyboard, n.keyboardKey, 0));
-    s.KeySoundOn = file.readBool(n.sounds, n.keySound, true);
-    s.ErrorSoundOn = file.readBool(n.sounds, n.errorSound, true);
-    s.MetronomeOn = file.readBool(n.sounds, n.metronome, false);
-    s.TimeLimitOn = file.readBool(n.timeLimit, n.limitOn, true);
-    s.StrokesPerMinute.setText(file.readString(n.timeLimit, n.strokes, "160"));
-    s.ErrorLimitOn = file.readBool(n.errorLimit, n.limitOn, true);
-    s.ErrorPercent.setText(file.readString(n.errorLimit, n.percent, "2"));
-    const std::int32_t position = file.readInteger(n.file, n.fromTop, 0);
+    CheckedReader read(file);
+    s.KeyboardIndex = keyboardChoice(read.integer(n.keyboard, n.keyboardKey, 0, notNegative));
+    s.KeySoundOn = read.boolean(n.sounds, n.keySound, true);
+    s.ErrorSoundOn = read.boolean(n.sounds, n.errorSound, true);
+    s.MetronomeOn = read.boolean(n.sounds, n.metronome, false);
+    s.TimeLimitOn = read.boolean(n.timeLimit, n.limitOn, true);
+    s.StrokesPerMinute.setText(read.text(n.timeLimit, n.strokes, "160", usableStrokes));
+    s.ErrorLimitOn = read.boolean(n.errorLimit, n.limitOn, true);
+    s.ErrorPercent.setText(read.text(n.errorLimit, n.percent, "2", usablePercent));
+    const std::int32_t position = read.integer(n.file, n.fromTop, 0);
     s.FileIndex = position >= 0 && position < exerciseCount ? position : -1;
-    s.OwnFileOn = file.readBool(n.file, n.ownFile, false);
+    s.OwnFileOn = read.boolean(n.file, n.ownFile, false);
     if (s.OwnFileOn)
         s.OwnFileName = file.readString(n.file, n.fileName, "");
     s.LastFileName = file.readString(n.file, n.fileName, "");
+    return read.notice();
 }
 
 void saveSettings(SettingsFile& file, const ExerciseSettings& s) {

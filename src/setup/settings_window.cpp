@@ -4,6 +4,7 @@
 #include "exercise_start.h"
 #include "fonts.h"
 #include "framed_group_box.h"
+#include "handler_guard.h"
 #include "keyboard_layouts.h"
 #include "settings_form.h"
 #include "spin_edit.h"
@@ -290,13 +291,16 @@ template <typename Body> bool TForm2::guarded(Body&& body) {
         body();
         return true;
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        if (errorBox_)
-            errorBox_(this, text);
-        else
-            QMessageBox::critical(this, QStringLiteral("Klepotnik"), text);
+        tell(errorText(e));
     }
     return false;
+}
+
+void TForm2::tell(const QString& text) {
+    if (errorBox_)
+        errorBox_(this, text);
+    else
+        QMessageBox::critical(this, QStringLiteral("Klepotnik"), text);
 }
 
 void TForm2::showForm() {
@@ -445,6 +449,8 @@ void TForm2::FormShow() {
         mainCommands_(false);
     guarded([this] { form_.FormShow(); });
     showForm();
+    if (const std::string notice = form_.newSettingsNotice(); !notice.empty())
+        tell(QString::fromStdString(notice));
     if (FileListBox1->isEnabled())
         FileListBox1->setFocus();
 }

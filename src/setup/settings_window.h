@@ -128,6 +128,8 @@ private:
     void showEnabledStates();
     void showResults();
     template <typename Body> bool guarded(Body&& body);
+    // An error message box, or the box the tests put in its place.
+    void tell(const QString& text);
 
     SettingsForm& form_;
     PracticeSettingsView practiceSettings_;

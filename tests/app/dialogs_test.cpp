@@ -1,12 +1,15 @@
 #include "about_box.h"
 #include "about_links.h"
+#include "handler_guard.h"
 #include "help_window.h"
 #include "instructions_dialog.h"
+#include "messages.h"
 #include "user_error.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,8 +67,10 @@ TEST(AboutBox, TellsWhyTheLogoIsMissing) {
     const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
     const Case cases[] = {
         {"the logo of the program folder", shipped.readAll(), QString()},
-        {"no logo", QByteArray(), QStringLiteral("Cannot open file ") + path},
-        {"not a bitmap", QByteArray("BM not really"), QStringLiteral("Bitmap image is not valid")},
+        {"no logo", QByteArray(),
+         QString::fromUtf8(messages::cannotOpen(path.toStdString(), FileFault::Missing).c_str())},
+        {"not a bitmap", QByteArray("BM not really"),
+         QString::fromUtf8(messages::pictureNotValid(path.toStdString()).c_str())},
     };
     for (const Case& c : cases) {
         QFile::remove(path);
@@ -153,11 +158,65 @@ TEST(HelpWindow, MissingHelpFileIsAnError) {
         ADD_FAILURE() << "no error";
     } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Cannot open file " +
-                      QDir(dir.path()).absoluteFilePath(QStringLiteral("KLEPOTNIK.html")).toStdString());
+                  messages::cannotOpen(
+                      QDir(dir.path()).absoluteFilePath(QStringLiteral("KLEPOTNIK.html")).toStdString(),
+                      FileFault::Missing));
     }
     QDir::setCurrent(before);
     EXPECT_FALSE(help.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// "Vynulovať štatistiky?" deletes both statistics files on yes: Enter (the
+// key that just confirmed the settings), Escape and closing the box answer no.
+TEST(Questions, OnlyADeliberateYesAnswersYes) {
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        bool yes;
+    };
+    // The keys go to the widget with the focus, as a user's would.
+    const auto focused = [](QMessageBox* box) {
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : box->focusWidget();
+    };
+    const auto key = [focused](Qt::Key k) {
+        return [k, focused](QMessageBox* box) {
+            QWidget* focus = focused(box);
+            ASSERT_NE(focus, nullptr);
+            QTest::keyClick(focus, k);
+        };
+    };
+    const Case cases[] = {
+        {"Enter", key(Qt::Key_Return), false},
+        {"Escape", key(Qt::Key_Escape), false},
+        {"the close box", [](QMessageBox* box) { box->close(); }, false},
+        {"Áno clicked", [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, true},
+        {"Tab to Áno, then space",
+         [focused](QMessageBox* box) {
+             QTest::keyClick(focused(box), Qt::Key_Tab);
+             QTest::keyClick(focused(box), Qt::Key_Space);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        bool answered = false;
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            c.answer(box);
+            answered = true;
+        });
+        EXPECT_EQ(askYesNo(nullptr, QStringLiteral("Vynulovať štatistiky?")), c.yes) << c.name;
+        EXPECT_TRUE(answered) << c.name;
+        EXPECT_EQ(asked, QStringLiteral("Vynulovať štatistiky?"));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "cp1250.h"
 #include "error_box_spy.h"
 #include "exercise_settings.h"
+#include "messages.h"
 #include "modal_answers.h"
 #include "program.h"
 #include "program_folder.h"
@@ -72,7 +74,8 @@ TEST_F(FailureMessagesTest, AMissingLayoutFileIsToldAndTheSettingsWindowComesBac
     closeInstructions();
     pressOk();
     ASSERT_TRUE(answers.done());
-    EXPECT_EQ(errors.texts, QStringList{QString::fromStdString("Cannot open file " + layout.string())});
+    EXPECT_EQ(errors.texts,
+              QStringList{QString::fromStdString(messages::cannotOpen(layout.string(), FileFault::Missing))});
     EXPECT_TRUE(p().form2.isVisible()) << "the user is left without a window to choose from";
     EXPECT_FALSE(p().form1.Znova1->isEnabled());
 
@@ -94,8 +97,12 @@ TEST_F(FailureMessagesTest, ALayoutFileWithAnErrorIsToldInTheProgramsOwnWords) {
         std::string message;
     };
     const Case cases[] = {
-        {"a letter for a number", "10 20 LM\r\n30 x0 PM\r\n", "'x0' is not a valid integer value"},
-        {"a line cut short", "10 20 LM\r\n30 40 PM\r\n50 60", "Range check error"},
+        {"a letter for a number", "10 20 LM\r\n30 x0 PM\r\n",
+         "Súbor klávesnice " + file("QWERTZ äň.txt").string() +
+             ", riadok 2: „x0“ nie je platné celé číslo. Opravte riadok, alebo vyberte inú klávesnicu."},
+        {"a line cut short", "10 20 LM\r\n30 40 PM\r\n50 60",
+         "Súbor klávesnice " + file("QWERTZ äň.txt").string() +
+             ", riadok 3: riadok je neúplný alebo chýba. Opravte ho, alebo vyberte inú klávesnicu."},
     };
     open();
     for (const Case& c : cases) {
@@ -130,8 +137,8 @@ TEST_F(FailureMessagesTest, AMissingHelpFileIsToldWithItsPath) {
     pressOk();
     ASSERT_TRUE(answers.done());
     p().form1.Obsah1->trigger();
-    EXPECT_EQ(errors.texts,
-              QStringList{QString::fromStdString("Cannot open file " + file("KLEPOTNIK.html").string())});
+    EXPECT_EQ(errors.texts, QStringList{QString::fromStdString(
+                                messages::cannotOpen(file("KLEPOTNIK.html").string(), FileFault::Missing))});
     EXPECT_FALSE(p().helpShown());
 }
 
@@ -147,8 +154,51 @@ TEST_F(FailureMessagesTest, AMissingLogoIsToldAndTheAboutBoxStillOpens) {
     });
     p().form1.Oprograme1->trigger();
     EXPECT_TRUE(answers.done()) << "the About box did not open";
-    EXPECT_EQ(errors.texts,
-              QStringList{QString::fromStdString("Cannot open file " + file("Logo.bmp").string())});
+    EXPECT_EQ(errors.texts, QStringList{QString::fromStdString(
+                                messages::cannotOpen(file("Logo.bmp").string(), FileFault::Missing))});
+}
+
+// Without the keystroke sound the program still starts and an exercise
+// runs: the user is told once, with the path, and that sound stays silent.
+TEST_F(FailureMessagesTest, AMissingSoundIsToldOnceAndTheExerciseRunsSilent) {
+    fs::remove(file("Zvuky/Dobre.wav"));
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.texts.isEmpty(); }, 2000));
+    EXPECT_EQ(errors.texts, QStringList{QString::fromStdString(messages::soundMissing(
+                                file("Zvuky/Dobre.wav").string(), FileFault::Missing))});
+    closeInstructions();
+    pressOk();
+    ASSERT_TRUE(answers.done());
+    EXPECT_FALSE(p().form2.isVisible()) << "the exercise started";
+    // The keys go where the focus is, once the main window has it.
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : p().form1.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, QStringLiteral("jf"));
+    EXPECT_EQ(p().model.CaretPos, 3);
+    EXPECT_EQ(errors.texts.size(), 1) << "told once: " << errors.texts.join('\n').toStdString();
+}
+
+// A bad value of the settings file does not stop the start: the default is
+// used and the user is told the key and the file, once, not at every showing.
+TEST_F(FailureMessagesTest, ABadSettingsValueIsToldAndTheDefaultStarts) {
+    open();
+    folder.writeBytes("klepotnik.INI", cp1250::fromUtf8("[Časový limit]\r\nÚderov za min.=0\r\n[Súbor]\r\n"
+                                                        "Meno súboru=01 Krátke.txt\r\n"));
+    p().form2.hide();
+    p().form2.show();
+    const QString told = QString::fromStdString(messages::settingsValueBad(
+        fs::absolute(file("klepotnik.INI")).string(), "Časový limit", "Úderov za min.", "0", "160"));
+    EXPECT_EQ(errors.texts, QStringList{told});
+    p().form2.hide();
+    p().form2.show();
+    EXPECT_EQ(errors.texts, QStringList{told}) << "the same box is not shown twice in a row";
+    closeInstructions();
+    pressOk();
+    ASSERT_TRUE(answers.done());
+    EXPECT_FALSE(p().form2.isVisible()) << "the exercise started";
+    EXPECT_EQ(p().model.BeatInterval, 371) << "at the default 160 strokes";
+    EXPECT_EQ(errors.texts, QStringList{told});
 }
 
 } // namespace

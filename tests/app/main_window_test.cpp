@@ -4,6 +4,7 @@
 #include "gauge_widget.h"
 #include "keyboard_image.h"
 #include "main_window.h"
+#include "messages.h"
 #include "paint_counter.h"
 #include "practice_line_field.h"
 #include "typing_field.h"
@@ -265,7 +266,8 @@ TEST_F(MainWindowTest, ErrorInAMenuHandlerIsShownAndTheWindowGoesOn) {
     handlers.Znova1Click = [] { throw UserError::cannotOpenFile("/x/QWERTZ äň.bmp"); };
     form.setHandlers(handlers);
     form.Znova1->trigger();
-    EXPECT_EQ(spy.texts, QStringList{QStringLiteral("Cannot open file /x/QWERTZ äň.bmp")});
+    EXPECT_EQ(spy.texts, QStringList{QString::fromStdString(
+                             messages::cannotOpen("/x/QWERTZ äň.bmp", FileFault::Other))});
 }
 
 TEST_F(MainWindowTest, KoniecClosesTheWindow) {

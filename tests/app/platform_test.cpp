@@ -1,4 +1,5 @@
 #include "error_box_spy.h"
+#include "messages.h"
 #include "qt_clock.h"
 #include "qt_sounds.h"
 #include "qt_text.h"
@@ -50,10 +51,16 @@ TEST(HandlerGuard, ErrorsEndTheHandlerAndAreShown) {
         after = true;
     }));
     EXPECT_FALSE(runHandler(nullptr, [] { throw std::out_of_range("vector"); }));
+    EXPECT_FALSE(runHandler(nullptr, [] { throw std::bad_alloc(); }));
+    EXPECT_FALSE(runHandler(nullptr, [] { throw 7; }));
     EXPECT_TRUE(runHandler(nullptr, [] {}));
     EXPECT_FALSE(after);
     EXPECT_EQ(spy.texts,
-              (QStringList{QStringLiteral("'12a' is not a valid integer value"), QStringLiteral("vector")}));
+              (QStringList{QStringLiteral("„12a“ nie je platné celé číslo."),
+                           QStringLiteral("Nastala neočakávaná chyba: vector"),
+                           QStringLiteral("Na túto činnosť nie je dosť pamäte. Zatvorte iné programy, "
+                                          "alebo vyberte menšie cvičenie."),
+                           QStringLiteral("Nastala neočakávaná chyba.")}));
 }
 
 TEST(QtClock, TicksWhileRunning) {
@@ -125,15 +132,33 @@ protected:
     QString before_;
 };
 
-TEST_F(QtSoundsTest, MissingKeystrokeOrErrorSoundStopsTheStart) {
-    write(QStringLiteral("Dobre.wav"));
-    try {
+// A user who turned the sounds off can still practise: a missing or broken
+// keystroke or error sound is told once, and that sound stays silent.
+TEST_F(QtSoundsTest, AMissingOrBrokenSoundIsToldAndTheProgramGoesOnSilent) {
+    const auto path = [&](const char* name) {
+        return QDir(dir_.path()).absoluteFilePath(QString::fromUtf8(name)).toStdString();
+    };
+    {
+        write(QStringLiteral("Dobre.wav"));
         QtSounds sounds;
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot open file " + QDir(dir_.path()).absoluteFilePath("Zvuky/Zle.wav").toStdString());
+        EXPECT_EQ(sounds.startNotice(), messages::soundMissing(path("Zvuky/Zle.wav"), FileFault::Missing));
+        sounds.playError();
+        sounds.playKeystroke();
+        EXPECT_EQ(sounds.playCount("Zvuky/Dobre.wav"), 1);
     }
+    {
+        QFile broken(QStringLiteral("Zvuky/Zle.wav"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("RIFF\x04\x00\x00\x00WAVE");
+        broken.close();
+        QFile::remove(QStringLiteral("Zvuky/Dobre.wav"));
+        QtSounds sounds;
+        EXPECT_EQ(sounds.startNotice(), messages::soundMissing(path("Zvuky/Dobre.wav"), FileFault::Missing) +
+                                            "\n" + messages::soundNotValid(path("Zvuky/Zle.wav")));
+    }
+    write(QStringLiteral("Dobre.wav"));
+    write(QStringLiteral("Zle.wav"));
+    EXPECT_EQ(QtSounds().startNotice(), "");
 }
 
 TEST_F(QtSoundsTest, BeatsPlayFromTheirFilesAndAMissingOneIsAnError) {
@@ -148,7 +173,14 @@ TEST_F(QtSoundsTest, BeatsPlayFromTheirFilesAndAMissingOneIsAnError) {
     EXPECT_EQ(sounds.playCount("Zvuky/Dobre.wav"), 1);
     EXPECT_EQ(sounds.playCount("Zvuky/Zle.wav"), 1);
     EXPECT_EQ(sounds.playCount("Zvuky/Nízko.wav"), 2);
-    EXPECT_THROW(sounds.playBeat("Zvuky/Vysoko.wav"), UserError);
+    try {
+        sounds.playBeat("Zvuky/Vysoko.wav");
+        ADD_FAILURE() << "the missing beat was not told";
+    } catch (const UserError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  messages::soundMissing(QDir(dir_.path()).absoluteFilePath("Zvuky/Vysoko.wav").toStdString(),
+                                         FileFault::Missing));
+    }
     EXPECT_EQ(sounds.playCount("Zvuky/Vysoko.wav"), 0);
     EXPECT_NO_THROW(sounds.playBeat("Zvuky/Vysoko.wav")) << "a missing beat is told once, not at every beat";
     EXPECT_EQ(sounds.playCount("Zvuky/Vysoko.wav"), 0);

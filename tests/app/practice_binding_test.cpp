@@ -2,6 +2,7 @@
 #include "fake_sounds.h"
 #include "gauge_widget.h"
 #include "main_window.h"
+#include "messages.h"
 #include "practice_binding.h"
 #include "practice_line_field.h"
 #include "typing_field.h"
@@ -123,7 +124,7 @@ TEST_F(PracticeBindingTest, ARefusedKeystrokeIsShownAndTheWindowStillRefreshes) 
     arm({"a"}, 5);
     model.PracticeLine.clear();
     QTest::keyClicks(form.Edit2, QStringLiteral("b"));
-    EXPECT_EQ(spy.texts, QStringList{QStringLiteral("Range check error")});
+    EXPECT_EQ(spy.texts, QStringList{QString::fromStdString(messages::internalRange())});
     EXPECT_TRUE(form.Edit2->text().isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "error_box_spy.h"
+#include "messages.h"
 #include "typing_field.h"
 #include "user_error.h"
 
@@ -133,7 +134,7 @@ TEST_F(TypingFieldTest, ErrorInKeyPressIsShownAndTheCharacterDoesNotLand) {
     ErrorBoxSpy spy;
     recorder.keyPressRule = [](char&) { throw UserError::rangeCheck(); };
     QTest::keyClick(&field, Qt::Key_A);
-    EXPECT_EQ(spy.texts, QStringList{QStringLiteral("Range check error")});
+    EXPECT_EQ(spy.texts, QStringList{QString::fromStdString(messages::internalRange())});
     EXPECT_TRUE(field.typedLine().empty());
     EXPECT_EQ(recorder.log, (Log{"down 65", "press 97"}));
 }

@@ -1,10 +1,11 @@
 #!/bin/sh
 # The whole program under its own X server, typed on with real X key events:
-# Enter on the settings window, on the statistics question and on the
-# instructions, then a short exercise with dead keys, ending in the
-# evaluation window, closed with Enter; then F2 and the exercise once more,
-# without a click anywhere. The statistics files must then hold exactly the
-# characters, errors and words of both rounds.
+# Enter on the settings window, Tab and space for "Áno" on the statistics
+# question (its default, Enter, is "Nie"), Enter on the instructions, then a
+# short exercise with dead keys, ending in the evaluation window, closed with
+# Enter; then F2 and the exercise once more, without a click anywhere. The
+# statistics files must then hold exactly the characters, errors and words of
+# both rounds.
 # Usage: whole_program_keyboard_test.sh KLEPOTNIK DATA_DIR [SHOTS_DIR]
 # With SHOTS_DIR, pictures of the windows are saved there; XVFB_SCREEN sets
 # the screen (for a scale factor such as QT_SCALE_FACTOR=2, passed on).
@@ -40,7 +41,7 @@ printf 'fjá čč\r\njf\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.txt"
 printf 'Píšte pomaly.\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.pok"
 # No limits: the test must not race the clock, and every error is typed.
 printf '[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\n' | cp1250 >"$folder/klepotnik.INI"
-# Left from earlier exercises; answering the question with Enter deletes them.
+# Left from earlier exercises; answering the question with "Áno" deletes them.
 head -c 272 /dev/zero | tr '\0' '\7' >"$folder/písmená.dat"
 printf 'garbage' >"$folder/slová.dat"
 
@@ -100,7 +101,8 @@ shot settings
 xdotool key Return
 # The question "Vynulovať štatistiky?" comes up over the settings window and
 # carries the program's name, as the main window does: it is the other
-# window of that name. Its default answer, taken by Enter, is yes.
+# window of that name. Its default answer, taken by Enter, is "Nie": the
+# deliberate "Áno" is Tab from "Nie", then the space bar.
 question=""
 for _ in $(seq 100); do
     question=$(xdotool search --onlyvisible --name "^Klepotnik\$" | grep -vx "$mainwindow" | head -n1 || true)
@@ -111,7 +113,7 @@ done
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 sleep 0.2
 shot question
-xdotool key Return
+xdotool key Tab space
 window '^Pokyny$'
 shot instructions
 xdotool key Return

@@ -215,8 +215,8 @@ TEST_F(WholeProgramTest, ShortExerciseFromOkToTheEvaluationAndTheStatisticsFiles
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), QStringLiteral("Vynulovať štatistiky?"));
-        // Enter gives the default answer, yes.
-        QTest::keyClick(box, Qt::Key_Return);
+        // Enter would give the default answer, no: yes is a deliberate click.
+        box->button(QMessageBox::Yes)->click();
     });
     start();
     EXPECT_FALSE(folder.exists("písmená.dat"));

@@ -1,6 +1,7 @@
 #include "evaluation_session.h"
 #include "exercise_fixture.h"
 #include "failing_file_ops.h"
+#include "messages.h"
 #include "scratch_dir.h"
 #include "statistics_files.h"
 #include "user_error.h"
@@ -97,8 +98,8 @@ TEST(EvaluationSession, SaveFailingHalfWayKeepsTheOldFilesAndIsTold) {
         saveTotalsAtClosing(t, m, dir.path(), ops);
         FAIL() << "no error";
     } catch (const UserError& e) {
-        EXPECT_EQ(std::string(e.what()), "Nepodarilo sa uložiť štatistiky do súboru " +
-                                             utf8Path(charactersFilePath(dir.path())) + ".");
+        EXPECT_EQ(std::string(e.what()),
+                  messages::statisticsNotSaved(utf8Path(charactersFilePath(dir.path())), FileFault::Other));
     }
     EXPECT_EQ(ops.faults, 1);
     EXPECT_FALSE(m.InterimEvaluation);

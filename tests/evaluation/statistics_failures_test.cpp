@@ -1,5 +1,6 @@
 #include "evaluation_session.h"
 #include "failing_file_ops.h"
+#include "messages.h"
 #include "scratch_dir.h"
 #include "statistics_files.h"
 #include "totals.h"
@@ -220,7 +221,7 @@ TEST(StatisticsFailures, ADamagedFileWhoseCopyFailsStaysAsItWas) {
         t.SaveTotals(dir.path(), ops);
         FAIL() << "the failed copy was not told";
     } catch (const UserError& e) {
-        EXPECT_EQ(std::string(e.what()), "Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(file) + ".");
+        EXPECT_EQ(std::string(e.what()), messages::statisticsNotSaved(utf8Path(file), FileFault::Other));
     }
     EXPECT_EQ(readBytes(file), damaged);
     EXPECT_FALSE(fs::exists(file.string() + ".poškodený"));

@@ -1,4 +1,5 @@
 #include "exercise_fixture.h"
+#include "messages.h"
 #include "scratch_dir.h"
 #include "statistics_files.h"
 #include "totals.h"
@@ -167,10 +168,11 @@ TEST(Totals, SaveIntoAMissingFolderTellsThePaths) {
         FAIL() << "no error";
     } catch (const UserError& e) {
         const std::string text = e.what();
-        EXPECT_NE(text.find("Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(dir.path() / "nowhere") +
-                            "/písmená.dat."),
-                  std::string::npos)
-            << text;
-        EXPECT_NE(text.find("slová.dat."), std::string::npos) << text;
+        EXPECT_EQ(text, messages::statisticsNotSaved(utf8Path(dir.path() / "nowhere" / u8"písmená.dat"),
+                                                     FileFault::Missing) +
+                            "\n" +
+                            messages::statisticsNotSaved(utf8Path(dir.path() / "nowhere" / u8"slová.dat"),
+                                                         FileFault::Missing));
+        EXPECT_NE(text.find("jeho priečinok neexistuje"), std::string::npos) << text;
     }
 }

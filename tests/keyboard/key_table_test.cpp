@@ -1,4 +1,5 @@
 #include "key_table.h"
+#include "messages.h"
 #include "temp_folder.h"
 #include "user_error.h"
 
@@ -18,11 +19,19 @@ KeyTable readTable(const std::string& bytes) {
 
 std::string failureOf(KeyTable& table, const std::string& bytes) {
     try {
-        readKeyTable(table, bytes);
+        readKeyTable(table, bytes, "K.txt");
     } catch (const UserError& e) {
         return e.what();
     }
     return "no failure";
+}
+
+// The messages name the file and the line, counted from 1.
+std::string lineShort(std::size_t line) {
+    return messages::layoutLineShort("K.txt", line);
+}
+std::string notInteger(std::size_t line, const std::string& text) {
+    return messages::layoutNotInteger("K.txt", line, text);
 }
 
 void expectEntry(const Znakklav& e, bool left, bool right, bool altGr, unsigned char prefix, int x, int y,
@@ -141,7 +150,8 @@ TEST(LoadKeyTable, MissingFileNamesTheFullPath) {
         LoadKeyTable(t, dir.path(), "Vlastn\u00e1");
         FAIL() << "no error";
     } catch (const UserError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + (dir.path() / "Vlastn\u00e1.txt").string());
+        EXPECT_EQ(std::string(e.what()),
+                  messages::cannotOpen((dir.path() / "Vlastn\u00e1.txt").string(), FileFault::Missing));
     }
     EXPECT_TRUE(isZero(t[0]));
 }
@@ -157,24 +167,24 @@ TEST(LoadKeyTable, Failures) {
     const Znakklav old{true, true, true, 11, 12, "XX", 'o'};
     const auto keepsOld = [&](const Znakklav& e) { expectEntry(e, true, true, true, 'o', 11, 12, "XX"); };
     const Case cases[] = {
-        {"empty file", "", "Range check error", [&](const KeyTable& t) { keepsOld(t[0]); }},
-        {"two lines", "1 2 LM\r\n3 4 PM\r\n", "Range check error",
+        {"empty file", "", lineShort(1), [&](const KeyTable& t) { keepsOld(t[0]); }},
+        {"two lines", "1 2 LM\r\n3 4 PM\r\n", lineShort(3),
          [&](const KeyTable& t) {
              EXPECT_EQ(t[1].X, 3);
              keepsOld(t[2]);
          }},
-        {"empty line before the end", Modifiers + "a 000 1 2 LM\r\n\r\nb 000 3 4 LM\r\n", "Range check error",
+        {"empty line before the end", Modifiers + "a 000 1 2 LM\r\n\r\nb 000 3 4 LM\r\n", lineShort(5),
          [&](const KeyTable& t) {
              EXPECT_EQ(t['a'].X, 1);
              keepsOld(t['b']);
          }},
-        {"flag that is not a digit", Modifiers + "a 0x0 5 6 LM\r\n", "'x' is not a valid integer value",
+        {"flag that is not a digit", Modifiers + "a 0x0 5 6 LM\r\n", notInteger(4, "x"),
          [&](const KeyTable& t) {
              EXPECT_FALSE(t['a'].LeftShift);
              EXPECT_TRUE(t['a'].RightShift) << "not yet read";
              EXPECT_EQ(t['a'].X, 11);
          }},
-        {"line ends in the flags", Modifiers + "a 00", "Range check error",
+        {"line ends in the flags", Modifiers + "a 00", lineShort(4),
          [&](const KeyTable& t) {
              EXPECT_FALSE(t['a'].LeftShift);
              EXPECT_TRUE(t['a'].AltGr);
@@ -182,34 +192,34 @@ TEST(LoadKeyTable, Failures) {
         {"X not a number",
          Modifiers + "a 000\xB4"
                      "1z 6 LM\r\n",
-         "'1z' is not a valid integer value",
+         notInteger(4, "1z"),
          [&](const KeyTable& t) { expectEntry(t['a'], false, false, false, 0xB4, 11, 12, "XX"); }},
-        {"X empty", Modifiers + "a 000  6 7 LM\r\n", "'' is not a valid integer value",
+        {"X empty", Modifiers + "a 000  6 7 LM\r\n", notInteger(4, ""),
          [&](const KeyTable& t) { EXPECT_EQ(t['a'].PrefixKey, ' '); }},
-        {"Y empty: two spaces in a row", Modifiers + "a 000 5  LM\r\n", "'' is not a valid integer value",
+        {"Y empty: two spaces in a row", Modifiers + "a 000 5  LM\r\n", notInteger(4, ""),
          [&](const KeyTable& t) {
              EXPECT_EQ(t['a'].X, 5);
              EXPECT_EQ(t['a'].Y, 12);
          }},
-        {"no space after Y", Modifiers + "a 000 5 6\r\n", "Range check error",
+        {"no space after Y", Modifiers + "a 000 5 6\r\n", lineShort(4),
          [&](const KeyTable& t) {
              EXPECT_EQ(t['a'].X, 5);
              EXPECT_EQ(t['a'].Y, 12);
          }},
-        {"finger code of one character", Modifiers + "a 000 5 6 L\r\n", "Range check error",
+        {"finger code of one character", Modifiers + "a 000 5 6 L\r\n", lineShort(4),
          [&](const KeyTable& t) {
              EXPECT_EQ(t['a'].Y, 6);
              EXPECT_EQ(t['a'].Finger, "XX");
          }},
-        {"huge number", Modifiers + "a 000 99999999999 6 LM\r\n",
-         "'99999999999' is not a valid integer value", [&](const KeyTable& t) { EXPECT_EQ(t['a'].X, 11); }},
-        {"text converted to UTF-8", Modifiers + "a 000 5\xE1 6 LM\r\n",
-         "'5\u00e1' is not a valid integer value", [](const KeyTable&) {}},
-        {"modifier X not a number", "x 1 LM\r\n", "'x' is not a valid integer value",
+        {"huge number", Modifiers + "a 000 99999999999 6 LM\r\n", notInteger(4, "99999999999"),
+         [&](const KeyTable& t) { EXPECT_EQ(t['a'].X, 11); }},
+        {"text converted to UTF-8", Modifiers + "a 000 5\xE1 6 LM\r\n", notInteger(4, "5\u00e1"),
+         [](const KeyTable&) {}},
+        {"modifier X not a number", "x 1 LM\r\n", notInteger(1, "x"),
          [&](const KeyTable& t) { keepsOld(t[0]); }},
-        {"modifier line without a space", "47\r\n1 1 PM\r\n2 2 OP\r\n", "Range check error",
+        {"modifier line without a space", "47\r\n1 1 PM\r\n2 2 OP\r\n", lineShort(1),
          [&](const KeyTable& t) { keepsOld(t[0]); }},
-        {"modifier Y of a sign only", "1 - LM\r\n", "'-' is not a valid integer value",
+        {"modifier Y of a sign only", "1 - LM\r\n", notInteger(1, "-"),
          [&](const KeyTable& t) { EXPECT_EQ(t[0].X, 1); }},
     };
     for (const Case& c : cases) {
@@ -233,8 +243,7 @@ TEST(LoadKeyTable, RandomBytesFailWithAUserErrorOrLoad) {
             bytes = Modifiers + bytes;
         KeyTable t{};
         const std::string message = failureOf(t, bytes);
-        EXPECT_TRUE(message == "no failure" || message == "Range check error" ||
-                    message.find("is not a valid integer value") != std::string::npos)
+        EXPECT_TRUE(message == "no failure" || message.rfind("Súbor klávesnice K.txt, riadok ", 0) == 0)
             << message;
     }
 }

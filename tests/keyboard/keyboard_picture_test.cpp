@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -119,10 +120,30 @@ TEST_F(KeyboardPictureTest, Failures) {
     dir.write("text.bmp", "not a picture\r\n");
     dir.write("empty.bmp", "");
     dir.write("cut.bmp", plainBmp(20, 20, Background).substr(0, 40));
+    // Qt draws these black or half without a word; the headers tell.
+    const std::string whole = plainBmp(20, 20, Background);
+    dir.write("rows-cut.bmp", whole.substr(0, whole.size() - 100));
+    std::string offset = whole;
+    offset[10] = '\x7F';
+    offset[11] = '\x7F';
+    dir.write("bogus-offset.bmp", offset);
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.bmp").c_str(), 0600), 0);
 
+    const std::string missing = (dir.path() / "QWERTY \u00b4\u0148.bmp").string();
     EXPECT_EQ(messageOf([&] { picture.load(dir.path(), "QWERTY \u00b4\u0148"); }),
-              "Cannot open file " + (dir.path() / "QWERTY \u00b4\u0148.bmp").string());
-    for (const char* name : {"png", "text", "empty", "cut"})
-        EXPECT_EQ(messageOf([&] { picture.load(dir.path(), name); }), "Bitmap image is not valid") << name;
+              "Súbor " + missing +
+                  " sa nenašiel. Skontrolujte, či je na svojom mieste, alebo program nainštalujte znova.");
+    EXPECT_EQ(
+        messageOf([&] { picture.load(dir.path(), "pipe"); }),
+        "Súbor " + (dir.path() / "pipe.bmp").string() +
+            " sa nedá otvoriť: na jeho mieste je priečinok, rúra alebo zariadenie. Dajte na jeho miesto "
+            "správny súbor.");
+    for (const char* name : {"png", "text", "empty", "cut", "rows-cut", "bogus-offset"})
+        EXPECT_EQ(
+            messageOf([&] { picture.load(dir.path(), name); }),
+            "Obrázok " + (dir.path() / (std::string(name) + ".bmp")).string() +
+                " nie je platný obrázok BMP: jeho hlavička a údaje nesúhlasia. Nahraďte ho, alebo program "
+                "nainštalujte znova.")
+            << name;
     EXPECT_EQ(picture.marked({}, colours::Red).pixel(0, 0), Background) << "the last good picture stays";
 }

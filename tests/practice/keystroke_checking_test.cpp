@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "messages.h"
 #include "practice_text.h"
 #include "user_error.h"
 
@@ -318,7 +319,7 @@ TEST_F(Keystrokes, KeystrokeOnAnEmptyTextIsRefused) {
         type("a");
         FAIL() << "no range error";
     } catch (const UserError& e) {
-        EXPECT_STREQ(e.what(), "Range check error");
+        EXPECT_EQ(std::string(e.what()), messages::internalRange());
     }
     EXPECT_TRUE(model.TypedLine.empty());
     EXPECT_EQ(model.KeystrokeCount, 0);

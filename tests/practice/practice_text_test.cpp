@@ -1,8 +1,8 @@
+#include "messages.h"
 #include "practice_text.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace {
@@ -182,6 +182,6 @@ TEST(PracticeLines, MissingFileIsCannotOpen) {
         loadPracticeLines("/nonexistent/dir/x.txt");
         FAIL();
     } catch (const std::exception& e) {
-        EXPECT_STREQ(e.what(), "Cannot open file /nonexistent/dir/x.txt");
+        EXPECT_EQ(std::string(e.what()), messages::cannotOpen("/nonexistent/dir/x.txt", FileFault::Missing));
     }
 }

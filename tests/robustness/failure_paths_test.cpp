@@ -5,6 +5,7 @@
 // folder that cannot be written is /sys, where nobody can create a file.
 #include "drill_random.h"
 #include "drills.h"
+#include "messages.h"
 #include "safe_file.h"
 #include "settings_file.h"
 #include "statistics_files.h"
@@ -122,7 +123,7 @@ TEST(FullDisk, TheSettingsFileStaysAsItWasAndTheStartIsToldWhy) {
         return std::string("no error");
     });
     ASSERT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.told, "Unable to write to " + ini.string());
+    EXPECT_EQ(outcome.told, messages::cannotWrite(ini.string(), FileFault::TooLarge));
     EXPECT_EQ(readBytes(ini), before);
     EXPECT_FALSE(fs::exists(ini.string() + ".tmp"));
 }
@@ -141,10 +142,10 @@ TEST(FullDisk, BothStatisticsFilesStayWholeAndBothAreNamed) {
         return std::string("no error");
     });
     ASSERT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.told, "Nepodarilo sa uložiť štatistiky do súboru " +
-                                utf8Path(charactersFilePath(folder.path())) +
-                                ".\nNepodarilo sa uložiť štatistiky do súboru " +
-                                utf8Path(wordsFilePath(folder.path())) + ".");
+    EXPECT_EQ(outcome.told,
+              messages::statisticsNotSaved(utf8Path(charactersFilePath(folder.path())), FileFault::TooLarge) +
+                  "\n" +
+                  messages::statisticsNotSaved(utf8Path(wordsFilePath(folder.path())), FileFault::TooLarge));
     EXPECT_EQ(readBytes(charactersFilePath(folder.path())), charactersBefore);
     EXPECT_EQ(readBytes(wordsFilePath(folder.path())), wordsBefore);
     EXPECT_FALSE(fs::exists(temporaryFor(charactersFilePath(folder.path()))));
@@ -162,8 +163,8 @@ TEST(FullDisk, ADamagedStatisticsFileWhoseCopyFailsIsNotReplaced) {
         return std::string("no error");
     });
     ASSERT_TRUE(outcome.exited);
-    EXPECT_NE(outcome.told.find("Nepodarilo sa uložiť štatistiky do súboru " +
-                                utf8Path(charactersFilePath(folder.path())) + "."),
+    EXPECT_NE(outcome.told.find(messages::statisticsNotSaved(utf8Path(charactersFilePath(folder.path())),
+                                                             FileFault::TooLarge)),
               std::string::npos)
         << outcome.told;
     EXPECT_EQ(readBytes(charactersFilePath(folder.path())), damaged);
@@ -210,7 +211,8 @@ TEST_F(FolderThatCannotBeWritten, TheSettingsFileIsRefused) {
         file.commit();
         FAIL() << "the write was not refused";
     } catch (const UserError& e) {
-        EXPECT_STREQ(e.what(), "Unable to write to /sys/klepotnik.INI");
+        EXPECT_EQ(std::string(e.what()),
+                  messages::cannotWrite("/sys/klepotnik.INI", FileFault::NoPermission));
     }
 }
 
@@ -220,7 +222,8 @@ TEST_F(FolderThatCannotBeWritten, TheStatisticsAreNotSavedAndBothFilesAreNamed) 
         t.SaveTotals(folder);
         FAIL() << "the save was not refused";
     } catch (const UserError& e) {
-        EXPECT_EQ(std::string(e.what()), "Nepodarilo sa uložiť štatistiky do súboru /sys/písmená.dat.\n"
-                                         "Nepodarilo sa uložiť štatistiky do súboru /sys/slová.dat.");
+        EXPECT_EQ(std::string(e.what()),
+                  messages::statisticsNotSaved("/sys/písmená.dat", FileFault::NoPermission) + "\n" +
+                      messages::statisticsNotSaved("/sys/slová.dat", FileFault::NoPermission));
     }
 }

@@ -1,6 +1,7 @@
 #include "exercise_limits.h"
 #include "exercise_model.h"
 #include "exercise_settings.h"
+#include "messages.h"
 #include "time_text.h"
 #include "user_error.h"
 
@@ -47,14 +48,12 @@ TEST(ExerciseLimits, ErrorLimitBelowFivePercentIsExact) {
 TEST(ExerciseLimits, StrokesTextThatIsNotANumber) {
     struct Case {
         const char* text;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {"", "'' is not a valid floating point value"},
-        {"abc", "'abc' is not a valid floating point value"},
-        {"0", "Floating point division by zero"},
-        {"1e-40", "Range check error"},
-        {"0.0001", "Range check error"},
+        {"", messages::notValidNumber("")},      {"abc", messages::notValidNumber("abc")},
+        {"0", messages::strokesPerMinuteZero()}, {"1e-40", messages::limitsTooLarge()},
+        {"0.0001", messages::limitsTooLarge()},
     };
     for (const Case& c : cases) {
         try {
@@ -62,7 +61,7 @@ TEST(ExerciseLimits, StrokesTextThatIsNotANumber) {
             exerciseSeconds(100000, 5, perStroke);
             ADD_FAILURE() << c.text;
         } catch (const UserError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.text;
+            EXPECT_EQ(std::string(e.what()), c.message) << c.text;
         }
     }
 }

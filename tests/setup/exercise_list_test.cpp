@@ -1,5 +1,6 @@
 #include "cp1250.h"
 #include "exercise_list.h"
+#include "messages.h"
 #include "temp_folder.h"
 #include "user_error.h"
 
@@ -59,6 +60,6 @@ TEST(ExerciseList, IndexOutsideTheList) {
         list.at(-1);
         ADD_FAILURE();
     } catch (const UserError& e) {
-        EXPECT_STREQ(e.what(), "List index out of bounds (-1)");
+        EXPECT_EQ(std::string(e.what()), messages::noExerciseChosen());
     }
 }

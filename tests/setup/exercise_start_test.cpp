@@ -2,6 +2,8 @@
 #include "exercise_model.h"
 #include "exercise_start.h"
 #include "exercise_start_port.h"
+#include "instructions_text.h"
+#include "messages.h"
 #include "settings_file.h"
 #include "settings_form.h"
 #include "temp_folder.h"
@@ -14,6 +16,7 @@
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
@@ -308,7 +311,7 @@ TEST_F(Start, NoExerciseInTheFolderStopsBeforeAnythingIsSaved) {
 
 TEST_F(Start, NoKeyboardStopsAtThePicture) {
     form.settings.KeyboardIndex = -1;
-    expectStoppedWith("List index out of bounds (-1)");
+    expectStoppedWith(messages::noKeyboardChosen());
     EXPECT_EQ(port.log.back(), "caption Klepotnik - a.txt");
     EXPECT_EQ(SettingsFile(ini).readInteger(w("Klávesnica"), "QWERTZ QWERTY", 5), -1);
 }
@@ -323,13 +326,13 @@ TEST_F(Start, AnErrorStopsTheStartWhereItHappens) {
     const std::string folder = dir.path().string();
     const Case cases[] = {
         {"keyboard picture", [](Start& t) { t.port.failAt = "picture"; },
-         "Cannot open file " + folder + "/QWERTZ äň.bmp", "picture QWERTZ äň"},
+         messages::cannotOpen(folder + "/QWERTZ äň.bmp", FileFault::Other), "picture QWERTZ äň"},
         {"layout file", [](Start& t) { t.port.failAt = "keytable"; },
-         "Cannot open file " + folder + "/QWERTZ äň.txt", "keytable QWERTZ äň"},
+         messages::cannotOpen(folder + "/QWERTZ äň.txt", FileFault::Other), "keytable QWERTZ äň"},
         {"strokes text", [](Start& t) { t.form.settings.StrokesPerMinute.setText("abc"); },
-         "'abc' is not a valid floating point value", "Label5 10"},
+         messages::notValidNumber("abc"), "Label5 10"},
         {"no strokes", [](Start& t) { t.form.settings.StrokesPerMinute.setText("0"); },
-         "Floating point division by zero", "Label5 10"},
+         messages::strokesPerMinuteZero(), "Label5 10"},
     };
     for (const Case& c : cases) {
         port.log.clear();
@@ -350,20 +353,22 @@ TEST_F(Start, ARefusedSettingsFileStopsBeforeTheQuestion) {
     struct Case {
         const char* name;
         std::function<void(Start&)> arrange;
+        FileFault fault;
     };
     const Case cases[] = {
-        {"the settings file is a folder", [](Start& t) { fs::create_directory(t.ini); }},
+        {"the settings file is a folder", [](Start& t) { fs::create_directory(t.ini); }, FileFault::NotAFile},
         {"the settings file is read-only",
          [](Start& t) {
              t.dir.write("klepotnik.INI", "[Zvuky]\r\nMetronom=1\r\n");
              fs::permissions(t.ini, fs::perms::owner_read);
-         }},
+         },
+         FileFault::ReadOnly},
     };
     for (const Case& c : cases) {
         fs::remove(ini);
         port.log.clear();
         c.arrange(*this);
-        expectStoppedWith("Unable to write to " + ini.string());
+        expectStoppedWith(messages::cannotWrite(ini.string(), c.fault));
         EXPECT_THAT(port.log, ElementsAre("pause")) << c.name;
         EXPECT_FALSE(model.SetupDone) << c.name;
     }
@@ -384,14 +389,65 @@ TEST_F(Start, LimitsOff) {
                             "close settings"));
 }
 
-TEST_F(Start, EmptyExercise) {
-    dir.write("Cvičenia/a.txt", "");
-    Button1Click(form, port);
-    EXPECT_EQ(model.ExerciseChars, 0);
-    EXPECT_EQ(model.ExerciseSeconds, 1);
-    EXPECT_EQ(model.ErrorLimit, 1);
-    EXPECT_THAT(port.log, Contains("Edit1 "));
-    EXPECT_THAT(port.log, Contains("Label21 0:01"));
+// Nothing to type: the start says so while the settings window is up and
+// starts nothing (the first key would otherwise find no character).
+TEST_F(Start, AnExerciseWithoutTextIsNotStarted) {
+    const fs::path exercise = dir.path() / fs::path(u8"Cvičenia/a.txt");
+    for (const std::string& text : {std::string(), std::string("\r\n\r\n\n\r"), std::string("\0abc", 4)}) {
+        dir.write("Cvičenia/a.txt", text);
+        port.log.clear();
+        model.ExerciseText = {"before"};
+        expectStoppedWith(
+            "Cvičenie " + exercise.string() +
+            " neobsahuje žiadny text na písanie. Vyberte iné cvičenie, alebo do súboru text doplňte.");
+        EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"before"});
+        EXPECT_FALSE(form.SettingsDismissed) << "the settings window stays in front";
+        for (const char* later : {"hide settings", "show instructions", "restart", "close settings"})
+            EXPECT_THAT(port.log, Not(Contains(later)));
+        EXPECT_EQ(fileBytes(exercise), text) << "the file stays as it was";
+    }
+}
+
+// 16 MB is far above any exercise; a larger file is refused before it is read.
+TEST_F(Start, AnExerciseFileAbove16MBIsRefused) {
+    const fs::path exercise = dir.path() / fs::path(u8"Cvičenia/a.txt");
+    fs::resize_file(exercise, 16 * 1024 * 1024 + 1);
+    model.ExerciseText = {"before"};
+    expectStoppedWith(
+        "Súbor s cvičením " + exercise.string() +
+        " je väčší ako 16 MB. Také veľké cvičenie program nenačíta; vyberte iné cvičenie, alebo "
+        "súbor rozdeľte.");
+    EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"before"});
+    fs::resize_file(exercise, 16 * 1024 * 1024);
+    EXPECT_NO_THROW(Button1Click(form, port)) << "16 MB itself is taken";
+}
+
+// Instructions are read up to their first 64 kB, however large the file.
+TEST_F(Start, OnlyTheFirst64kBOfTheInstructionsAreRead) {
+    std::string big;
+    for (int i = 0; big.size() < 20 * 1024 * 1024; ++i)
+        big += "riadok\r\n";
+    dir.write("Cvičenia/a.pok", big);
+    const std::vector<std::string> lines = loadInstructionLines(dir.path() / fs::path(u8"Cvičenia/a.pok"));
+    EXPECT_EQ(lines.size(), 64u * 1024 / 8);
+    EXPECT_THAT(lines, Each(std::string("riadok")));
+}
+
+// The metronome clock keeps the display's pace whatever the speed asks for.
+TEST_F(Start, TheMetronomeClockNeverTicksFasterThan20ms) {
+    struct Case {
+        const char* strokes;
+        std::int32_t beatInterval;
+        std::string timer;
+    };
+    for (const Case& c : {Case{"160", 371, "Timer2 371"}, Case{"2900", 20, "Timer2 20"},
+                          Case{"3000", 19, "Timer2 20"}, Case{"100000", 0, "Timer2 20"}}) {
+        port.log.clear();
+        form.settings.StrokesPerMinute.setText(c.strokes);
+        Button1Click(form, port);
+        EXPECT_EQ(model.BeatInterval, c.beatInterval) << c.strokes;
+        EXPECT_THAT(port.log, Contains(c.timer)) << c.strokes;
+    }
 }
 
 // An exercise that vanished from the folder after the list was read does
@@ -400,7 +456,7 @@ TEST_F(Start, AVanishedExerciseFileStopsTheStart) {
     const fs::path exercise = dir.path() / fs::path(u8"Cvičenia/a.txt");
     fs::remove(exercise);
     model.ExerciseText = {"before"};
-    expectStoppedWith("Cannot open file " + exercise.string());
+    expectStoppedWith(messages::cannotOpen(exercise.string(), FileFault::Missing));
     EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"before"});
     EXPECT_THAT(port.log, Not(Contains("hide settings")));
     EXPECT_THAT(port.log, Not(Contains("restart")));

@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "number_text.h"
 #include "user_error.h"
 
@@ -56,8 +57,7 @@ TEST(NumberText, NotANumber) {
             parseDecimalNumber(text);
             ADD_FAILURE() << text << " was taken as a number";
         } catch (const UserError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'" + std::string(text) + "' is not a valid floating point value");
+            EXPECT_EQ(std::string(e.what()), messages::notValidNumber(text));
         }
     }
 }

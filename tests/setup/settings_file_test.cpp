@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "settings_file.h"
 #include "temp_folder.h"
 #include "user_error.h"
@@ -51,14 +52,15 @@ TEST(SettingsFile, RefusedWritesLeaveTheFileAsItWas) {
     struct Case {
         const char* name;
         fs::path path;
+        FileFault fault;
     };
     fs::create_directory(dir.path() / "folder.INI");
     const auto readOnly = dir.write("ro.INI", "[S]\r\na=0\r\n");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const Case cases[] = {
-        {"the name is a folder", dir.path() / "folder.INI"},
-        {"the folder does not exist", dir.path() / "missing" / "k.INI"},
-        {"the file is read-only", readOnly},
+        {"the name is a folder", dir.path() / "folder.INI", FileFault::NotAFile},
+        {"the folder does not exist", dir.path() / "missing" / "k.INI", FileFault::Missing},
+        {"the file is read-only", readOnly, FileFault::ReadOnly},
     };
     for (const Case& c : cases) {
         SettingsFile file(c.path);
@@ -67,7 +69,7 @@ TEST(SettingsFile, RefusedWritesLeaveTheFileAsItWas) {
             file.commit();
             ADD_FAILURE() << c.name << ": the write was not refused";
         } catch (const UserError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path.string()) << c.name;
+            EXPECT_EQ(std::string(e.what()), messages::cannotWrite(c.path.string(), c.fault)) << c.name;
         }
         EXPECT_FALSE(fs::exists(c.path.string() + ".tmp")) << c.name;
     }

@@ -1,5 +1,6 @@
 #include "cp1250.h"
 #include "exercise_model.h"
+#include "messages.h"
 #include "settings_form.h"
 #include "temp_folder.h"
 #include "user_error.h"
@@ -167,4 +168,30 @@ TEST(SettingsForm, SpeedBeingTypedShowsNoTimeAndNoError) {
         f.form.Edit1Change();
         EXPECT_EQ(f.form.Edit4, "3:12") << text;
     }
+}
+
+// The window shows at every settings command and after each failed start:
+// a bad value is told once, not at every showing, and told again only when
+// what is wrong has changed.
+TEST(SettingsForm, ABadSettingsValueIsToldOnceNotAtEveryShowing) {
+    Form f;
+    const std::string ini = (f.dir.path() / "klepotnik.INI").string();
+    f.dir.write("klepotnik.INI", w("[Časový limit]\r\nÚderov za min.=0\r\n"));
+    f.form.FormShow();
+    EXPECT_EQ(f.form.newSettingsNotice(),
+              messages::settingsValueBad(ini, "Časový limit", "Úderov za min.", "0", "160"));
+    EXPECT_EQ(f.form.settings.StrokesPerMinute.text(), "160");
+    EXPECT_EQ(f.form.Edit4, "0:05") << "the limits follow the default";
+    f.form.FormShow();
+    EXPECT_EQ(f.form.newSettingsNotice(), "") << "the same box is not shown twice in a row";
+    f.dir.write("klepotnik.INI", w("[Časový limit]\r\nÚderov za min.=abc\r\n"));
+    f.form.FormShow();
+    EXPECT_EQ(f.form.newSettingsNotice(),
+              messages::settingsValueBad(ini, "Časový limit", "Úderov za min.", "abc", "160"));
+    f.dir.write("klepotnik.INI", w("[Časový limit]\r\nÚderov za min.=200\r\n"));
+    f.form.FormShow();
+    EXPECT_EQ(f.form.newSettingsNotice(), "");
+    f.dir.write("klepotnik.INI", w("[Časový limit]\r\nÚderov za min.=abc\r\n"));
+    f.form.FormShow();
+    EXPECT_NE(f.form.newSettingsNotice(), "") << "told again once it came back";
 }

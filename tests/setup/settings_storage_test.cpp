@@ -1,5 +1,6 @@
 #include "cp1250.h"
 #include "exercise_settings.h"
+#include "messages.h"
 #include "settings_file.h"
 #include "settings_storage.h"
 #include "temp_folder.h"
@@ -90,7 +91,7 @@ TEST(SettingsStorage, ReadsSingleEntries) {
         {"[Klávesnica]\nQWERTZ QWERTY=abc", [](auto& s) { return s.KeyboardIndex == 0; }},
         {"[Klávesnica]\nQWERTZ QWERTY=0x2", [](auto& s) { return s.KeyboardIndex == 2; }},
         {"[Klávesnica]\nQWERTZ QWERTY=7", [](auto& s) { return s.KeyboardIndex == 4; }},
-        {"[Klávesnica]\nQWERTZ QWERTY=-1", [](auto& s) { return s.KeyboardIndex == -1; }},
+        {"[Klávesnica]\nQWERTZ QWERTY=-1", [](auto& s) { return s.KeyboardIndex == 0; }},
         {"[Súbor]\nIný súbor=5", [](auto& s) { return s.OwnFileOn; }},
         {"[zvuky]\nmetronom=1", [](auto& s) { return s.MetronomeOn; }},
         {"[ZVUKY]\nPRI STLAČENÍ=0", [](auto& s) { return !s.KeySoundOn; }},
@@ -99,7 +100,7 @@ TEST(SettingsStorage, ReadsSingleEntries) {
              return !s.TimeLimitOn && s.StrokesPerMinute.text() == "300" && s.StrokesPerMinute.value() == 300;
          }},
         {"[Limit chýb]\nNastavený=0", [](auto& s) { return !s.ErrorLimitOn && s.TimeLimitOn; }},
-        {"[Limit chýb]\nPočet chýb v %=x", [](auto& s) { return s.ErrorPercent.text() == "x"; }},
+        {"[Limit chýb]\nPočet chýb v %=x", [](auto& s) { return s.ErrorPercent.text() == "2"; }},
         {"[Súbor]\nČíslo z hora=2", [](auto& s) { return s.FileIndex == 2; }},
         {"[Súbor]\nČíslo z hora=3", [](auto& s) { return s.FileIndex == -1; }},
         {"[Súbor]\nČíslo z hora=-2", [](auto& s) { return s.FileIndex == -1; }},
@@ -107,6 +108,85 @@ TEST(SettingsStorage, ReadsSingleEntries) {
     for (const Case& c : cases) {
         ExerciseSettings s = loaded(dir, c.ini);
         EXPECT_TRUE(c.holds(s)) << c.ini;
+    }
+}
+
+// A value that cannot be used takes its default, and the user is told the
+// key, the section and the file, instead of a start that stops.
+TEST(SettingsStorage, BadValuesFallBackToTheirDefaultsAndAreNamed) {
+    TempFolder dir;
+    const std::string path = (dir.path() / "k.INI").string();
+    const auto told = [&](const char* section, const char* key, const char* value, const char* fallback) {
+        return messages::settingsValueBad(path, section, key, value, fallback);
+    };
+    struct Case {
+        const char* ini;
+        std::function<bool(ExerciseSettings&)> holds;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"[Časový limit]\nÚderov za min.=0", [](auto& s) { return s.StrokesPerMinute.text() == "160"; },
+         told("Časový limit", "Úderov za min.", "0", "160")},
+        {"[Časový limit]\nÚderov za min.=abc", [](auto& s) { return s.StrokesPerMinute.text() == "160"; },
+         told("Časový limit", "Úderov za min.", "abc", "160")},
+        {"[Časový limit]\nÚderov za min.=1e-40", [](auto& s) { return s.StrokesPerMinute.text() == "160"; },
+         told("Časový limit", "Úderov za min.", "1e-40", "160")},
+        {"[Časový limit]\nÚderov za min.=-160", [](auto& s) { return s.StrokesPerMinute.text() == "160"; },
+         told("Časový limit", "Úderov za min.", "-160", "160")},
+        {"[Klávesnica]\nQWERTZ QWERTY=-1", [](auto& s) { return s.KeyboardIndex == 0; },
+         told("Klávesnica", "QWERTZ QWERTY", "-1", "0")},
+        {"[Klávesnica]\nQWERTZ QWERTY=abc", [](auto& s) { return s.KeyboardIndex == 0; },
+         told("Klávesnica", "QWERTZ QWERTY", "abc", "0")},
+        {"[Zvuky]\nMetronom=áno", [](auto& s) { return !s.MetronomeOn; },
+         told("Zvuky", "Metronom", "áno", "0")},
+        {"[Limit chýb]\nPočet chýb v %=x", [](auto& s) { return s.ErrorPercent.text() == "2"; },
+         told("Limit chýb", "Počet chýb v %", "x", "2")},
+        {"[Súbor]\nČíslo z hora=prvé", [](auto& s) { return s.FileIndex == 0; },
+         told("Súbor", "Číslo z hora", "prvé", "0")},
+        {"[Časový limit]\nÚderov za min.=100000",
+         [](auto& s) { return s.StrokesPerMinute.text() == "100000"; }, ""},
+        {"[Časový limit]\nÚderov za min.=300\n[Klávesnica]\nQWERTZ QWERTY=9",
+         [](auto& s) { return s.StrokesPerMinute.text() == "300" && s.KeyboardIndex == 4; }, ""},
+    };
+    for (const Case& c : cases) {
+        ExerciseSettings s;
+        const std::string notice = loadSettings(SettingsFile(dir.write("k.INI", w(c.ini))), s, 3);
+        EXPECT_TRUE(c.holds(s)) << c.ini;
+        EXPECT_EQ(notice, c.notice) << c.ini;
+    }
+    ExerciseSettings s;
+    EXPECT_EQ(
+        loadSettings(SettingsFile(dir.write(
+                         "k.INI", w("[Klávesnica]\nQWERTZ QWERTY=-1\n[Časový limit]\nÚderov za min.=0"))),
+                     s, 3),
+        told("Klávesnica", "QWERTZ QWERTY", "-1", "0") + "\n" +
+            told("Časový limit", "Úderov za min.", "0", "160"))
+        << "every bad value, each once";
+}
+
+// An editor that saved the file in UTF-8: its sections are found, and the
+// next save writes the file in Windows-1250 again.
+TEST(SettingsStorage, AFileInUtf8IsReadAsUtf8AndSavedInWindows1250) {
+    TempFolder dir;
+    for (const std::string_view bom : {"", "\xEF\xBB\xBF"}) {
+        const auto path =
+            dir.write("k.INI", std::string(bom) + "[Časový limit]\r\nÚderov za min.=200\r\n[Súbor]\r\n"
+                                                  "Meno súboru=Ťažké.txt\r\n[Zvuky]\r\nPri stlačení=0\r\n");
+        ExerciseSettings s;
+        SettingsFile file(path);
+        EXPECT_EQ(loadSettings(file, s, 3), "");
+        EXPECT_EQ(s.StrokesPerMinute.text(), "200");
+        EXPECT_FALSE(s.KeySoundOn);
+        EXPECT_EQ(s.LastFileName, w("Ťažké.txt"));
+        s.FileIndex = 0;
+        saveSettings(file, s);
+        saveFileName(file, s.LastFileName);
+        EXPECT_EQ(fileBytes(path),
+                  w("[Časový limit]\r\nÚderov za min.=200\r\nNastavený=1\r\n[Súbor]\r\n"
+                    "Meno súboru=Ťažké.txt\r\nČíslo z hora=0\r\nIný súbor=0\r\n[Zvuky]\r\n"
+                    "Pri stlačení=0\r\nPri chybe=1\r\nMetronom=0\r\n[Klávesnica]\r\n"
+                    "QWERTZ QWERTY=0\r\n[Limit chýb]\r\nNastavený=1\r\nPočet chýb v %=2\r\n"))
+            << "bom '" << bom << "'";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "cp1250.h"
 #include "exercise_model.h"
 #include "exercise_start_port.h"
+#include "messages.h"
 #include "settings_form.h"
 #include "settings_window.h"
 #include "spin_edit.h"
@@ -303,11 +304,15 @@ TEST_F(SettingsWindowTest, ShowingLoadsTheSettingsFileIntoTheControls) {
     EXPECT_EQ(window().practiceSettings().TimeLimitOn(), false);
 }
 
-TEST_F(SettingsWindowTest, AStoredIndexOutsideTheLayoutsChoosesNone) {
+// A negative layout in the file would leave no keyboard for the start: the
+// first one is chosen and the user is told the key and the file.
+TEST_F(SettingsWindowTest, AStoredNegativeLayoutChoosesTheFirstAndIsNamed) {
     writeSettings("[Klávesnica]\r\nQWERTZ QWERTY=-1\r\n");
     showWindow();
-    for (QRadioButton* item : control<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>())
-        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_TRUE(control<QRadioButton>("RadioGroup1Item0")->isChecked());
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_[0].contains(QStringLiteral("kľúč „QWERTZ QWERTY“ v sekcii [Klávesnica] neplatnú hodnotu „-1“")))
+        << errors_[0].toStdString();
     control<QRadioButton>("RadioGroup1Item2")->click();
     EXPECT_EQ(form_->settings.KeyboardIndex, 2);
 }
@@ -413,19 +418,22 @@ TEST_F(SettingsWindowTest, AnEmptiedSpeedShowsNoTimeAndNoError) {
     EXPECT_EQ(lineText("Edit5"), QStringLiteral("11"));
 }
 
-TEST_F(SettingsWindowTest, ASpeedThatIsNoNumberReadsAsTheMinimum) {
+// A speed in the file that is no number takes the default and names the key
+// and the file, once, however often the window is shown again.
+TEST_F(SettingsWindowTest, ASpeedInTheFileThatIsNoNumberGivesTheDefaultAndIsNamed) {
     writeSettings("[Časový limit]\r\nÚderov za min.=abc\r\n");
     showWindow();
-    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("abc"));
-    EXPECT_THAT(errors_, IsEmpty());
-    EXPECT_EQ(lineText("Edit4"), QStringLiteral("-"));
-    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 80);
-    errors_.clear();
-    list()->setCurrentRow(2);
-    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("80"));
-    EXPECT_THAT(errors_, IsEmpty());
-    // 511 strokes at 0.75 s.
-    EXPECT_EQ(lineText("Edit4"), QStringLiteral("6:24"));
+    EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("160"));
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_[0].contains(QStringLiteral("kľúč „Úderov za min.“ v sekcii [Časový limit] neplatnú "
+                                                   "hodnotu „abc“. Program namiesto nej použije „160“")))
+        << errors_[0].toStdString();
+    EXPECT_TRUE(errors_[0].contains(QString::fromStdString(settingsFile().string())))
+        << errors_[0].toStdString();
+    EXPECT_EQ(window().practiceSettings().StrokesPerMinute(), 160);
+    window().hide();
+    window().show();
+    EXPECT_EQ(errors_.size(), 1) << "the same box is not shown twice in a row";
 }
 
 TEST_F(SettingsWindowTest, EnterInTheListStartsTheExercise) {

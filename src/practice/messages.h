@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data_file.h"
+
+#include <string>
+
+// Every text the program tells the user about a failure, in one place, in
+// Slovak: what happened, which file (and line or key), and what to do.
+// Paths and texts passed in are UTF-8; the results are UTF-8.
+namespace messages {
+
+// A file that cannot be read.
+std::string cannotOpen(const std::string& path, FileFault fault);
+// A file that cannot be written; the old content stays.
+std::string cannotWrite(const std::string& path, FileFault fault);
+// A statistics file that could not be saved.
+std::string statisticsNotSaved(const std::string& path, FileFault fault);
+// A statistics file marked read-only: it is kept as it is.
+std::string statisticsReadOnly(const std::string& path);
+std::string statisticsUnreadable(const std::string& path);
+std::string statisticsDamaged(const std::string& path, const std::string& copyPath);
+// Asked after a failed save of the statistics.
+std::string retrySave();
+
+// The exercise folder "Cvičenia" is missing or holds no exercise.
+std::string exerciseFolderMissing(const std::string& path);
+std::string exerciseFolderEmpty(const std::string& path);
+// The exercise file is larger than the program takes.
+std::string exerciseTooLarge(const std::string& path, std::size_t limitBytes);
+// The exercise holds nothing to type.
+std::string exerciseEmpty(const std::string& path);
+
+// The keyboard layout file: `line` counts from 1.
+std::string layoutNotInteger(const std::string& path, std::size_t line, const std::string& text);
+std::string layoutLineShort(const std::string& path, std::size_t line);
+std::string layoutTooFewLines(const std::string& path);
+
+// A picture (keyboard or logo) whose header and data do not agree.
+std::string pictureNotValid(const std::string& path);
+
+// A drill file that could not be written; it keeps its previous drill.
+std::string drillNotWritten(const std::string& path);
+
+// A sound that cannot be played; the program goes on without it.
+std::string soundMissing(const std::string& path, FileFault fault);
+std::string soundNotValid(const std::string& path);
+
+// A value of the settings file that cannot be used; its default is taken.
+std::string settingsValueBad(const std::string& path, const std::string& section, const std::string& key,
+                             const std::string& value, const std::string& fallback);
+
+// Numbers typed into the settings window.
+std::string notValidNumber(const std::string& text);
+std::string notValidInteger(const std::string& text);
+std::string strokesPerMinuteZero();
+std::string limitsTooLarge();
+
+// No keyboard layout, no exercise chosen.
+std::string noKeyboardChosen();
+std::string noExerciseChosen();
+
+// What is left: a position beyond the end of a text, no memory, anything else.
+std::string internalRange();
+std::string outOfMemory();
+std::string unexpected(const std::string& what);
+
+} // namespace messages
