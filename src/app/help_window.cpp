@@ -3,12 +3,47 @@
 #include "data_file.h"
 #include "user_error.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QImage>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser(this)) {
+namespace {
+
+// The help's page and pictures are read like every other data file of the
+// program folder: a pipe or a device in a picture's place leaves the picture
+// out instead of stopping the program for ever.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QUrl url = source().resolved(name);
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        // The page and its pictures are a few hundred kB.
+        constexpr std::size_t MaxHelpFileBytes = 16 * 1024 * 1024;
+        const DataFile file =
+            readDataFile(std::filesystem::path(url.toLocalFile().toStdString()), MaxHelpFileBytes, true);
+        // Something in its place, not nothing: given nothing, the document
+        // and its image handler would open the file themselves.
+        if (!file.bytes) {
+            if (type != QTextDocument::ImageResource)
+                return QByteArray();
+            QImage blank(1, 1, QImage::Format_ARGB32);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+        return QByteArray(file.bytes->data(), static_cast<qsizetype>(file.bytes->size()));
+    }
+};
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new HelpBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Klepotnik – Pomocník"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -145,6 +149,27 @@ TEST(HelpWindow, OpensTheHelpFileAtTheTopic) {
     QDir::setCurrent(before);
     EXPECT_EQ(help.browser()->source().fragment(), QStringLiteral("Popis"));
     EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Pomoc")));
+    EXPECT_TRUE(help.isVisible());
+}
+
+// A pipe where a picture of the help should be: the page opens without it
+// (the browser would otherwise wait on the pipe for ever).
+TEST(HelpWindow, APipeInAPicturesPlaceLeavesThePictureOut) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("KLEPOTNIK.html")),
+              "<html><body><h1 id=\"Pomoc\">Pomoc</h1><img src=\"obr.png\"><p>Text</p></body></html>");
+    ASSERT_EQ(::mkfifo(dir.filePath(QStringLiteral("obr.png")).toLocal8Bit().constData(), 0600), 0);
+    // Held open for writing, so that a blocking open of the pipe would come
+    // back and a blocking read would wait for ever.
+    const int writer = ::open(dir.filePath(QStringLiteral("obr.png")).toLocal8Bit().constData(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    HelpWindow help;
+    help.showTopic(QStringLiteral("Pomoc"));
+    QDir::setCurrent(before);
+    ::close(writer);
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Text")));
     EXPECT_TRUE(help.isVisible());
 }
 
