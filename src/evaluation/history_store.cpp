@@ -277,6 +277,34 @@ void HistoryStore::openReadOnly() {
     }
 }
 
+namespace {
+
+// What a failed database call means to the user, in Slovak: SQLite's own
+// texts are English.
+std::string sqliteCause(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+        return "údaje v ňom sú porušené";
+    case SQLITE_NOTADB:
+        return "nie je to súbor s históriou výsledkov";
+    case SQLITE_FULL:
+        return "na disku nie je miesto";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "súbor práve používa iný program";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return "do priečinka alebo do súboru sa nedá zapisovať";
+    case SQLITE_IOERR:
+        return "disk hlási chybu pri čítaní alebo zápise";
+    default:
+        return "chyba databázy č. " + std::to_string(code);
+    }
+}
+
+} // namespace
+
 void HistoryStore::setAside(const std::string& why) {
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -286,7 +314,7 @@ void HistoryStore::setAside(const std::string& why) {
     fs::rename(file_, copy, ec);
     if (ec) {
         notice_ = "Súbor s históriou výsledkov " + utf8Path(file_) + " je poškodený (" + why +
-                  ") a nedá sa odložiť bokom: " + ec.message() + ". Výsledky sa do histórie nezapíšu.";
+                  ") a nedá sa odložiť bokom ako " + utf8Path(copy) + ". Výsledky sa do histórie nezapíšu.";
         writeFailureTold_ = true;
         return;
     }
@@ -307,16 +335,7 @@ void HistoryStore::reportWriteFailure(int code) {
     if (writeFailureTold_)
         return;
     writeFailureTold_ = true;
-    const int primary = code & 0xff;
-    std::string reason;
-    if (primary == SQLITE_FULL)
-        reason = "na disku nie je miesto";
-    else if (primary == SQLITE_BUSY)
-        reason = "súbor práve používa iný program";
-    else if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
-        reason = "do priečinka alebo do súboru sa nedá zapisovať";
-    else
-        reason = std::string("chyba zápisu: ") + sqlite3_errstr(code);
+    const std::string reason = sqliteCause(code);
     notice_ = "Výsledok cvičenia sa nepodarilo uložiť do histórie výsledkov " + utf8Path(file_) +
               ", pretože " + reason +
               ". Cvičiť môžete ďalej, ale kým sa to nenapraví, výsledky sa do histórie nezapíšu.";
@@ -335,12 +354,12 @@ bool HistoryStore::usable(bool write) {
             sqlite3_close_v2(db_);
             db_ = nullptr;
             if (isDamage(e.primary()) && attempt == 0) {
-                setAside(sqlite3_errstr(e.code()));
+                setAside(sqliteCause(e.code()));
                 continue;
             }
             if (notice_.empty())
                 notice_ = "Históriu výsledkov " + utf8Path(file_) +
-                          " sa nepodarilo otvoriť: " + sqlite3_errstr(e.code()) + ".";
+                          " sa nepodarilo otvoriť: " + sqliteCause(e.code()) + ".";
             writeFailureTold_ = true;
             return false;
         }
@@ -361,7 +380,7 @@ template <typename Body> auto HistoryStore::guarded(bool write, Body&& body) -> 
         } catch (const HistoryError& e) {
             if (isDamage(e.primary()) && !setAsideOnce) {
                 setAsideOnce = true;
-                setAside(sqlite3_errstr(e.code()));
+                setAside(sqliteCause(e.code()));
                 continue;
             }
             if (isCannotWrite(e.primary()) && !write && writable_ && !reopenedOnce) {
@@ -376,7 +395,8 @@ template <typename Body> auto HistoryStore::guarded(bool write, Body&& body) -> 
             if (isCannotWrite(e.primary()))
                 reportWriteFailure(e.code());
             else if (notice_.empty())
-                notice_ = "História výsledkov " + utf8Path(file_) + ": " + sqlite3_errstr(e.code()) + ".";
+                notice_ = "Históriu výsledkov " + utf8Path(file_) +
+                          " sa nepodarilo prečítať: " + sqliteCause(e.code()) + ".";
             return {};
         }
     }
