@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QImage>
-#include <QTextDocument>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 

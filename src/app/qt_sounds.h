@@ -3,9 +3,9 @@
 #include "practice_ports.h"
 #include "sound_thread.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
-#include <cstddef>
 #include <set>
 #include <string>
 

@@ -221,9 +221,9 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
-    EXPECT_EQ(
-        captions,
-        QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová|Pokrok").split('|'));
+    EXPECT_EQ(captions,
+              QString::fromUtf8("Slovné hodnotenie|Štatistika|Hodnotenie úderov|Problémové slová|Pokrok")
+                  .split('|'));
     EXPECT_TRUE(child<QPushButton>("Button1")->isDefault());
 
     const struct {

@@ -88,7 +88,9 @@ TEST(PracticeLines, SpaceAfterAWordEndingAtTheWidthStaysOnItsLine) {
     const std::string word70(70, 'a');
     const Case cases[] = {
         // "... Najprv" ends at column 70: it begins the next line with its space.
-        {"word ends at column 70", std::string(63, 'x') + " Najprv čistí", {std::string(63, 'x') + " ", "Najprv čistí"}},
+        {"word ends at column 70",
+         std::string(63, 'x') + " Najprv čistí",
+         {std::string(63, 'x') + " ", "Najprv čistí"}},
         {"word ends at column 69", word69 + " b", {word69 + " ", "b"}},
         {"last word ends at column 70", std::string(63, 'x') + " Najprv", {std::string(63, 'x') + " Najprv"}},
         {"further spaces at the break are dropped", word69 + "    b", {word69 + " ", "b"}},
@@ -161,11 +163,30 @@ TEST(ExerciseFile, Utf8IsConvertedAndWindows1250StaysAsItIs) {
         std::string missing;
     };
     const Case cases[] = {
-        {"Windows-1250 with Slovak letters", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", ""},
+        {"Windows-1250 with Slovak letters",
+         "\xC8"
+         "ak\xE1 \x9D"
+         "a \xFA\xBE",
+         "\xC8"
+         "ak\xE1 \x9D"
+         "a \xFA\xBE",
+         ""},
         {"plain ASCII", "abc def\r\n", "abc def\r\n", ""},
-        {"UTF-8 Slovak letters", "Čaká ťa úľ", "\xC8" "ak\xE1 \x9D" "a \xFA\xBE", ""},
-        {"UTF-8 byte order mark dropped", "\xEF\xBB\xBF" "ďalej", "\xEF" "alej", ""},
-        {"quotes and dashes the code page has", "„Áno“ – …", "\x84\xC1" "no\x93 \x96 \x85", ""},
+        {"UTF-8 Slovak letters", "Čaká ťa úľ",
+         "\xC8"
+         "ak\xE1 \x9D"
+         "a \xFA\xBE",
+         ""},
+        {"UTF-8 byte order mark dropped",
+         "\xEF\xBB\xBF"
+         "ďalej",
+         "\xEF"
+         "alej",
+         ""},
+        {"quotes and dashes the code page has", "„Áno“ – …",
+         "\x84\xC1"
+         "no\x93 \x96 \x85",
+         ""},
         {"characters it lacks, each named once", "a😀b😀cЖ", "a?b?c?", "😀Ж"},
         {"broken UTF-8 is Windows-1250", "\xC3\xA1 \xC3", "\xC3\xA1 \xC3", ""},
         {"overlong form is not UTF-8", "\xC0\xAF", "\xC0\xAF", ""},

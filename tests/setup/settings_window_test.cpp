@@ -311,7 +311,8 @@ TEST_F(SettingsWindowTest, AStoredNegativeLayoutChoosesTheFirstAndIsNamed) {
     showWindow();
     EXPECT_TRUE(control<QRadioButton>("RadioGroup1Item0")->isChecked());
     ASSERT_EQ(errors_.size(), 1);
-    EXPECT_TRUE(errors_[0].contains(QStringLiteral("kľúč „QWERTZ QWERTY“ v sekcii [Klávesnica] neplatnú hodnotu „-1“")))
+    EXPECT_TRUE(errors_[0].contains(
+        QStringLiteral("kľúč „QWERTZ QWERTY“ v sekcii [Klávesnica] neplatnú hodnotu „-1“")))
         << errors_[0].toStdString();
     control<QRadioButton>("RadioGroup1Item2")->click();
     EXPECT_EQ(form_->settings.KeyboardIndex, 2);
