@@ -1,9 +1,9 @@
-#include "char_table.h"
-#include "evaluation_session.h"
-#include "exercise_model.h"
-#include "statistics_files.h"
-#include "totals.h"
-#include "word_table.h"
+#include "evaluation/char_table.h"
+#include "evaluation/evaluation_session.h"
+#include "evaluation/statistics_files.h"
+#include "evaluation/totals.h"
+#include "evaluation/word_table.h"
+#include "practice/exercise_model.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

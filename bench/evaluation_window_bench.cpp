@@ -1,5 +1,5 @@
-#include "evaluation_window.h"
-#include "statistics_files.h"
+#include "evaluation/evaluation_window.h"
+#include "evaluation/statistics_files.h"
 
 #include <QApplication>
 #include <QPushButton>

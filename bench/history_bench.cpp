@@ -1,6 +1,6 @@
-#include "history_pane.h"
-#include "history_store.h"
-#include "progress_chart.h"
+#include "evaluation/history_pane.h"
+#include "evaluation/history_store.h"
+#include "evaluation/progress_chart.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "cp1250.h"
-#include "key_table.h"
-#include "keyboard_guide.h"
-#include "practice_text.h"
+#include "keyboard/key_table.h"
+#include "keyboard/keyboard_guide.h"
+#include "practice/cp1250.h"
+#include "practice/practice_text.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "cp1250.h"
 #include "idle_ports.h"
-#include "practice_engine.h"
-#include "practice_text.h"
+#include "practice/cp1250.h"
+#include "practice/practice_engine.h"
+#include "practice/practice_text.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "bitmap_check.h"
 #include "fuzz_check.h"
+#include "keyboard/bitmap_check.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
+#include "evaluation/totals.h"
 #include "fuzz_check.h"
 #include "idle_ports.h"
-#include "practice_engine.h"
-#include "practice_text.h"
-#include "totals.h"
-#include "user_error.h"
+#include "practice/practice_engine.h"
+#include "practice/practice_text.h"
+#include "practice/user_error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "fuzz_check.h"
-#include "key_table.h"
-#include "user_error.h"
+#include "keyboard/key_table.h"
+#include "practice/user_error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "fuzz_check.h"
-#include "practice_text.h"
+#include "practice/practice_text.h"
 
 #include <cstddef>
 #include <cstdint>

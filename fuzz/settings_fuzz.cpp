@@ -1,9 +1,9 @@
-#include "exercise_settings.h"
 #include "fuzz_check.h"
-#include "ini_text.h"
-#include "keyboard_layouts.h"
-#include "settings_file.h"
-#include "settings_storage.h"
+#include "setup/exercise_settings.h"
+#include "setup/ini_text.h"
+#include "setup/keyboard_layouts.h"
+#include "setup/settings_file.h"
+#include "setup/settings_storage.h"
 
 #include <cstddef>
 #include <cstdint>

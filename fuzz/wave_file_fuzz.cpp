@@ -1,5 +1,5 @@
+#include "app/wave_file.h"
 #include "fuzz_check.h"
-#include "wave_file.h"
 
 #include <cstddef>
 #include <cstdint>

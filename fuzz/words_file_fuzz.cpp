@@ -1,6 +1,6 @@
+#include "evaluation/statistics_files.h"
+#include "evaluation/totals.h"
 #include "fuzz_check.h"
-#include "statistics_files.h"
-#include "totals.h"
 
 #include <algorithm>
 #include <cstddef>

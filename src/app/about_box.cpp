@@ -1,10 +1,10 @@
-#include "about_box.h"
+#include "app/about_box.h"
 
-#include "about_links.h"
-#include "bitmap_check.h"
-#include "data_file.h"
-#include "fonts.h"
-#include "user_error.h"
+#include "app/about_links.h"
+#include "keyboard/bitmap_check.h"
+#include "practice/data_file.h"
+#include "practice/user_error.h"
+#include "ui/fonts.h"
 
 #include <QDesktopServices>
 #include <QDir>

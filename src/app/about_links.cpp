@@ -1,6 +1,6 @@
-#include "about_links.h"
+#include "app/about_links.h"
 
-#include "data_file.h"
+#include "practice/data_file.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "alsa_output.h"
+#include "app/alsa_output.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "dead_keys.h"
+#include "app/dead_keys.h"
 
 #include <Qt>
 

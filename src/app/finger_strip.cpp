@@ -1,7 +1,8 @@
-#include "finger_strip.h"
+#include "app/finger_strip.h"
 
-#include "fonts.h"
-#include "keyboard_guide.h"
+#include "keyboard/keyboard_guide.h"
+#include "ui/fonts.h"
+#include "ui/qt_colour.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -16,16 +17,12 @@
 
 namespace {
 
-QColor toColor(Rgb colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
-
 // Colours go through the palette: a style sheet set on the label again would
 // drop the bold and narrowed font the label was given.
 void paint(QLabel& label, Rgb background, Rgb text) {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, toColor(background));
-    palette.setColor(QPalette::WindowText, toColor(text));
+    palette.setColor(QPalette::Window, toQColor(background));
+    palette.setColor(QPalette::WindowText, toQColor(text));
     label.setPalette(palette);
 }
 

@@ -1,4 +1,4 @@
-#include "gauge_widget.h"
+#include "app/gauge_widget.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "help_window.h"
+#include "app/help_window.h"
 
-#include "data_file.h"
-#include "user_error.h"
+#include "practice/data_file.h"
+#include "practice/user_error.h"
 
 #include <QByteArray>
 #include <QDir>

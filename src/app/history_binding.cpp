@@ -1,12 +1,12 @@
-#include "history_binding.h"
+#include "app/history_binding.h"
 
-#include "cp1250.h"
-#include "exercise_model.h"
-#include "history_pane.h"
-#include "history_result.h"
-#include "keyboard_layouts.h"
-#include "safe_file.h"
-#include "settings_form.h"
+#include "evaluation/history_pane.h"
+#include "evaluation/history_result.h"
+#include "evaluation/safe_file.h"
+#include "practice/cp1250.h"
+#include "practice/exercise_model.h"
+#include "setup/keyboard_layouts.h"
+#include "setup/settings_form.h"
 
 #include <ctime>
 

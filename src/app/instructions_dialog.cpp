@@ -1,6 +1,6 @@
-#include "instructions_dialog.h"
+#include "app/instructions_dialog.h"
 
-#include "fonts.h"
+#include "ui/fonts.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "keyboard_image.h"
+#include "app/keyboard_image.h"
 
-#include "keyboard_picture.h"
+#include "keyboard/keyboard_picture.h"
 
 #include <QPaintEvent>
 #include <QPainter>

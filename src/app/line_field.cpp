@@ -1,4 +1,4 @@
-#include "line_field.h"
+#include "app/line_field.h"
 
 #include <QPaintEvent>
 #include <QPainter>

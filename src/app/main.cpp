@@ -1,9 +1,9 @@
-#include "fonts.h"
-#include "handler_guard.h"
-#include "program.h"
-#include "program_style.h"
-#include "translations.h"
-#include "wayland_buffers.h"
+#include "app/program.h"
+#include "app/program_style.h"
+#include "app/translations.h"
+#include "app/wayland_buffers.h"
+#include "ui/fonts.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "finger_strip.h"
-#include "fonts.h"
-#include "gauge_widget.h"
-#include "handler_guard.h"
-#include "keyboard_image.h"
-#include "practice_line_field.h"
-#include "typing_field.h"
+#include "app/finger_strip.h"
+#include "app/gauge_widget.h"
+#include "app/keyboard_image.h"
+#include "app/practice_line_field.h"
+#include "app/typing_field.h"
+#include "ui/fonts.h"
+#include "ui/handler_guard.h"
 
 #include <QAction>
 #include <QFontMetricsF>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour.h"
-#include "keyboard_guide.h"
-#include "mark_layout.h"
-#include "practice_marks.h"
-#include "practice_ports.h"
-#include "qt_clock.h"
+#include "app/mark_layout.h"
+#include "app/practice_marks.h"
+#include "app/qt_clock.h"
+#include "keyboard/keyboard_guide.h"
+#include "practice/colour.h"
+#include "practice/practice_ports.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "mark_layout.h"
+#include "app/mark_layout.h"
 
 #include <cmath>
 

@@ -1,26 +1,23 @@
-#include "practice_binding.h"
+#include "app/practice_binding.h"
 
-#include "finger_strip.h"
-#include "gauge_widget.h"
-#include "handler_guard.h"
-#include "main_window.h"
-#include "practice_line_field.h"
-#include "qt_text.h"
-#include "typing_field.h"
+#include "app/finger_strip.h"
+#include "app/gauge_widget.h"
+#include "app/main_window.h"
+#include "app/practice_line_field.h"
+#include "app/typing_field.h"
+#include "ui/handler_guard.h"
+#include "ui/qt_colour.h"
+#include "ui/qt_text.h"
 
 #include <QLabel>
 
 namespace {
 
-QColor toColor(Rgb colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
-
 void showGauge(GaugeWidget& widget, const Gauge& gauge) {
     widget.setMaxValue(gauge.maxValue());
     widget.setProgress(gauge.progress());
-    widget.setBarColor(toColor(gauge.foreColor));
-    widget.setBackColor(toColor(gauge.backColor));
+    widget.setBarColor(toQColor(gauge.foreColor));
+    widget.setBackColor(toQColor(gauge.backColor));
 }
 
 void showText(QLabel& label, const std::string& cp1250Text) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice_engine.h"
-#include "practice_marks.h"
+#include "app/practice_marks.h"
+#include "practice/practice_engine.h"
 
 class TForm1;
 

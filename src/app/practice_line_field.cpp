@@ -1,6 +1,6 @@
-#include "practice_line_field.h"
+#include "app/practice_line_field.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 PracticeLineField::PracticeLineField(QWidget* parent) : LineField(parent) {
     setReadOnly(true);

@@ -1,6 +1,6 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "program_parts.h"
+#include "app/program_parts.h"
 
 #include <QTimer>
 

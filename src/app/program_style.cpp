@@ -1,4 +1,4 @@
-#include "program_style.h"
+#include "app/program_style.h"
 
 #include <QPainter>
 #include <QPixmap>

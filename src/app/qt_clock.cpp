@@ -1,4 +1,4 @@
-#include "qt_clock.h"
+#include "app/qt_clock.h"
 
 QtClock::QtClock(int intervalMs, Qt::TimerType type) {
     timer_.setInterval(intervalMs);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_ports.h"
+#include "practice/practice_ports.h"
 
 #include <QTimer>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "qt_sounds.h"
+#include "app/qt_sounds.h"
 
-#include "data_file.h"
-#include "messages.h"
-#include "user_error.h"
+#include "practice/data_file.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice_ports.h"
-#include "sound_thread.h"
+#include "app/sound_thread.h"
+#include "practice/practice_ports.h"
 
 #include <cstddef>
 #include <map>

@@ -1,6 +1,6 @@
-#include "sound_thread.h"
+#include "app/sound_thread.h"
 
-#include "alsa_output.h"
+#include "app/alsa_output.h"
 
 #include <atomic>
 #include <chrono>

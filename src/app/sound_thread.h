@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wave_file.h"
+#include "app/wave_file.h"
 
 #include <memory>
 #include <thread>

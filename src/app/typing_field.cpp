@@ -1,9 +1,9 @@
-#include "typing_field.h"
+#include "app/typing_field.h"
 
-#include "dead_keys.h"
-#include "handler_guard.h"
-#include "qt_text.h"
-#include "virtual_keys.h"
+#include "app/dead_keys.h"
+#include "app/virtual_keys.h"
+#include "ui/handler_guard.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_field.h"
+#include "app/line_field.h"
 
 #include <QBasicTimer>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "virtual_keys.h"
+#include "app/virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QtGlobal>

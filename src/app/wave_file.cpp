@@ -1,4 +1,4 @@
-#include "wave_file.h"
+#include "app/wave_file.h"
 
 #include <algorithm>
 

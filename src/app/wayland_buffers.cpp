@@ -1,4 +1,4 @@
-#include "wayland_buffers.h"
+#include "app/wayland_buffers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

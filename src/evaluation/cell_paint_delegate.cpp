@@ -1,8 +1,9 @@
-#include "cell_paint_delegate.h"
+#include "evaluation/cell_paint_delegate.h"
 
-#include "cell_paint.h"
-#include "colour.h"
-#include "core_rows_model.h"
+#include "evaluation/cell_paint.h"
+#include "evaluation/core_rows_model.h"
+#include "practice/colour.h"
+#include "ui/qt_colour.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -36,7 +37,7 @@ void CellPaintDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto kind = paint.isValid() ? static_cast<CellPaint>(paint.toInt()) : CellPaint::None;
     if (kind != CellPaint::None && !text.isEmpty()) {
         const Rgb fill = kind == CellPaint::Red ? colours::Red : colours::Lime;
-        painter->fillRect(cell.rect, QColor(fill.r, fill.g, fill.b));
+        painter->fillRect(cell.rect, toQColor(fill));
         drawCellText(painter, cell, text, Qt::black);
     }
     painter->restore();

@@ -1,7 +1,7 @@
-#include "char_table.h"
+#include "evaluation/char_table.h"
 
-#include "cp1250.h"
-#include "delay_text.h"
+#include "evaluation/delay_text.h"
+#include "practice/cp1250.h"
 
 const std::array<std::string, CharTableColumns>& charTableHeader() {
     static const std::array<std::string, CharTableColumns> header{

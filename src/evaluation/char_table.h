@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cell_paint.h"
-#include "problem_rules.h"
+#include "evaluation/cell_paint.h"
+#include "evaluation/problem_rules.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cell_paint.h"
-#include "qt_text.h"
+#include "evaluation/cell_paint.h"
+#include "ui/qt_text.h"
 
 #include <QAbstractTableModel>
 #include <array>

@@ -1,4 +1,4 @@
-#include "delay_text.h"
+#include "evaluation/delay_text.h"
 
 // A whole number of milliseconds has at most three decimals and ten digits in
 // all, so the exact decimal form is also the 15-digit one.

@@ -1,4 +1,4 @@
-#include "drill_random.h"
+#include "evaluation/drill_random.h"
 
 #include <chrono>
 

@@ -1,8 +1,8 @@
-#include "drills.h"
+#include "evaluation/drills.h"
 
-#include "messages.h"
-#include "problem_rules.h"
-#include "totals.h"
+#include "evaluation/problem_rules.h"
+#include "evaluation/totals.h"
+#include "practice/messages.h"
 
 namespace fs = std::filesystem;
 

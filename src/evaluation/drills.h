@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drill_random.h"
-#include "safe_file.h"
+#include "evaluation/drill_random.h"
+#include "evaluation/safe_file.h"
 
 #include <filesystem>
 #include <string>

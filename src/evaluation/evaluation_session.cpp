@@ -1,6 +1,6 @@
-#include "evaluation_session.h"
+#include "evaluation/evaluation_session.h"
 
-#include "user_error.h"
+#include "practice/user_error.h"
 
 void loadTotalsForShowing(Totals& totals, const ExerciseModel& exercise,
                           const std::filesystem::path& exerciseDir) {

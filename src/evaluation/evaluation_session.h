@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercise_model.h"
-#include "safe_file.h"
-#include "totals.h"
+#include "evaluation/safe_file.h"
+#include "evaluation/totals.h"
+#include "practice/exercise_model.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,14 +1,15 @@
-#include "evaluation_window.h"
+#include "evaluation/evaluation_window.h"
 
-#include "cell_paint_delegate.h"
-#include "drills.h"
-#include "evaluation_session.h"
-#include "fonts.h"
-#include "handler_guard.h"
-#include "messages.h"
-#include "problem_rules.h"
-#include "qt_text.h"
-#include "user_error.h"
+#include "evaluation/cell_paint_delegate.h"
+#include "evaluation/drills.h"
+#include "evaluation/evaluation_session.h"
+#include "evaluation/problem_rules.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "ui/fonts.h"
+#include "ui/handler_guard.h"
+#include "ui/qt_colour.h"
+#include "ui/qt_text.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -52,7 +53,7 @@ void keepPlaceWhenHidden(QWidget* widget) {
 
 void setTextColour(QLineEdit* field, Rgb colour) {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, QColor(colour.r, colour.g, colour.b));
+    palette.setColor(QPalette::Text, toQColor(colour));
     field->setPalette(palette);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "char_table.h"
-#include "core_rows_model.h"
-#include "drill_random.h"
-#include "exercise_model.h"
-#include "practice_ports.h"
-#include "progress_page.h"
-#include "totals.h"
-#include "verdict.h"
-#include "word_table.h"
+#include "evaluation/char_table.h"
+#include "evaluation/core_rows_model.h"
+#include "evaluation/drill_random.h"
+#include "evaluation/progress_page.h"
+#include "evaluation/totals.h"
+#include "evaluation/verdict.h"
+#include "evaluation/word_table.h"
+#include "practice/exercise_model.h"
+#include "practice/practice_ports.h"
 
 #include <QDialog>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "history_csv.h"
+#include "evaluation/history_csv.h"
 
-#include "history_result.h"
-#include "safe_file.h"
-#include "user_error.h"
+#include "evaluation/history_result.h"
+#include "evaluation/safe_file.h"
+#include "practice/user_error.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history_store.h"
+#include "evaluation/history_store.h"
 
 #include <filesystem>
 #include <string>

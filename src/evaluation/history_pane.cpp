@@ -1,6 +1,6 @@
-#include "history_pane.h"
+#include "evaluation/history_pane.h"
 
-#include "history_result.h"
+#include "evaluation/history_result.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "history_result.h"
+#include "evaluation/history_result.h"
 
 #include <cstdio>
 #include <ctime>

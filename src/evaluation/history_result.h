@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise_model.h"
-#include "history_store.h"
+#include "evaluation/history_store.h"
+#include "practice/exercise_model.h"
 
 #include <cstdint>
 #include <string>

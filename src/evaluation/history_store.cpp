@@ -1,7 +1,7 @@
-#include "history_store.h"
+#include "evaluation/history_store.h"
 
-#include "safe_file.h"
-#include "totals.h"
+#include "evaluation/safe_file.h"
+#include "evaluation/totals.h"
 
 #include <sqlite3.h>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "problem_rules.h"
+#include "evaluation/problem_rules.h"
 
-#include "totals.h"
+#include "evaluation/totals.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise_model.h"
-#include "short_text.h"
+#include "practice/exercise_model.h"
+#include "practice/short_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "progress_chart.h"
+#include "evaluation/progress_chart.h"
 
-#include "history_result.h"
+#include "evaluation/history_result.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "progress_chart_widget.h"
+#include "evaluation/progress_chart_widget.h"
 
-#include "history_result.h"
+#include "evaluation/history_result.h"
 
 #include <QPainter>
 #include <QPainterPath>

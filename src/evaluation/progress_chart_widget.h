@@ -1,6 +1,6 @@
 #pragma once
 
-#include "progress_chart.h"
+#include "evaluation/progress_chart.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "progress_page.h"
+#include "evaluation/progress_page.h"
 
-#include "handler_guard.h"
-#include "history_csv.h"
-#include "history_result.h"
-#include "progress_chart_widget.h"
-#include "safe_file.h"
+#include "evaluation/history_csv.h"
+#include "evaluation/history_result.h"
+#include "evaluation/progress_chart_widget.h"
+#include "evaluation/safe_file.h"
+#include "ui/handler_guard.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>

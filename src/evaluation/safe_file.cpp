@@ -1,4 +1,4 @@
-#include "safe_file.h"
+#include "evaluation/safe_file.h"
 
 #include <algorithm>
 #include <cerrno>

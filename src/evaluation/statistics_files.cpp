@@ -1,7 +1,7 @@
-#include "statistics_files.h"
+#include "evaluation/statistics_files.h"
 
-#include "safe_file.h"
-#include "totals.h"
+#include "evaluation/safe_file.h"
+#include "evaluation/totals.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "totals.h"
+#include "evaluation/totals.h"
 
-#include "messages.h"
-#include "statistics_files.h"
-#include "user_error.h"
+#include "evaluation/statistics_files.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 
 #include <fstream>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "exercise_model.h"
-#include "safe_file.h"
-#include "short_text.h"
-#include "word_index.h"
+#include "evaluation/safe_file.h"
+#include "evaluation/word_index.h"
+#include "practice/exercise_model.h"
+#include "practice/short_text.h"
 
 #include <array>
 #include <cstdint>

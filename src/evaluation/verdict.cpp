@@ -1,7 +1,7 @@
-#include "verdict.h"
+#include "evaluation/verdict.h"
 
-#include "number_reader.h"
-#include "user_error.h"
+#include "practice/number_reader.h"
+#include "practice/user_error.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "exercise_model.h"
+#include "practice/colour.h"
+#include "practice/exercise_model.h"
 
 #include <array>
 #include <optional>

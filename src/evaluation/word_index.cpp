@@ -1,4 +1,4 @@
-#include "word_index.h"
+#include "evaluation/word_index.h"
 
 #include <algorithm>
 #include <bit>

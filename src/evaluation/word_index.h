@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise_model.h"
+#include "practice/exercise_model.h"
 
 #include <cstdint>
 #include <string_view>

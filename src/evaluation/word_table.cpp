@@ -1,7 +1,7 @@
-#include "word_table.h"
+#include "evaluation/word_table.h"
 
-#include "cp1250.h"
-#include "problem_rules.h"
+#include "evaluation/problem_rules.h"
+#include "practice/cp1250.h"
 
 const std::array<std::string, WordTableColumns>& wordTableHeader() {
     static const std::array<std::string, WordTableColumns> header{

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cell_paint.h"
-#include "exercise_model.h"
+#include "evaluation/cell_paint.h"
+#include "practice/exercise_model.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "bitmap_check.h"
+#include "keyboard/bitmap_check.h"
 
 namespace {
 

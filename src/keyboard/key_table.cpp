@@ -1,9 +1,9 @@
-#include "key_table.h"
+#include "keyboard/key_table.h"
 
-#include "cp1250.h"
-#include "messages.h"
-#include "practice_text.h"
-#include "user_error.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
+#include "practice/practice_text.h"
+#include "practice/user_error.h"
 
 #include <charconv>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "znakklav.h"
+#include "keyboard/znakklav.h"
 
 #include <filesystem>
 #include <string>

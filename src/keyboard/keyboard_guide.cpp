@@ -1,4 +1,4 @@
-#include "keyboard_guide.h"
+#include "keyboard/keyboard_guide.h"
 
 namespace {
 

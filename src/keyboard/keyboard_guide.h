@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "znakklav.h"
+#include "keyboard/znakklav.h"
+#include "practice/colour.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "keyboard_picture.h"
+#include "keyboard/keyboard_picture.h"
 
-#include "bitmap_check.h"
-#include "practice_text.h"
-#include "user_error.h"
+#include "keyboard/bitmap_check.h"
+#include "practice/practice_text.h"
+#include "practice/user_error.h"
 
 #include <QByteArray>
 #include <system_error>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "keyboard_guide.h"
+#include "keyboard/keyboard_guide.h"
+#include "practice/colour.h"
 
 #include <QImage>
 #include <filesystem>

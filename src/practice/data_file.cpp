@@ -1,4 +1,4 @@
-#include "data_file.h"
+#include "practice/data_file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
-#include "practice_engine.h"
-#include "time_text.h"
+#include "practice/practice_engine.h"
+#include "practice/time_text.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "exercise_model.h"
+#include "practice/exercise_model.h"
 
 namespace {
 

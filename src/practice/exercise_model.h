@@ -1,6 +1,6 @@
 #pragma once
 
-#include "short_text.h"
+#include "practice/short_text.h"
 
 #include <array>
 #include <cstdint>

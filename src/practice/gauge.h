@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "practice/colour.h"
 
 // One of the main window's gauges as the window paints it: a bar for the
 // progress between 0 and the maximum, in the bar colour over the background.

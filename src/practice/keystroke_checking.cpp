@@ -1,5 +1,5 @@
-#include "practice_engine.h"
-#include "user_error.h"
+#include "practice/practice_engine.h"
+#include "practice/user_error.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "mark_geometry.h"
+#include "practice/mark_geometry.h"
 
-#include "exercise_model.h"
+#include "practice/exercise_model.h"
 
 std::array<MarkPoint, 3> caretTriangle(int p, MarkBand m) {
     const int x = m.w * (p - 1) + 2;

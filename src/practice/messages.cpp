@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "practice/messages.h"
 
 namespace messages {
 

@@ -1,4 +1,4 @@
-#include "practice_engine.h"
+#include "practice/practice_engine.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exercise_model.h"
-#include "gauge.h"
-#include "practice_ports.h"
+#include "practice/exercise_model.h"
+#include "practice/gauge.h"
+#include "practice/practice_ports.h"
 
 #include <array>
 #include <cstdint>

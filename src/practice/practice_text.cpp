@@ -1,8 +1,8 @@
-#include "practice_text.h"
+#include "practice/practice_text.h"
 
-#include "cp1250.h"
-#include "messages.h"
-#include "user_error.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 
 namespace {
 

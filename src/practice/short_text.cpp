@@ -1,4 +1,4 @@
-#include "short_text.h"
+#include "practice/short_text.h"
 
 #include <algorithm>
 #include <cstring>

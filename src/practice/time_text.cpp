@@ -1,4 +1,4 @@
-#include "time_text.h"
+#include "practice/time_text.h"
 
 std::string TimeText(int seconds) {
     const int s = seconds % 60;

@@ -1,7 +1,7 @@
-#include "user_error.h"
+#include "practice/user_error.h"
 
-#include "cp1250.h"
-#include "messages.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
 
 UserError UserError::cannotOpenFile(const std::string& utf8Path, FileFault fault) {
     return UserError(messages::cannotOpen(utf8Path, fault));

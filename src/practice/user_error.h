@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data_file.h"
+#include "practice/data_file.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
-#include "cp1250_case.h"
+#include "setup/cp1250_case.h"
 
-#include "cp1250.h"
+#include "practice/cp1250.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "exercise_limits.h"
+#include "setup/exercise_limits.h"
 
-#include "exercise_model.h"
-#include "exercise_settings.h"
-#include "messages.h"
-#include "number_text.h"
-#include "user_error.h"
+#include "practice/exercise_model.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/exercise_settings.h"
+#include "setup/number_text.h"
 
 #include <algorithm>
 #include <cmath>

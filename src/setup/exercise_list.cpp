@@ -1,10 +1,10 @@
-#include "exercise_list.h"
+#include "setup/exercise_list.h"
 
-#include "cp1250.h"
-#include "cp1250_case.h"
-#include "messages.h"
-#include "slovak_order.h"
-#include "user_error.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/cp1250_case.h"
+#include "setup/slovak_order.h"
 
 #include <algorithm>
 

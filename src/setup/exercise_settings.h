@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spin_field.h"
+#include "setup/spin_field.h"
 
 #include <cstdint>
 #include <string>

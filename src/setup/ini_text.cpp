@@ -1,6 +1,6 @@
-#include "ini_text.h"
+#include "setup/ini_text.h"
 
-#include "cp1250_case.h"
+#include "setup/cp1250_case.h"
 
 namespace {
 

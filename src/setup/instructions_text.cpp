@@ -1,6 +1,6 @@
-#include "instructions_text.h"
+#include "setup/instructions_text.h"
 
-#include "practice_text.h"
+#include "practice/practice_text.h"
 
 std::vector<std::string> splitTextLines(std::string_view bytes) {
     if (auto nul = bytes.find('\0'); nul != std::string_view::npos)

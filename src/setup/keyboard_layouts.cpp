@@ -1,7 +1,7 @@
-#include "keyboard_layouts.h"
+#include "setup/keyboard_layouts.h"
 
-#include "messages.h"
-#include "user_error.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 
 #include <array>
 

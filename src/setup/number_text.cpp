@@ -1,7 +1,7 @@
-#include "number_text.h"
+#include "setup/number_text.h"
 
-#include "number_reader.h"
-#include "user_error.h"
+#include "practice/number_reader.h"
+#include "practice/user_error.h"
 
 #include <charconv>
 #include <limits>

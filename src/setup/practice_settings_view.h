@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise_settings.h"
-#include "practice_ports.h"
+#include "practice/practice_ports.h"
+#include "setup/exercise_settings.h"
 
 // The practice engine reads the settings through this at the moment it needs
 // them, so a change in the settings window takes effect at once.

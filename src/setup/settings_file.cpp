@@ -1,9 +1,9 @@
-#include "settings_file.h"
+#include "setup/settings_file.h"
 
-#include "cp1250.h"
-#include "number_text.h"
-#include "practice_text.h"
-#include "user_error.h"
+#include "practice/cp1250.h"
+#include "practice/practice_text.h"
+#include "practice/user_error.h"
+#include "setup/number_text.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ini_text.h"
+#include "setup/ini_text.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,14 +1,14 @@
-#include "settings_form.h"
+#include "setup/settings_form.h"
 
-#include "cp1250.h"
-#include "exercise_limits.h"
-#include "exercise_model.h"
-#include "instructions_text.h"
-#include "practice_text.h"
-#include "settings_file.h"
-#include "settings_storage.h"
-#include "time_text.h"
-#include "user_error.h"
+#include "practice/cp1250.h"
+#include "practice/exercise_model.h"
+#include "practice/practice_text.h"
+#include "practice/time_text.h"
+#include "practice/user_error.h"
+#include "setup/exercise_limits.h"
+#include "setup/instructions_text.h"
+#include "setup/settings_file.h"
+#include "setup/settings_storage.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exercise_list.h"
-#include "exercise_settings.h"
+#include "setup/exercise_list.h"
+#include "setup/exercise_settings.h"
 
 #include <filesystem>
 #include <string>

@@ -1,12 +1,12 @@
-#include "settings_storage.h"
+#include "setup/settings_storage.h"
 
-#include "cp1250.h"
-#include "exercise_settings.h"
-#include "keyboard_layouts.h"
-#include "messages.h"
-#include "number_text.h"
-#include "settings_file.h"
-#include "user_error.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/exercise_settings.h"
+#include "setup/keyboard_layouts.h"
+#include "setup/number_text.h"
+#include "setup/settings_file.h"
 
 namespace fs = std::filesystem;
 

@@ -1,14 +1,14 @@
-#include "settings_window.h"
+#include "setup/settings_window.h"
 
-#include "cp1250.h"
-#include "exercise_start.h"
-#include "fonts.h"
-#include "framed_group_box.h"
-#include "handler_guard.h"
-#include "keyboard_layouts.h"
-#include "settings_form.h"
-#include "spin_edit.h"
-#include "user_error.h"
+#include "practice/cp1250.h"
+#include "practice/user_error.h"
+#include "setup/exercise_start.h"
+#include "setup/framed_group_box.h"
+#include "setup/keyboard_layouts.h"
+#include "setup/settings_form.h"
+#include "setup/spin_edit.h"
+#include "ui/fonts.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "practice_settings_view.h"
-#include "spin_field.h"
+#include "setup/practice_settings_view.h"
+#include "setup/spin_field.h"
 
 #include <QRect>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "slovak_order.h"
+#include "setup/slovak_order.h"
 
-#include "cp1250_case.h"
+#include "setup/cp1250_case.h"
 
 #include <array>
 #include <tuple>

@@ -1,7 +1,7 @@
-#include "spin_edit.h"
+#include "setup/spin_edit.h"
 
-#include "cp1250.h"
-#include "spin_field.h"
+#include "practice/cp1250.h"
+#include "setup/spin_field.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

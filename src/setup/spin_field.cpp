@@ -1,6 +1,6 @@
-#include "spin_field.h"
+#include "setup/spin_field.h"
 
-#include "number_reader.h"
+#include "practice/number_reader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "about_box.h"
-#include "about_links.h"
-#include "handler_guard.h"
-#include "help_window.h"
-#include "instructions_dialog.h"
-#include "messages.h"
-#include "user_error.h"
+#include "app/about_box.h"
+#include "app/about_links.h"
+#include "app/help_window.h"
+#include "app/instructions_dialog.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "ui/handler_guard.h"
 
 #include <QDir>
 #include <QFile>

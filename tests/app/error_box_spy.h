@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handler_guard.h"
+#include "ui/handler_guard.h"
 
 #include <QStringList>
 

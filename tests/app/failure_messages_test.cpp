@@ -1,11 +1,11 @@
-#include "cp1250.h"
+#include "app/program.h"
+#include "app/program_parts.h"
 #include "error_box_spy.h"
-#include "exercise_settings.h"
-#include "messages.h"
 #include "modal_answers.h"
-#include "program.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
 #include "program_folder.h"
-#include "program_parts.h"
+#include "setup/exercise_settings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "cp1250.h"
-#include "exercise_settings.h"
+#include "app/program.h"
+#include "app/program_parts.h"
+#include "evaluation/progress_chart_widget.h"
+#include "evaluation/progress_page.h"
 #include "modal_answers.h"
-#include "program.h"
+#include "practice/cp1250.h"
 #include "program_folder.h"
-#include "program_parts.h"
-#include "progress_chart_widget.h"
-#include "progress_page.h"
+#include "setup/exercise_settings.h"
 
 #include <QApplication>
 #include <QDir>

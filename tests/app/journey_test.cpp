@@ -1,13 +1,13 @@
-#include "cp1250.h"
-#include "exercise_settings.h"
-#include "finger_strip.h"
-#include "gauge_widget.h"
+#include "app/finger_strip.h"
+#include "app/gauge_widget.h"
+#include "app/practice_line_field.h"
+#include "app/program.h"
+#include "app/program_parts.h"
+#include "app/typing_field.h"
 #include "modal_answers.h"
-#include "practice_line_field.h"
-#include "program.h"
+#include "practice/cp1250.h"
 #include "program_folder.h"
-#include "program_parts.h"
-#include "typing_field.h"
+#include "setup/exercise_settings.h"
 
 #include <QApplication>
 #include <QDir>

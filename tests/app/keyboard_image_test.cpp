@@ -1,5 +1,5 @@
-#include "keyboard_image.h"
-#include "keyboard_picture.h"
+#include "app/keyboard_image.h"
+#include "keyboard/keyboard_picture.h"
 #include "paint_counter.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "fonts.h"
-#include "typing_field.h"
+#include "app/typing_field.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QFile>

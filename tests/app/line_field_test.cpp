@@ -1,6 +1,6 @@
-#include "fonts.h"
-#include "practice_line_field.h"
-#include "typing_field.h"
+#include "app/practice_line_field.h"
+#include "app/typing_field.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "about_box.h"
+#include "app/about_box.h"
+#include "app/finger_strip.h"
+#include "app/gauge_widget.h"
+#include "app/instructions_dialog.h"
+#include "app/main_window.h"
+#include "app/practice_line_field.h"
+#include "app/typing_field.h"
 #include "fake_sounds.h"
-#include "finger_strip.h"
-#include "gauge_widget.h"
-#include "instructions_dialog.h"
-#include "main_window.h"
-#include "practice_line_field.h"
-#include "qt_text.h"
-#include "typing_field.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QDir>

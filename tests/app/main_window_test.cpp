@@ -1,14 +1,14 @@
+#include "app/finger_strip.h"
+#include "app/gauge_widget.h"
+#include "app/keyboard_image.h"
+#include "app/main_window.h"
+#include "app/practice_line_field.h"
+#include "app/typing_field.h"
 #include "error_box_spy.h"
 #include "fake_sounds.h"
-#include "finger_strip.h"
-#include "gauge_widget.h"
-#include "keyboard_image.h"
-#include "main_window.h"
-#include "messages.h"
 #include "paint_counter.h"
-#include "practice_line_field.h"
-#include "typing_field.h"
-#include "user_error.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 
 #include <QAction>
 #include <QApplication>

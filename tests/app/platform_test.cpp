@@ -1,10 +1,10 @@
+#include "app/qt_clock.h"
+#include "app/qt_sounds.h"
+#include "app/translations.h"
 #include "error_box_spy.h"
-#include "messages.h"
-#include "qt_clock.h"
-#include "qt_sounds.h"
-#include "qt_text.h"
-#include "translations.h"
-#include "user_error.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "ui/qt_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

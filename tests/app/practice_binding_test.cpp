@@ -1,11 +1,11 @@
+#include "app/gauge_widget.h"
+#include "app/main_window.h"
+#include "app/practice_binding.h"
+#include "app/practice_line_field.h"
+#include "app/typing_field.h"
 #include "error_box_spy.h"
 #include "fake_sounds.h"
-#include "gauge_widget.h"
-#include "main_window.h"
-#include "messages.h"
-#include "practice_binding.h"
-#include "practice_line_field.h"
-#include "typing_field.h"
+#include "practice/messages.h"
 
 #include <QApplication>
 #include <QLabel>

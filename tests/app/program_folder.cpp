@@ -1,9 +1,9 @@
 #include "program_folder.h"
 
-#include "cp1250.h"
-#include "exercise_settings.h"
-#include "settings_file.h"
-#include "settings_storage.h"
+#include "practice/cp1250.h"
+#include "setup/exercise_settings.h"
+#include "setup/settings_file.h"
+#include "setup/settings_storage.h"
 
 #include <filesystem>
 #include <fstream>

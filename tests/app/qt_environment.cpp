@@ -1,4 +1,4 @@
-#include "handler_guard.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "app/typing_field.h"
 #include "error_box_spy.h"
-#include "messages.h"
-#include "typing_field.h"
-#include "user_error.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "content_checks.h"
 
-#include "cp1250.h"
-#include "practice_text.h"
+#include "practice/cp1250.h"
+#include "practice/practice_text.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "content_checks.h"
-#include "practice_text.h"
+#include "practice/practice_text.h"
 
 #include <algorithm>
 #include <filesystem>

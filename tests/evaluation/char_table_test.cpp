@@ -1,7 +1,7 @@
-#include "char_table.h"
-#include "delay_text.h"
+#include "evaluation/char_table.h"
+#include "evaluation/delay_text.h"
+#include "evaluation/totals.h"
 #include "exercise_fixture.h"
-#include "totals.h"
 
 #include <gtest/gtest.h>
 

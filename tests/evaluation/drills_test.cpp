@@ -1,7 +1,7 @@
-#include "drills.h"
+#include "evaluation/drills.h"
+#include "evaluation/totals.h"
 #include "failing_file_ops.h"
 #include "scratch_dir.h"
-#include "totals.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,10 +1,10 @@
-#include "evaluation_session.h"
+#include "evaluation/evaluation_session.h"
+#include "evaluation/statistics_files.h"
 #include "exercise_fixture.h"
 #include "failing_file_ops.h"
-#include "messages.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 #include "scratch_dir.h"
-#include "statistics_files.h"
-#include "user_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "cp1250.h"
-#include "evaluation_window.h"
-#include "handler_guard.h"
-#include "statistics_files.h"
+#include "evaluation/evaluation_window.h"
+#include "evaluation/statistics_files.h"
+#include "practice/cp1250.h"
+#include "ui/handler_guard.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

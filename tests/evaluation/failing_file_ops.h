@@ -1,6 +1,6 @@
 #pragma once
 
-#include "safe_file.h"
+#include "evaluation/safe_file.h"
 
 #include <filesystem>
 #include <string>

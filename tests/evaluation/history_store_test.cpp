@@ -1,10 +1,10 @@
-#include "history_csv.h"
-#include "history_pane.h"
-#include "history_result.h"
-#include "history_store.h"
-#include "progress_chart.h"
+#include "evaluation/history_csv.h"
+#include "evaluation/history_pane.h"
+#include "evaluation/history_result.h"
+#include "evaluation/history_store.h"
+#include "evaluation/progress_chart.h"
+#include "evaluation/totals.h"
 #include "scratch_dir.h"
-#include "totals.h"
 
 #include <csignal>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "evaluation_window.h"
-#include "handler_guard.h"
-#include "history_csv.h"
-#include "progress_chart_widget.h"
-#include "progress_page.h"
+#include "evaluation/evaluation_window.h"
+#include "evaluation/history_csv.h"
+#include "evaluation/progress_chart_widget.h"
+#include "evaluation/progress_page.h"
 #include "scratch_dir.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,5 +1,5 @@
+#include "evaluation/safe_file.h"
 #include "failing_file_ops.h"
-#include "safe_file.h"
 #include "scratch_dir.h"
 
 #include <gtest/gtest.h>

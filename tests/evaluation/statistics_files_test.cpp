@@ -1,6 +1,6 @@
+#include "evaluation/statistics_files.h"
+#include "evaluation/totals.h"
 #include "scratch_dir.h"
-#include "statistics_files.h"
-#include "totals.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

@@ -1,9 +1,9 @@
-#include "evaluation_session.h"
-#include "messages.h"
+#include "evaluation/evaluation_session.h"
+#include "evaluation/statistics_files.h"
+#include "evaluation/totals.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 #include "scratch_dir.h"
-#include "statistics_files.h"
-#include "totals.h"
-#include "user_error.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
+#include "evaluation/statistics_files.h"
+#include "evaluation/totals.h"
 #include "exercise_fixture.h"
-#include "messages.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 #include "scratch_dir.h"
-#include "statistics_files.h"
-#include "totals.h"
-#include "user_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "user_error.h"
-#include "verdict.h"
+#include "evaluation/verdict.h"
+#include "practice/user_error.h"
 
 #include <gtest/gtest.h>
 

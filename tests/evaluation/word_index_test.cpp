@@ -1,5 +1,5 @@
+#include "evaluation/word_index.h"
 #include "scratch_dir.h"
-#include "word_index.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "evaluation/problem_rules.h"
+#include "evaluation/word_table.h"
 #include "exercise_fixture.h"
-#include "problem_rules.h"
 #include "scratch_dir.h"
-#include "word_table.h"
 
 #include <gtest/gtest.h>
 

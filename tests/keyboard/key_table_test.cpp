@@ -1,7 +1,7 @@
-#include "key_table.h"
-#include "messages.h"
+#include "keyboard/key_table.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 #include "temp_folder.h"
-#include "user_error.h"
 
 #include <functional>
 #include <gtest/gtest.h>

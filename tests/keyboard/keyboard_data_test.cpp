@@ -1,9 +1,9 @@
-#include "cp1250.h"
-#include "key_table.h"
-#include "keyboard_picture.h"
+#include "keyboard/key_table.h"
+#include "keyboard/keyboard_picture.h"
+#include "keyboard/layout_names.h"
 #include "keycap_palette.h"
-#include "layout_names.h"
-#include "practice_text.h"
+#include "practice/cp1250.h"
+#include "practice/practice_text.h"
 #include "temp_folder.h"
 
 #include <cstdlib>

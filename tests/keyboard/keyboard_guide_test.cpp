@@ -1,5 +1,5 @@
-#include "key_table.h"
-#include "keyboard_guide.h"
+#include "keyboard/key_table.h"
+#include "keyboard/keyboard_guide.h"
 
 #include <gtest/gtest.h>
 #include <map>

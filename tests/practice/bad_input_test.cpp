@@ -1,6 +1,6 @@
 #include "engine_fixture.h"
-#include "practice_text.h"
-#include "user_error.h"
+#include "practice/practice_text.h"
+#include "practice/user_error.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "cp1250.h"
+#include "practice/cp1250.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,12 @@ TEST(Cp1250, SlovakLettersRoundTrip) {
 }
 
 TEST(Cp1250, KnownBytes) {
-    struct Case { unsigned char byte; char32_t cp; };
-    for (Case c : {Case{0xE4, U'ä'}, Case{0xF2, U'ň'}, Case{0xB4, U'´'}, Case{0xA1, U'ˇ'},
-                   Case{0x80, U'€'}, Case{0xBE, U'ľ'}, Case{0x8A, U'Š'}, Case{0x41, U'A'}}) {
+    struct Case {
+        unsigned char byte;
+        char32_t cp;
+    };
+    for (Case c : {Case{0xE4, U'ä'}, Case{0xF2, U'ň'}, Case{0xB4, U'´'}, Case{0xA1, U'ˇ'}, Case{0x80, U'€'},
+                   Case{0xBE, U'ľ'}, Case{0x8A, U'Š'}, Case{0x41, U'A'}}) {
         EXPECT_EQ(cp1250::toUnicode(c.byte), c.cp) << int(c.byte);
         EXPECT_EQ(cp1250::fromUnicode(c.cp), c.byte) << int(c.byte);
     }

@@ -1,6 +1,6 @@
-#include "data_file.h"
-#include "practice_text.h"
-#include "user_error.h"
+#include "practice/data_file.h"
+#include "practice/practice_text.h"
+#include "practice/user_error.h"
 
 #include <cstdlib>
 #include <fstream>

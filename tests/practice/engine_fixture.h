@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_engine.h"
+#include "practice/practice_engine.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine_fixture.h"
-#include "time_text.h"
+#include "practice/time_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine_fixture.h"
-#include "messages.h"
-#include "practice_text.h"
-#include "user_error.h"
+#include "practice/messages.h"
+#include "practice/practice_text.h"
+#include "practice/user_error.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "number_reader.h"
+#include "practice/number_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine_fixture.h"
-#include "gauge.h"
-#include "mark_geometry.h"
-#include "time_text.h"
+#include "practice/gauge.h"
+#include "practice/mark_geometry.h"
+#include "practice/time_text.h"
 
 namespace {
 

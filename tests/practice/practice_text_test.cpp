@@ -1,5 +1,5 @@
-#include "messages.h"
-#include "practice_text.h"
+#include "practice/messages.h"
+#include "practice/practice_text.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

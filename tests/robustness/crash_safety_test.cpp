@@ -1,6 +1,6 @@
-#include "safe_file.h"
-#include "statistics_files.h"
-#include "totals.h"
+#include "evaluation/safe_file.h"
+#include "evaluation/statistics_files.h"
+#include "evaluation/totals.h"
 
 #include <chrono>
 #include <csignal>

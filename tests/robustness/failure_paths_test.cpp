@@ -3,14 +3,14 @@
 // a full disk is a child process whose files may not grow beyond a few bytes
 // (RLIMIT_FSIZE, with SIGXFSZ ignored the writes fail with EFBIG), and the
 // folder that cannot be written is /sys, where nobody can create a file.
-#include "drill_random.h"
-#include "drills.h"
-#include "messages.h"
-#include "safe_file.h"
-#include "settings_file.h"
-#include "statistics_files.h"
-#include "totals.h"
-#include "user_error.h"
+#include "evaluation/drill_random.h"
+#include "evaluation/drills.h"
+#include "evaluation/safe_file.h"
+#include "evaluation/statistics_files.h"
+#include "evaluation/totals.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/settings_file.h"
 
 #include <csignal>
 #include <fstream>

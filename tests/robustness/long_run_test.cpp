@@ -1,7 +1,7 @@
+#include "evaluation/totals.h"
 #include "idle_ports.h"
-#include "practice_engine.h"
-#include "practice_text.h"
-#include "totals.h"
+#include "practice/practice_engine.h"
+#include "practice/practice_text.h"
 
 #include <cstdio>
 #include <cstdlib>

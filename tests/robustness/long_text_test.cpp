@@ -1,4 +1,4 @@
-#include "practice_text.h"
+#include "practice/practice_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

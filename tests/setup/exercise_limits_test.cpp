@@ -1,9 +1,9 @@
-#include "exercise_limits.h"
-#include "exercise_model.h"
-#include "exercise_settings.h"
-#include "messages.h"
-#include "time_text.h"
-#include "user_error.h"
+#include "practice/exercise_model.h"
+#include "practice/messages.h"
+#include "practice/time_text.h"
+#include "practice/user_error.h"
+#include "setup/exercise_limits.h"
+#include "setup/exercise_settings.h"
 
 #include <gtest/gtest.h>
 

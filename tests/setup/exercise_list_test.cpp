@@ -1,8 +1,8 @@
-#include "cp1250.h"
-#include "exercise_list.h"
-#include "messages.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/exercise_list.h"
 #include "temp_folder.h"
-#include "user_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "cp1250.h"
-#include "exercise_model.h"
-#include "exercise_start.h"
-#include "exercise_start_port.h"
-#include "instructions_text.h"
-#include "messages.h"
-#include "settings_file.h"
-#include "settings_form.h"
+#include "practice/cp1250.h"
+#include "practice/exercise_model.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/exercise_start.h"
+#include "setup/exercise_start_port.h"
+#include "setup/instructions_text.h"
+#include "setup/settings_file.h"
+#include "setup/settings_form.h"
 #include "temp_folder.h"
-#include "user_error.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,5 +1,5 @@
-#include "cp1250.h"
-#include "ini_text.h"
+#include "practice/cp1250.h"
+#include "setup/ini_text.h"
 
 #include <gtest/gtest.h>
 

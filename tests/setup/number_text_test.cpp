@@ -1,6 +1,6 @@
-#include "messages.h"
-#include "number_text.h"
-#include "user_error.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/number_text.h"
 
 #include <gtest/gtest.h>
 

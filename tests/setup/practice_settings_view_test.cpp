@@ -1,4 +1,4 @@
-#include "practice_settings_view.h"
+#include "setup/practice_settings_view.h"
 
 #include <gtest/gtest.h>
 

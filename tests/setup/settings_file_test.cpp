@@ -1,7 +1,7 @@
-#include "messages.h"
-#include "settings_file.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/settings_file.h"
 #include "temp_folder.h"
-#include "user_error.h"
 
 #include <gtest/gtest.h>
 #include <random>

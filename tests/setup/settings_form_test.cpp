@@ -1,9 +1,9 @@
-#include "cp1250.h"
-#include "exercise_model.h"
-#include "messages.h"
-#include "settings_form.h"
+#include "practice/cp1250.h"
+#include "practice/exercise_model.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "setup/settings_form.h"
 #include "temp_folder.h"
-#include "user_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "cp1250.h"
-#include "exercise_settings.h"
-#include "messages.h"
-#include "settings_file.h"
-#include "settings_storage.h"
+#include "practice/cp1250.h"
+#include "practice/messages.h"
+#include "setup/exercise_settings.h"
+#include "setup/settings_file.h"
+#include "setup/settings_storage.h"
 #include "temp_folder.h"
 
 #include <functional>

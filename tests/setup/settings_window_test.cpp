@@ -1,10 +1,10 @@
-#include "cp1250.h"
-#include "exercise_model.h"
-#include "exercise_start_port.h"
-#include "messages.h"
-#include "settings_form.h"
-#include "settings_window.h"
-#include "spin_edit.h"
+#include "practice/cp1250.h"
+#include "practice/exercise_model.h"
+#include "practice/messages.h"
+#include "setup/exercise_start_port.h"
+#include "setup/settings_form.h"
+#include "setup/settings_window.h"
+#include "setup/spin_edit.h"
 
 #include <QApplication>
 #include <QButtonGroup>

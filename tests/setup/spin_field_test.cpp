@@ -1,4 +1,4 @@
-#include "spin_field.h"
+#include "setup/spin_field.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 // evaluation and the help. Run by windows_test.sh under a headless Weston.
 #include "../app/modal_answers.h"
 #include "../app/program_folder.h"
-#include "exercise_settings.h"
-#include "main_window.h"
-#include "program.h"
-#include "program_parts.h"
-#include "translations.h"
-#include "typing_field.h"
-#include "wayland_buffers.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/program_parts.h"
+#include "app/translations.h"
+#include "app/typing_field.h"
+#include "app/wayland_buffers.h"
+#include "setup/exercise_settings.h"
 
 #include <QApplication>
 #include <QDir>

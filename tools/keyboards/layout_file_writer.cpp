@@ -1,7 +1,7 @@
 #include "layout_file_writer.h"
 
-#include "cp1250.h"
 #include "key_geometry.h"
+#include "practice/cp1250.h"
 
 #include <map>
 #include <stdexcept>

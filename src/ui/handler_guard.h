@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages.h"
+#include "practice/messages.h"
 
 #include <QString>
 #include <exception>

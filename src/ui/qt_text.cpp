@@ -1,6 +1,6 @@
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
-#include "cp1250.h"
+#include "practice/cp1250.h"
 
 #include <QByteArray>
 

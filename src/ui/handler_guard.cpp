@@ -1,6 +1,6 @@
-#include "handler_guard.h"
+#include "ui/handler_guard.h"
 
-#include "user_error.h"
+#include "practice/user_error.h"
 
 #include <QMessageBox>
 #include <new>
