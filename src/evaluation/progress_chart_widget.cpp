@@ -153,7 +153,7 @@ void ProgressChartWidget::drawDays(QPainter& painter, const QRect& area) const {
     for (int i = 0; i < ProgressChart::DayCount; ++i) {
         const ProgressChart::Day& day = chart_.days[static_cast<std::size_t>(i)];
         const double left = plot.left() + slot * i;
-        const double h = plot.height() * std::min(1.0, day.seconds / 60.0 / minutesTop);
+        const double h = plot.height() * std::min(1.0, static_cast<double>(day.seconds) / 60.0 / minutesTop);
         if (day.seconds > 0)
             painter.fillRect(QRectF(left + slot * 0.15, plot.bottom() - h, slot * 0.7, h), DaysColour);
         if (i % 5 == 4 || i == ProgressChart::DayCount - 1) {

@@ -34,10 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Table, GaugePercentTest,
                                            PercentCase{3, 1, 33}, PercentCase{3, 2, 66}, PercentCase{0, 5, 0},
                                            PercentCase{300, 400, 100}, PercentCase{300, -5, 0},
                                            PercentCase{2000000, 1999999, 99}),
-                         [](const ::testing::TestParamInfo<PercentCase>& info) {
-                             return "Max" + std::to_string(info.param.max) + "Progress" +
-                                    std::to_string(info.param.progress < 0 ? 0 : info.param.progress) +
-                                    (info.param.progress < 0 ? "Below" : "");
+                         [](const ::testing::TestParamInfo<PercentCase>& row) {
+                             return "Max" + std::to_string(row.param.max) + "Progress" +
+                                    std::to_string(row.param.progress < 0 ? 0 : row.param.progress) +
+                                    (row.param.progress < 0 ? "Below" : "");
                          });
 
 TEST(GaugeWidget, ProgressStaysWithinTheRangeWhenTheMaximumShrinks) {

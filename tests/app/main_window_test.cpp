@@ -351,7 +351,9 @@ TEST_F(MarksTest, CaretAndDiamondsSitUnderTheirCharacters) {
 
     const MarkLayout geometry = form.markLayout();
     const int middle = geometry.b + geometry.g / 2;
-    auto diamondCentre = [&](int column) { return std::lround(centres[static_cast<size_t>(column - 1)]); };
+    auto diamondCentre = [&](int column) {
+        return static_cast<int>(std::lround(centres[static_cast<size_t>(column - 1)]));
+    };
     EXPECT_EQ(client.pixelColor(diamondCentre(1), middle), QColor(0, 0, 255));
     EXPECT_EQ(client.pixelColor(diamondCentre(3), middle), QColor(255, 0, 0));
     EXPECT_EQ(client.pixelColor(diamondCentre(5), middle), QColor(255, 0, 255));

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeadKeyCase{
             "AcuteSpaceIsTheAccent", Qt::Key_Dead_Acute, Qt::Key_Space, {}, QStringLiteral(" "), {0xB4}},
         DeadKeyCase{"CaronXGivesBoth", Qt::Key_Dead_Caron, Qt::Key_X, {}, QStringLiteral("x"), {0xA1, 'x'}}),
-    [](const ::testing::TestParamInfo<DeadKeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DeadKeyCase>& row) { return std::string(row.param.name); });
 
 TEST_F(TypingFieldTest, ShiftBetweenDeadKeyAndLetterKeepsTheDeadKey) {
     press(&field, Qt::Key_Dead_Caron);

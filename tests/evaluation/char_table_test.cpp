@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Shares, CharShare,
                                            ShareCase{"None", 0, 100, false, P::Lime},
                                            // 42949673 × 100 wraps to 4 in 32 bits, and 4 div 100 is 0
                                            ShareCase{"ProductWraps", 42949673, 100, false, P::None}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharTable, RowsInCodeOrderWithTheSpaceNamed) {
     ExerciseModel m;

@@ -507,8 +507,8 @@ struct FullDisk {
 
     static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
-    static int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
-        auto* file = reinterpret_cast<File*>(f);
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* opened, int flags, int* outFlags) {
+        auto* file = reinterpret_cast<File*>(opened);
         file->real = static_cast<sqlite3_file*>(sqlite3_malloc(base->szOsFile));
         std::memset(file->real, 0, static_cast<std::size_t>(base->szOsFile));
         const int rc = base->xOpen(base, name, file->real, flags, outFlags);
@@ -520,9 +520,9 @@ struct FullDisk {
         baseMethods = file->real->pMethods;
         methods = *baseMethods;
         methods.xClose = [](sqlite3_file* f) {
-            const int rc = real(f)->pMethods->xClose(real(f));
+            const int closed = real(f)->pMethods->xClose(real(f));
             sqlite3_free(real(f));
-            return rc;
+            return closed;
         };
         methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
             return real(f)->pMethods->xRead(real(f), b, n, o);

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     le32(2) + wordRecord("ab ", 1) + wordRecord("cd ", 2).substr(0, 30),
                     {"ab "}},
         DamagedCase{"WordsCountCut", false, "\x01\x00", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {
     ScratchDir dir;

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedWords{"FullLengthWord",
                                    le32(1) + wordRecord(std::string(255, 'z'), 1, 255, 0, 0),
                                    {std::string(255, 'z')}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharactersFile, ShortFileGivesItsCompleteRecordsAndClearsTheRest) {
     ScratchDir dir;

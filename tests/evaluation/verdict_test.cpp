@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Black,
                                   Lime,
                                   Black}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Verdict, SpeedIsRedBelowTheTargetAndUncolouredWithoutTimeLimit) {
     ExerciseModel m;

@@ -106,7 +106,7 @@ TEST_P(ShippedKeyboard, ShowsEveryCharacterOfTheShippedExercises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFive, ShippedKeyboard, ::testing::ValuesIn(LayoutNames),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& row) { return std::to_string(row.index); });
 
 TEST(ShippedKeyboards, DifferWhereTheirNamesSay) {
     KeyTable an{}, acute{}, qwerty{};

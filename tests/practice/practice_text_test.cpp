@@ -143,7 +143,7 @@ TEST(PracticeLines, RandomBytesNeverBreakTheLimits) {
     for (int round = 0; round < 200; ++round) {
         std::string bytes(rng() % 3000, '\0');
         for (char& b : bytes) {
-            const unsigned r = rng() % 10;
+            const auto r = rng() % 10;
             b = r < 3 ? ' ' : r == 3 ? '\r' : r == 4 ? '\n' : static_cast<char>(1 + rng() % 255);
         }
         for (const auto& line : splitPracticeLines(bytes)) {
