@@ -13,7 +13,7 @@ WERROR     := $(if $(CI),ON,OFF)
 CMAKE_GEN  := -G Ninja
 
 .PHONY: all deps configure build sanitize fuzz-build fuzz program-folder run install uninstall package test bench \
-        format clean
+        format format-check tidy graph clean
 
 all: build
 
@@ -73,17 +73,33 @@ package: build
 	cpack --config $(RELEASE)/CPackConfig.cmake -B $(PACKAGES)
 	@ls -l $(PACKAGES)/*.deb
 
+# The release tree's tests include the format check and the target graph's;
+# clang-tidy runs last, its warnings errors in CI.
 test: build sanitize fuzz-build program-folder
 	cd $(SANITIZE) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZ) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory tidy
 
 bench: build
 	cmake --build $(RELEASE) --target benchmarks -j $(JOBS)
 	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format-14 -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: deps
+	sh tools/checks/format.sh
+
+# clang-tidy (.clang-tidy) over the sources of the release tree's
+# compile_commands.json: `make tidy TIDY_FILES=src/setup` checks only those.
+TIDY_FILES ?=
+tidy: build
+	python3 tools/checks/tidy.py $(RELEASE) --jobs $(JOBS) $(if $(CI),--werror) $(TIDY_FILES)
+
+# The target graph in build/graph/ (targets.dot, and program.png with graphviz), checked.
+graph: deps
+	sh tools/checks/target_graph.sh . $(BUILD)/graph --draw
 
 clean:
 	rm -rf $(RELEASE) $(SANITIZE) $(FUZZ)

@@ -64,8 +64,10 @@ struct StoredTotals {
     ~StoredTotals() { fs::remove_all(dir); }
 
     void restore() const {
-        std::ofstream(charactersFilePath(dir), std::ios::binary).write(chars.data(), chars.size());
-        std::ofstream(wordsFilePath(dir), std::ios::binary).write(words.data(), words.size());
+        std::ofstream(charactersFilePath(dir), std::ios::binary)
+            .write(chars.data(), static_cast<std::streamsize>(chars.size()));
+        std::ofstream(wordsFilePath(dir), std::ios::binary)
+            .write(words.data(), static_cast<std::streamsize>(words.size()));
     }
 };
 

@@ -38,7 +38,7 @@ void ensureApplication() {
 // An exercise directory whose totals hold `words` words of 3 to 8 letters,
 // a few of them faulty, and the characters of a long practice.
 fs::path directoryWithTotals(int words) {
-    const fs::path dir = fs::temp_directory_path() / ("klepotnik_evalwin_bench_" + std::to_string(words));
+    fs::path dir = fs::temp_directory_path() / ("klepotnik_evalwin_bench_" + std::to_string(words));
     fs::remove_all(dir);
     fs::create_directories(dir / fs::path(u8"Cvičenia"));
     WordListType list(static_cast<std::size_t>(words));

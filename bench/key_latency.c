@@ -76,7 +76,7 @@ static XImage* grab(Display* display, const struct area* area) {
 static int same_pixels(const XImage* a, const XImage* b) {
     const int row = a->width * a->bits_per_pixel / 8;
     for (int y = 0; y < a->height; ++y)
-        if (memcmp(a->data + (long)y * a->bytes_per_line, b->data + (long)y * b->bytes_per_line, (size_t)row))
+        if (memcmp(a->data + (long)y * a->bytes_per_line, b->data + (long)y * b->bytes_per_line, (size_t)row) != 0)
             return 0;
     return 1;
 }

@@ -47,7 +47,7 @@ QString compose(int deadKey, const QString& typed) {
     if (typed == QLatin1String(" "))
         return spacingAccent(deadKey);
     if (typed.size() == 1 && typed.at(0).isLetter()) {
-        const QString joined = (typed + QChar(accent->combining)).normalized(QString::NormalizationForm_C);
+        QString joined = (typed + QChar(accent->combining)).normalized(QString::NormalizationForm_C);
         if (joined.size() == 1)
             return joined;
     }

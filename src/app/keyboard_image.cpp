@@ -49,7 +49,7 @@ void KeyboardImage::showMarks(const QImage& clean, const std::vector<GuideMark>&
         // Writing to the shown picture parts it from the clean one the first time.
         for (int y = square.top(); y <= square.bottom(); ++y)
             std::memcpy(shown_.scanLine(y) + 4 * square.left(), clean_.constScanLine(y) + 4 * square.left(),
-                        static_cast<size_t>(4 * square.width()));
+                        4 * static_cast<size_t>(square.width()));
         changed += square;
     }
     drawMarks(shown_, marks, fill);

@@ -75,9 +75,10 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
 }
 
 // The line edit would restart its own insertion point's blinking here and
-// paint the field again at every key release.
+// paint the field again at every key release: the release goes on to the
+// parent, as a plain widget's does.
 void TypingField::keyReleaseEvent(QKeyEvent* event) {
-    QWidget::keyReleaseEvent(event);
+    event->ignore();
 }
 
 void TypingField::inputMethodEvent(QInputMethodEvent* event) {
@@ -132,16 +133,17 @@ void TypingField::showTyped() {
 }
 
 // The field draws its insertion point itself, over its picture; the line
-// edit's own blinking would paint the whole field twice a second.
-void TypingField::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+// edit's own blinking would paint the whole field twice a second. So its
+// focus handlers are not called: the field repaints as a plain widget does.
+void TypingField::focusInEvent(QFocusEvent*) {
+    update();
     deselect();
     end(false);
     showCursor();
 }
 
-void TypingField::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+void TypingField::focusOutEvent(QFocusEvent*) {
+    update();
     blink_.stop();
     cursorOn_ = false;
     update(cursorArea());

@@ -83,7 +83,7 @@ fs::path savedFileOf(const fs::path& path) {
     return file;
 }
 
-SafeFileWriter::SafeFileWriter(fs::path path, FileOps& ops, Existing existing)
+SafeFileWriter::SafeFileWriter(const fs::path& path, FileOps& ops, Existing existing)
     : path_(savedFileOf(path)), temporary_(temporaryFor(path_)), ops_(ops), existing_(existing) {
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     ok_ = fd_ >= 0;

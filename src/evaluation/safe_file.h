@@ -42,7 +42,7 @@ public:
 
     // With Existing::Keep the commit fails rather than replace a file that
     // is already at `path`.
-    explicit SafeFileWriter(std::filesystem::path path, FileOps& ops = systemFileOps(),
+    explicit SafeFileWriter(const std::filesystem::path& path, FileOps& ops = systemFileOps(),
                             Existing existing = Existing::Replace);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;

@@ -28,9 +28,7 @@ std::int32_t SpinField::clamp(std::int64_t value) const {
 
 void SpinField::leaveField() {
     const std::optional<long double> number = readNumber(text_);
-    if (!number)
-        setValue(min_);
-    else if (*number < min_)
+    if (!number || *number < min_)
         setValue(min_);
     else if (*number > max_)
         setValue(max_);

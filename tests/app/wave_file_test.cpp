@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"no channels", riff(format(1, 0, 44100, 16) + chunk("data", "ab"))},
                       Refused{"data before format", riff(chunk("data", "ab") + format(1, 1, 44100, 16))},
                       Refused{"no data", riff(format(1, 1, 44100, 16))},
-                      Refused{"format cut short", riff(chunk("fmt ", "\x01\x00\x01\x00", 16))}));
+                      Refused{"format cut short",
+                              riff(chunk("fmt ", std::string("\x01\x00\x01\x00", 4), 16))}));
 
 } // namespace

@@ -100,6 +100,7 @@ TEST(CharTable, RowsInCodeOrderWithTheSpaceNamed) {
     m.CharWrongKeys['A'] = ShortText("a");
     const auto rows = FillCharTable(exerciseCharStats(m), CharFilter::All, 2, 160, ',');
     std::vector<std::string> keys;
+    keys.reserve(rows.size());
     for (const CharRow& r : rows)
         keys.push_back(r.cells[0]);
     EXPECT_EQ(keys, (std::vector<std::string>{"Medzera", "7", "?", "A", "a", "\xE1"}));

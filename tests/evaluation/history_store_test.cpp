@@ -47,6 +47,7 @@ ExerciseResult result(std::int64_t finishedAt, const std::string& exercise, int 
 
 std::vector<int> strokesOf(const std::vector<ExerciseResult>& results) {
     std::vector<int> strokes;
+    strokes.reserve(results.size());
     for (const ExerciseResult& r : results)
         strokes.push_back(r.strokesPerMinute);
     return strokes;

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     le32(2) + wordRecord("ab ", 1) + wordRecord("cd ", 2).substr(0, 30),
                     {"ab "}},
-        DamagedCase{"WordsCountCut", false, "\x01\x00", {}}),
+        DamagedCase{"WordsCountCut", false, std::string("\x01\x00", 2), {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {

@@ -113,7 +113,7 @@ const std::string cd = wordRecord("cd ", 1, 2, 0, 0);
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedWordsFile,
-    ::testing::Values(DamagedWords{"Empty", "", {}}, DamagedWords{"CountCut", "\x02\x00", {}},
+    ::testing::Values(DamagedWords{"Empty", "", {}}, DamagedWords{"CountCut", std::string("\x02\x00", 2), {}},
                       DamagedWords{"CountOnly", le32(3), {}},
                       DamagedWords{"ShorterThanCount", le32(3) + ab + cd + cd.substr(0, 100), {"ab ", "cd "}},
                       DamagedWords{"HugeCount", le32(0x7FFFFFFF) + ab, {"ab "}},

@@ -11,6 +11,7 @@ using P = CellPaint;
 
 std::vector<std::string> firstColumn(const std::vector<WordRow>& rows) {
     std::vector<std::string> words;
+    words.reserve(rows.size());
     for (const WordRow& r : rows)
         words.push_back(r.cells[0]);
     return words;

@@ -240,7 +240,7 @@ TEST(LoadKeyTable, RandomBytesFailWithAUserErrorOrLoad) {
         for (char& b : bytes)
             b = round % 2 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
         if (round % 4 == 0)
-            bytes = Modifiers + bytes;
+            bytes.insert(0, Modifiers);
         KeyTable t{};
         const std::string message = failureOf(t, bytes);
         EXPECT_TRUE(message == "no failure" || message.rfind("Súbor klávesnice K.txt, riadok ", 0) == 0)

@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path write(const char* name, const std::string& bytes) {
-        const fs::path file = dir_ / name;
+        fs::path file = dir_ / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }

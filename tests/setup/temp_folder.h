@@ -25,8 +25,7 @@ public:
 
     // `name` is UTF-8 and may hold folders, which are created.
     std::filesystem::path write(std::string_view name, std::string_view bytes) const {
-        const std::filesystem::path file =
-            path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+        std::filesystem::path file = path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
