@@ -102,7 +102,7 @@ void drawLabel(QPainter& p, const QRect& r, const std::string& text, const QFont
     }
     p.setFont(f);
     p.setPen(colour(isDeadKey(text) ? keycap_palette::DeadKeyText : c));
-    p.drawText(r, align | Qt::AlignVCenter, QString::fromStdString(text));
+    p.drawText(r, static_cast<int>((align | Qt::AlignVCenter).toInt()), QString::fromStdString(text));
 }
 
 void drawSymbols(QPainter& p, const KeyDef& key, const QRect& f) {
