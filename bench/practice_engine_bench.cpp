@@ -49,7 +49,7 @@ public:
 
 class NoWindow : public PracticeWindow {
 public:
-    void repaint() override {}
+    void redrawMarks() override {}
     void showEvaluation() override {}
     void updateKeyboardGuide() override {}
     void resetFingerLabels() override {}

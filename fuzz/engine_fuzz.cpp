@@ -30,7 +30,7 @@ public:
 class MergingWindow : public PracticeWindow {
 public:
     MergingWindow(const ExerciseModel& model, Totals& totals) : model_(model), totals_(totals) {}
-    void repaint() override {}
+    void redrawMarks() override {}
     void showEvaluation() override { totals_.MergeExercise(model_); }
     void updateKeyboardGuide() override {}
     void resetFingerLabels() override {}

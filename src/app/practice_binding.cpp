@@ -89,7 +89,7 @@ void PracticeBinding::bindCommands() {
         handle([&] {
             engine_.stopClocks();
             form_.showSettings();
-            form_.repaint();
+            form_.redrawMarks();
         });
     };
     handlers.Vyhodnotenie1Click = [this] {

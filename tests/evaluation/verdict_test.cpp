@@ -49,21 +49,21 @@ TEST_P(Verdict, LinesFiguresAndColours) {
 
     const EvaluationFigures f = computeFigures(m, c.start);
     EXPECT_EQ(f.verdict, c.verdict);
-    EXPECT_EQ(f.Edit[1].text, c.edit1);
-    EXPECT_EQ(f.Edit[4].text, c.edit4);
-    EXPECT_EQ(f.Edit[8].text, c.edit8);
-    EXPECT_EQ(f.Edit[1].colour, c.edit1Colour);
-    EXPECT_EQ(f.Edit[4].colour, c.edit4Colour);
-    EXPECT_EQ(f.Edit[8].colour, c.edit8Colour);
-    EXPECT_EQ(f.Edit[3].text, std::to_string(c.remainingSeconds));
-    EXPECT_EQ(f.Edit[6].text, std::to_string(c.chars - c.remainingChars));
-    EXPECT_EQ(f.Edit[9].text, std::to_string(c.errors));
-    EXPECT_EQ(f.Edit[11].text, std::to_string(c.speed));
-    EXPECT_EQ(f.Edit[12].text, "7");
-    EXPECT_EQ(f.Edit[10].text, c.start.Edit10);
-    EXPECT_EQ(f.Edit[2].text, c.start.Edit2);
-    EXPECT_EQ(f.Edit[7].text, c.start.Edit7);
-    EXPECT_EQ(f.Edit[5].text, c.start.Edit5);
+    EXPECT_EQ(f.timeLeftPercent.text, c.edit1);
+    EXPECT_EQ(f.typedPercent.text, c.edit4);
+    EXPECT_EQ(f.errorPercent.text, c.edit8);
+    EXPECT_EQ(f.timeLeftPercent.colour, c.edit1Colour);
+    EXPECT_EQ(f.typedPercent.colour, c.edit4Colour);
+    EXPECT_EQ(f.errorPercent.colour, c.edit8Colour);
+    EXPECT_EQ(f.secondsLeft.text, std::to_string(c.remainingSeconds));
+    EXPECT_EQ(f.typedChars.text, std::to_string(c.chars - c.remainingChars));
+    EXPECT_EQ(f.errors.text, std::to_string(c.errors));
+    EXPECT_EQ(f.speed.text, std::to_string(c.speed));
+    EXPECT_EQ(f.slowKeystrokes.text, "7");
+    EXPECT_EQ(f.strokesPerMinuteLimit.text, c.start.Edit10);
+    EXPECT_EQ(f.secondsAllowed.text, c.start.Edit2);
+    EXPECT_EQ(f.errorPercentLimit.text, c.start.Edit7);
+    EXPECT_EQ(f.exerciseChars.text, c.start.Edit5);
     EXPECT_EQ(f.overallViewEnabled, !c.typingEnabled);
 }
 
@@ -351,11 +351,11 @@ TEST(Verdict, SpeedIsRedBelowTheTargetAndUncolouredWithoutTimeLimit) {
     ExerciseModel m;
     m.ExerciseChars = 100;
     m.CurrentSpeed = 159;
-    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).Edit[11].colour, Red);
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).speed.colour, Red);
     m.CurrentSpeed = 160;
-    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).Edit[11].colour, Black);
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).speed.colour, Black);
     m.CurrentSpeed = 10;
-    EXPECT_EQ(computeFigures(m, noTimeLimit(2, 100)).Edit[11].colour, std::nullopt);
+    EXPECT_EQ(computeFigures(m, noTimeLimit(2, 100)).speed.colour, std::nullopt);
 }
 
 TEST(Verdict, TextsStandLetterForLetter) {

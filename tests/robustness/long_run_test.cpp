@@ -44,7 +44,7 @@ class EvaluatingWindow : public PracticeWindow {
 public:
     EvaluatingWindow(const ExerciseModel& model, Totals& totals) : model_(model), totals_(totals) {}
     int evaluations = 0;
-    void repaint() override {}
+    void redrawMarks() override {}
     void showEvaluation() override {
         totals_.MergeExercise(model_);
         ++evaluations;

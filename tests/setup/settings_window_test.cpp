@@ -5,6 +5,7 @@
 #include "setup/settings_form.h"
 #include "setup/settings_window.h"
 #include "setup/spin_edit.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -108,16 +109,19 @@ protected:
         writeFile(exercises_ / "a.txt", "abc def\r\n");
         writeFile(exercises_ / "a.pok", cp1250::fromUtf8("Píšte pomaly.\r\n"));
         writeFile(exercises_ / "!drill.txt", "jjj fff\r\n");
+        setErrorBox([this](QWidget*, const QString& text) { errors_.push_back(text); });
     }
 
-    ~SettingsWindowTest() override { delete window_; }
+    ~SettingsWindowTest() override {
+        delete window_;
+        setErrorBox(nullptr);
+    }
 
     TForm2& window() {
         if (!window_) {
             form_ = std::make_unique<SettingsForm>(root_, settingsFile(), model_);
             window_ = new TForm2(*form_, &mainWindow_);
             window_->setStartPort(&port_);
-            window_->setErrorBox([this](QWidget*, const QString& text) { errors_.push_back(text); });
             window_->setMainCommandsHandler([this](bool on) { commandsEnabled_.push_back(on); });
             window_->setEndProgramHandler([this] { ++programEnds_; });
         }
