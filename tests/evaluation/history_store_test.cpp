@@ -4,7 +4,7 @@
 #include "evaluation/history_store.h"
 #include "evaluation/progress_chart.h"
 #include "evaluation/totals.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <cstring>
@@ -75,7 +75,7 @@ bool hasIndex(const fs::path& file, const char* name) {
 class HistoryTest : public ::testing::Test {
 protected:
     fs::path file() const { return historyFilePath(dir.path()); }
-    ScratchDir dir;
+    ExerciseFolder dir;
 };
 
 TEST_F(HistoryTest, KeepsEveryFieldOfAResult) {
@@ -155,7 +155,7 @@ TEST_F(HistoryTest, BestIsTheFastestDoneResultThenFewestErrorsThenEarliest) {
         {"earliest", {result(Noon, "a", 160, 1, true), result(Noon + 1, "a", 160, 1, true)}, 0},
     };
     for (const Case& c : cases) {
-        ScratchDir scratch;
+        ExerciseFolder scratch;
         HistoryStore store(historyFilePath(scratch.path()));
         for (const ExerciseResult& r : c.results)
             store.append(r);
@@ -310,7 +310,7 @@ TEST_F(HistoryTest, NewStoreIsMadeAtTheLatestVersion) {
 // Version 2 is the one before this program's; version 1 was the first.
 TEST_F(HistoryTest, StoresOfEarlierVersionsAreMigratedWithTheirResults) {
     for (const int version : {2, 1}) {
-        ScratchDir scratch;
+        ExerciseFolder scratch;
         const fs::path older = historyFilePath(scratch.path());
         {
             sqlite3* db = nullptr;

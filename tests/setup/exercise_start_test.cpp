@@ -7,7 +7,7 @@
 #include "setup/instructions_text.h"
 #include "setup/settings_file.h"
 #include "setup/settings_form.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <functional>
@@ -159,7 +159,7 @@ TEST_F(Start, RunsEveryStepInOrder) {
                               "restart",
                               "close settings",
                           }));
-    EXPECT_EQ(fileBytes(ini), w(ExampleUtf8));
+    EXPECT_EQ(readBytes(ini), w(ExampleUtf8));
     EXPECT_EQ(port.keyboardDir, dir.path());
     EXPECT_TRUE(model.SetupDone);
     EXPECT_TRUE(form.SettingsDismissed);
@@ -372,7 +372,7 @@ TEST_F(Start, ARefusedSettingsFileStopsBeforeTheQuestion) {
         EXPECT_THAT(port.log, ElementsAre("pause")) << c.name;
         EXPECT_FALSE(model.SetupDone) << c.name;
     }
-    EXPECT_EQ(fileBytes(ini), "[Zvuky]\r\nMetronom=1\r\n");
+    EXPECT_EQ(readBytes(ini), "[Zvuky]\r\nMetronom=1\r\n");
 }
 
 TEST_F(Start, LimitsOff) {
@@ -404,7 +404,7 @@ TEST_F(Start, AnExerciseWithoutTextIsNotStarted) {
         EXPECT_FALSE(form.SettingsDismissed) << "the settings window stays in front";
         for (const char* later : {"hide settings", "show instructions", "restart", "close settings"})
             EXPECT_THAT(port.log, Not(Contains(later)));
-        EXPECT_EQ(fileBytes(exercise), text) << "the file stays as it was";
+        EXPECT_EQ(readBytes(exercise), text) << "the file stays as it was";
     }
 }
 

@@ -3,7 +3,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/settings_form.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

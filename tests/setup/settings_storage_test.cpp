@@ -3,7 +3,7 @@
 #include "setup/exercise_settings.h"
 #include "setup/settings_file.h"
 #include "setup/settings_storage.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(SettingsStorage, WritesTheExampleFileByteForByte) {
     s.FileIndex = 0;
     saveSettings(file, s);
     saveFileName(file, "a.txt");
-    EXPECT_EQ(fileBytes(file.path()), w(ExampleUtf8));
+    EXPECT_EQ(readBytes(file.path()), w(ExampleUtf8));
 }
 
 TEST(SettingsStorage, SavingCommitsBeforeAndAfterTheFileName) {
@@ -59,7 +59,7 @@ TEST(SettingsStorage, SavingCommitsBeforeAndAfterTheFileName) {
     saveSettings(file, s);
     std::string firstTen = w(ExampleUtf8);
     firstTen.erase(firstTen.find(w("Meno")));
-    EXPECT_EQ(fileBytes(file.path()), firstTen);
+    EXPECT_EQ(readBytes(file.path()), firstTen);
 }
 
 TEST(SettingsStorage, FirstRunWithoutAFile) {
@@ -181,7 +181,7 @@ TEST(SettingsStorage, AFileInUtf8IsReadAsUtf8AndSavedInWindows1250) {
         s.FileIndex = 0;
         saveSettings(file, s);
         saveFileName(file, s.LastFileName);
-        EXPECT_EQ(fileBytes(path),
+        EXPECT_EQ(readBytes(path),
                   w("[Časový limit]\r\nÚderov za min.=200\r\nNastavený=1\r\n[Súbor]\r\n"
                     "Meno súboru=Ťažké.txt\r\nČíslo z hora=0\r\nIný súbor=0\r\n[Zvuky]\r\n"
                     "Pri stlačení=0\r\nPri chybe=1\r\nMetronom=0\r\n[Klávesnica]\r\n"
@@ -220,7 +220,7 @@ TEST(SettingsStorage, SavingOverAnOldFileReplacesValuesInPlace) {
     s.StrokesPerMinute.setText("abc");
     saveSettings(file, s);
     saveFileName(file, "/x/y.txt");
-    EXPECT_EQ(fileBytes(path), w("[Súbor]\r\n"
+    EXPECT_EQ(readBytes(path), w("[Súbor]\r\n"
                                  "meno súboru=/x/y.txt\r\n"
                                  "; mine\r\n"
                                  "Číslo z hora=1\r\n"
