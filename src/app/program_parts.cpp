@@ -32,7 +32,7 @@ constexpr GaugeRow gauges[] = {
 // The start figure that each field of the evaluation names.
 struct FigureRow {
     EvaluationField field;
-    std::string StartFigures::*member;
+    cp1250::Text StartFigures::*member;
 };
 constexpr FigureRow figures[] = {
     {.field = EvaluationField::Edit10, .member = &StartFigures::Edit10},
@@ -190,9 +190,9 @@ void Program::Parts::Button2Click() {
     form2.Button2Click();
 }
 
-void Program::Parts::loadInstructions(const std::vector<std::string>& lines) {
+void Program::Parts::loadInstructions(const std::vector<cp1250::Text>& lines) {
     QStringList text;
-    for (const std::string& line : lines)
+    for (const cp1250::Text& line : lines)
         text << toQt(line);
     okDlg().setLines(text);
 }
@@ -205,26 +205,26 @@ void Program::Parts::hideSettings() {
     form2.hide();
 }
 
-void Program::Parts::setMainCaption(const std::string& caption) {
+void Program::Parts::setMainCaption(const cp1250::Text& caption) {
     form1.setWindowTitle(toQt(caption));
 }
 
 void Program::Parts::LoadKeyboardPicture(const std::filesystem::path& exerciseDir,
-                                         const std::string& layoutName) {
+                                         const cp1250::Text& layoutName) {
     form1.setKeyboardPicture(picture.load(exerciseDir, cp1250::toUtf8(layoutName)));
 }
 
-void Program::Parts::LoadKeyTable(const std::filesystem::path& exerciseDir, const std::string& layoutName) {
+void Program::Parts::LoadKeyTable(const std::filesystem::path& exerciseDir, const cp1250::Text& layoutName) {
     ::LoadKeyTable(keyTable, exerciseDir, cp1250::toUtf8(layoutName));
 }
 
-void Program::Parts::setLabel5(const std::string& text) {
-    engine.Label5 = text;
+void Program::Parts::setLabel5(const cp1250::Text& text) {
+    engine.Label5 = text.bytes();
     binding.refresh();
 }
 
-void Program::Parts::setLabel21(const std::string& text) {
-    engine.Label21 = text;
+void Program::Parts::setLabel21(const cp1250::Text& text) {
+    engine.Label21 = text.bytes();
     binding.refresh();
 }
 
@@ -232,8 +232,8 @@ void Program::Parts::setBeatInterval(std::int32_t ms) {
     engine.Timer2.setInterval(ms);
 }
 
-void Program::Parts::setPracticeLine(const std::string& line) {
-    engine.setPracticeLine(line);
+void Program::Parts::setPracticeLine(const cp1250::Text& line) {
+    engine.setPracticeLine(line.view());
     binding.refresh();
 }
 
@@ -252,7 +252,7 @@ void Program::Parts::showMainWindow() {
     form1.activateWindow();
 }
 
-void Program::Parts::setEvaluationText(EvaluationField field, const std::string& text) {
+void Program::Parts::setEvaluationText(EvaluationField field, const cp1250::Text& text) {
     for (const FigureRow& row : figures)
         if (row.field == field)
             startFigures.*row.member = text;

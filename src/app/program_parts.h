@@ -48,20 +48,20 @@ struct Program::Parts : public ExerciseStartPort {
     bool showMessage(const std::string& message) override;
     void showNotice(const std::string& message) override;
     void Button2Click() override;
-    void loadInstructions(const std::vector<std::string>& lines) override;
+    void loadInstructions(const std::vector<cp1250::Text>& lines) override;
     void showInstructions() override;
     void hideSettings() override;
-    void setMainCaption(const std::string& caption) override;
+    void setMainCaption(const cp1250::Text& caption) override;
     void LoadKeyboardPicture(const std::filesystem::path& exerciseDir,
-                             const std::string& layoutName) override;
-    void LoadKeyTable(const std::filesystem::path& exerciseDir, const std::string& layoutName) override;
-    void setLabel5(const std::string& text) override;
-    void setLabel21(const std::string& text) override;
+                             const cp1250::Text& layoutName) override;
+    void LoadKeyTable(const std::filesystem::path& exerciseDir, const cp1250::Text& layoutName) override;
+    void setLabel5(const cp1250::Text& text) override;
+    void setLabel21(const cp1250::Text& text) override;
     void setBeatInterval(std::int32_t ms) override;
-    void setPracticeLine(const std::string& line) override;
+    void setPracticeLine(const cp1250::Text& line) override;
     void setGaugeMaximum(MainGauge gauge, std::int32_t maximum) override;
     void showMainWindow() override;
-    void setEvaluationText(EvaluationField field, const std::string& text) override;
+    void setEvaluationText(EvaluationField field, const cp1250::Text& text) override;
     void Znova1Click() override;
     void closeSettings() override;
 

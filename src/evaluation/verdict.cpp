@@ -8,21 +8,21 @@
 
 namespace {
 
-constexpr const char* Off = "-";
+const cp1250::Text Off("-");
 
 // The number a field shows, read as the start read it; none for "-".
-std::optional<std::int64_t> shown(const std::string& text) {
+std::optional<std::int64_t> shown(const cp1250::Text& text) {
     if (text == Off)
         return std::nullopt;
-    const std::optional<long double> value = readNumber(text);
+    const std::optional<long double> value = readNumber(text.view());
     if (!value || std::fabs(*value) > 1e15L)
-        throw UserError::notValidInteger(text);
+        throw UserError::notValidInteger(text.bytes());
     return static_cast<std::int64_t>(*value);
 }
 
 // A number as its field shows it; "-" for none.
-std::string shownText(std::optional<std::int64_t> value) {
-    return value ? std::to_string(*value) : Off;
+cp1250::Text shownText(std::optional<std::int64_t> value) {
+    return value ? cp1250::Text(std::to_string(*value)) : Off;
 }
 
 // Part of a base in whole percent; none without a base.
@@ -61,11 +61,11 @@ EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& sta
     const std::optional<std::int64_t> typedPercent = percent(typed, characters);
     const std::optional<std::int64_t> errorPercent = percent(m.ErrorCount, characters);
 
-    f.speed.text = std::to_string(m.CurrentSpeed);
-    f.errors.text = std::to_string(m.ErrorCount);
-    f.secondsLeft.text = std::to_string(m.RemainingSeconds);
-    f.slowKeystrokes.text = std::to_string(m.SlowCount);
-    f.typedChars.text = std::to_string(typed);
+    f.speed.text = shownText(m.CurrentSpeed);
+    f.errors.text = shownText(m.ErrorCount);
+    f.secondsLeft.text = shownText(m.RemainingSeconds);
+    f.slowKeystrokes.text = shownText(m.SlowCount);
+    f.typedChars.text = shownText(typed);
     f.timeLeftPercent.text = timeLimited ? shownText(timeLeft) : start.Edit1;
     f.typedPercent.text = shownText(typedPercent);
     f.errorPercent.text = shownText(errorPercent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/colour.h"
+#include "practice/cp1250_text.h"
 #include "practice/exercise_model.h"
 
 #include <optional>
@@ -10,16 +11,16 @@
 // The five figures the start of an exercise hands to the page "Štatistika";
 // they keep their texts until the next start.
 struct StartFigures {
-    std::string Edit10 = "-"; // strokes per minute; "-" without a time limit
-    std::string Edit2 = "-";  // seconds allowed; "-" without a time limit
-    std::string Edit1 = "-";  // "0" with a time limit, "-" without
-    std::string Edit7 = "-";  // error percentage; "-" without an error limit
-    std::string Edit5 = "0";  // characters of the exercise
+    cp1250::Text Edit10{"-"}; // strokes per minute; "-" without a time limit
+    cp1250::Text Edit2{"-"};  // seconds allowed; "-" without a time limit
+    cp1250::Text Edit1{"-"};  // "0" with a time limit, "-" without
+    cp1250::Text Edit7{"-"};  // error percentage; "-" without an error limit
+    cp1250::Text Edit5{"0"};  // characters of the exercise
 };
 
 // One figure as its field shows it.
 struct FigureField {
-    std::string text;
+    cp1250::Text text;
     // The font colour a showing sets; none leaves the field's colour as it was.
     std::optional<Rgb> colour;
 };

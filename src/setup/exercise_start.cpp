@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a figure of a limit that is off shows.
+const cp1250::Text Off("-");
+
+cp1250::Text number(std::int32_t value) {
+    return cp1250::Text(std::to_string(value));
+}
+
 UserError noExercises(const fs::path& folder) {
     std::error_code ec;
     const std::string where = fs::absolute(folder, ec).string();
@@ -52,11 +59,11 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
         model.SetupDone = true;
         // Another exercise than the last one may start with fresh statistics.
         const std::string& entryName = list.at(s.FileIndex).name;
-        if (s.LastFileName != entryName && port.askYesNo("Vynulovať štatistiky?")) {
+        if (s.LastFileName != cp1250::Text(entryName) && port.askYesNo("Vynulovať štatistiky?")) {
             fs::remove(form.ExerciseDir / fs::path(u8"písmená.dat"), ec);
             fs::remove(form.ExerciseDir / fs::path(u8"slová.dat"), ec);
         }
-        saveFileName(file, s.OwnFileOn ? s.OwnFileName : entryName);
+        saveFileName(file, s.OwnFileOn ? s.OwnFileName : cp1250::Text(entryName));
     }
     // A missing own file is said, and the user may browse for another.
     if (s.OwnFileOn && !form.ownFileExists()) {
@@ -90,21 +97,22 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
             port.hideSettings();
         }
     }
-    port.setMainCaption("Klepotnik - " + entry.name);
+    port.setMainCaption(cp1250::Text("Klepotnik - " + entry.name));
     // The keyboard picture and key table of the chosen layout.
-    const std::string layout = keyboardLayoutName(s.KeyboardIndex);
+    const cp1250::Text layout = keyboardLayoutName(s.KeyboardIndex);
     port.LoadKeyboardPicture(form.ExerciseDir, layout);
     port.LoadKeyTable(form.ExerciseDir, layout);
     model.ExerciseChars = countExerciseChars(model.ExerciseText);
-    port.setLabel5(std::to_string(model.ExerciseChars));
+    port.setLabel5(number(model.ExerciseChars));
     // The speed sets the metronome, the time allowed and the delay gauge.
     const float perStroke = secondsPerStroke(s.StrokesPerMinute.text());
     model.BeatInterval = beatInterval(perStroke);
     port.setBeatInterval(beatClockInterval(model.BeatInterval));
     const std::int32_t errorPercent = s.ErrorPercent.value();
     model.ExerciseSeconds = exerciseSeconds(model.ExerciseChars, errorPercent, perStroke);
-    port.setLabel21(TimeText(model.ExerciseSeconds));
-    port.setPracticeLine(model.ExerciseText.empty() ? std::string() : model.ExerciseText.front());
+    port.setLabel21(cp1250::Text(TimeText(model.ExerciseSeconds)));
+    port.setPracticeLine(
+        cp1250::Text(model.ExerciseText.empty() ? std::string() : model.ExerciseText.front()));
     model.DelayScale = delayScale(perStroke);
     port.setGaugeMaximum(MainGauge::CGauge5, model.DelayScale);
     model.ErrorLimit = errorLimit(model.ExerciseChars, errorPercent);
@@ -114,17 +122,18 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     port.showMainWindow();
     // The evaluation's start figures: "-" for a limit that is off.
     if (s.TimeLimitOn) {
-        port.setEvaluationText(EvaluationField::Edit10, s.StrokesPerMinute.text());
-        port.setEvaluationText(EvaluationField::Edit2, std::to_string(model.ExerciseSeconds));
-        port.setEvaluationText(EvaluationField::Edit1, "0");
+        port.setEvaluationText(EvaluationField::Edit10, cp1250::Text(s.StrokesPerMinute.text()));
+        port.setEvaluationText(EvaluationField::Edit2, number(model.ExerciseSeconds));
+        port.setEvaluationText(EvaluationField::Edit1, cp1250::Text("0"));
     } else {
-        port.setEvaluationText(EvaluationField::Edit10, "-");
-        port.setEvaluationText(EvaluationField::Edit2, "-");
-        port.setEvaluationText(EvaluationField::Edit1, "-");
-        port.setLabel21("-");
+        port.setEvaluationText(EvaluationField::Edit10, Off);
+        port.setEvaluationText(EvaluationField::Edit2, Off);
+        port.setEvaluationText(EvaluationField::Edit1, Off);
+        port.setLabel21(Off);
     }
-    port.setEvaluationText(EvaluationField::Edit7, s.ErrorLimitOn ? s.ErrorPercent.text() : "-");
-    port.setEvaluationText(EvaluationField::Edit5, std::to_string(model.ExerciseChars));
+    port.setEvaluationText(EvaluationField::Edit7,
+                           s.ErrorLimitOn ? cp1250::Text(s.ErrorPercent.text()) : Off);
+    port.setEvaluationText(EvaluationField::Edit5, number(model.ExerciseChars));
     // The exercise starts from its first line, and the settings window closes.
     port.Znova1Click();
     port.closeSettings();

@@ -360,7 +360,7 @@ void TForm2::showEnabledStates() {
 
 void TForm2::showResults() {
     QStringList lines;
-    for (const std::string& line : form_.Memo1)
+    for (const cp1250::Text& line : form_.Memo1)
         lines << toQt(line);
     const QString instructions = lines.join(u'\n');
     if (Memo1->toPlainText() != instructions)

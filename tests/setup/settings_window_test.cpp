@@ -61,7 +61,7 @@ public:
     void showNotice(const std::string& message) override { log.push_back("notice " + message); }
     void Button2Click() override { log.push_back("browse"); }
     void hideSettings() override { window_->hide(); }
-    void setMainCaption(const std::string& caption) override { log.push_back(cp1250::toUtf8(caption)); }
+    void setMainCaption(const cp1250::Text& caption) override { log.push_back(cp1250::toUtf8(caption)); }
     void Znova1Click() override { log.push_back("restart"); }
     void closeSettings() override { window_->close(); }
 
@@ -252,7 +252,7 @@ TEST_F(SettingsWindowTest, FirstShowWithoutSettingsFileGivesTheDefaults) {
     // "jjj fff": 7 characters, 8 strokes at 0.375 s.
     EXPECT_EQ(lineText("Edit4"), QStringLiteral("0:03"));
     EXPECT_EQ(lineText("Edit5"), QStringLiteral("1"));
-    EXPECT_EQ(form_->settings.LastFileName, "");
+    EXPECT_EQ(form_->settings.LastFileName.bytes(), "");
     EXPECT_THAT(commandsEnabled_, ElementsAre(false));
     EXPECT_THAT(control<QPlainTextEdit>("Memo2")->toPlainText().toStdString(), IsEmpty());
 }

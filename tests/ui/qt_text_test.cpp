@@ -24,9 +24,9 @@ const TextCase textCases[] = {
 
 TEST(QtText, WindowsBytesBecomeQtTextAndBack) {
     for (const TextCase& c : textCases) {
-        EXPECT_EQ(toQt(c.cp1250), QString::fromUtf8(c.utf8)) << c.name;
+        EXPECT_EQ(toQt(cp1250::Text(c.cp1250)), QString::fromUtf8(c.utf8)) << c.name;
         bool lossless = false;
-        EXPECT_EQ(fromQt(QString::fromUtf8(c.utf8), &lossless), c.cp1250) << c.name;
+        EXPECT_EQ(fromQt(QString::fromUtf8(c.utf8), &lossless), cp1250::Text(c.cp1250)) << c.name;
         EXPECT_TRUE(lossless) << c.name;
     }
 }
@@ -36,14 +36,14 @@ TEST(QtText, EveryByteSurvivesARoundTrip) {
     std::string all;
     for (int byte = 1; byte < 256; ++byte)
         all += static_cast<char>(byte);
-    EXPECT_EQ(fromQt(toQt(all)), all);
+    EXPECT_EQ(fromQt(toQt(cp1250::Text(all))), cp1250::Text(all));
 }
 
 TEST(QtText, CharactersTheCodePageLacksBecomeQuestionMarks) {
     bool lossless = true;
-    EXPECT_EQ(fromQt(QString::fromUtf8("a€ő→b"), &lossless), "a\x80\xf5?b");
+    EXPECT_EQ(fromQt(QString::fromUtf8("a€ő→b"), &lossless), cp1250::Text("a\x80\xf5?b"));
     EXPECT_FALSE(lossless);
-    EXPECT_EQ(fromQt(QString::fromUtf8("日本")), "??");
+    EXPECT_EQ(fromQt(QString::fromUtf8("日本")), cp1250::Text("??"));
 }
 
 TEST(QtText, OneCharacterByItsCodePoint) {
