@@ -4,6 +4,7 @@
 #include "word_record.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 using namespace std::string_literals;
