@@ -1,5 +1,6 @@
 #include "evaluation/evaluation_window.h"
 #include "evaluation/statistics_files.h"
+#include "support/fake_settings.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,17 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class BenchSettings : public PracticeSettings {
-public:
-    bool KeySoundOn() const override { return false; }
-    bool ErrorSoundOn() const override { return false; }
-    bool MetronomeOn() const override { return false; }
-    bool TimeLimitOn() const override { return true; }
-    bool ErrorLimitOn() const override { return true; }
-    int StrokesPerMinute() const override { return 160; }
-    int ErrorPercent() const override { return 2; }
-};
 
 void ensureApplication() {
     if (qApp)
@@ -73,11 +63,11 @@ ExerciseModel typedExercise() {
 
 StartFigures limitsOn() {
     StartFigures s;
-    s.Edit10 = "160";
-    s.Edit2 = "10";
-    s.Edit1 = "0";
-    s.Edit7 = "2";
-    s.Edit5 = "11";
+    s.Edit10 = cp1250::Text("160");
+    s.Edit2 = cp1250::Text("10");
+    s.Edit1 = cp1250::Text("0");
+    s.Edit7 = cp1250::Text("2");
+    s.Edit5 = cp1250::Text("11");
     return s;
 }
 
@@ -88,7 +78,7 @@ void BM_OpenAfterExercise(benchmark::State& state) {
     const fs::path dir = directoryWithTotals(static_cast<int>(state.range(0)));
     ExerciseModel exercise = typedExercise();
     Totals totals;
-    BenchSettings settings;
+    FakeSettings settings{{.keySound = false, .errorSound = false}};
     TForm3 form(exercise, totals, dir, settings);
     form.setStartFigures(limitsOn());
     for (auto _ : state) {
@@ -110,7 +100,7 @@ void BM_OverallWordView(benchmark::State& state) {
     const fs::path dir = directoryWithTotals(static_cast<int>(state.range(0)));
     ExerciseModel exercise = typedExercise();
     Totals totals;
-    BenchSettings settings;
+    FakeSettings settings{{.keySound = false, .errorSound = false}};
     TForm3 form(exercise, totals, dir, settings);
     form.setStartFigures(limitsOn());
     form.show();
@@ -138,7 +128,7 @@ void BM_CloseAndSave(benchmark::State& state) {
     const fs::path dir = directoryWithTotals(static_cast<int>(state.range(0)));
     ExerciseModel exercise = typedExercise();
     Totals totals;
-    BenchSettings settings;
+    FakeSettings settings{{.keySound = false, .errorSound = false}};
     TForm3 form(exercise, totals, dir, settings);
     form.setStartFigures(limitsOn());
     for (auto _ : state) {

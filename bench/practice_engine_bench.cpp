@@ -1,7 +1,9 @@
-#include "idle_ports.h"
 #include "practice/cp1250.h"
 #include "practice/practice_engine.h"
 #include "practice/practice_text.h"
+#include "support/fake_settings.h"
+#include "support/idle_ports.h"
+#include "support/idle_practice_window.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -36,29 +38,6 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-class AllOn : public PracticeSettings {
-public:
-    bool KeySoundOn() const override { return true; }
-    bool ErrorSoundOn() const override { return true; }
-    bool MetronomeOn() const override { return true; }
-    bool TimeLimitOn() const override { return true; }
-    bool ErrorLimitOn() const override { return false; }
-    int StrokesPerMinute() const override { return 160; }
-    int ErrorPercent() const override { return 2; }
-};
-
-class NoWindow : public PracticeWindow {
-public:
-    void repaint() override {}
-    void showEvaluation() override {}
-    void updateKeyboardGuide() override {}
-    void resetFingerLabels() override {}
-    void focusTypingField() override {}
-    void browseOwnFile() override {}
-    void showSettings() override {}
-    void tickOwnFile() override {}
-};
-
 // Slovak-looking words of 1 to 9 letters from a vocabulary of a few hundred,
 // the way a drill or a reading exercise repeats its words.
 std::string exerciseText(std::size_t length) {
@@ -83,8 +62,8 @@ void typeWholeExercise(benchmark::State& state) {
     ExerciseModel model;
     IdleClock timer1, timer2, timer3;
     SilentSounds sounds;
-    AllOn settings;
-    NoWindow window;
+    FakeSettings settings{{.metronome = true, .errorLimit = false}};
+    IdlePracticeWindow window;
     PracticeEngine engine(model, timer1, timer2, timer3, sounds, settings, window);
 
     model.ExerciseText = splitPracticeLines(exerciseText(10000));

@@ -18,16 +18,9 @@ for tool in Xvfb valgrind callgrind_control iconv; do
     command -v "$tool" >/dev/null || { echo "startup_instructions.sh needs $tool" >&2; exit 1; }
 done
 work=$(mktemp -d)
-xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(head -n1 "$work/display")
+cleanup() { rm -rf "$work"; }
+. tests/support/xvfb.sh
+start_xvfb 1280x1024x24 || exit 1
 
 # Klepotnik's folder as a user has it after the first start: a settings file
 # that chooses the first exercise.

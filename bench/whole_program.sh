@@ -73,16 +73,13 @@ for tool in "$bare" "$line_edit" "$key_latency" "$first_paint"; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=""
 pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     stop_weston
     rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+. tests/support/xvfb.sh
 
 # A pause without a fork: read with a time-out on a pipe nobody writes to.
 mkfifo "$work/nap"
@@ -90,16 +87,9 @@ exec {nap}<>"$work/nap"
 nap() { read -r -t "$1" -u "$nap" _ || true; }
 now_us() { now=${EPOCHREALTIME/./}; }
 
-# -noreset: the server keeps its state when the last client goes, as between
-# two programs measured here.
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    nap 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+# The server keeps its state when the last client goes (-noreset), as
+# between two programs measured here.
+start_xvfb 1280x1024x24 || exit 1
 
 # --- one run ------------------------------------------------------------------
 

@@ -1,9 +1,11 @@
 #include "evaluation/totals.h"
 #include "fuzz_check.h"
-#include "idle_ports.h"
 #include "practice/practice_engine.h"
 #include "practice/practice_text.h"
 #include "practice/user_error.h"
+#include "support/fake_settings.h"
+#include "support/idle_ports.h"
+#include "support/idle_practice_window.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,33 +13,12 @@
 
 namespace {
 
-class FuzzSettings : public PracticeSettings {
-public:
-    bool flags[5] = {};
-    int strokes = 160;
-    int percent = 2;
-    bool KeySoundOn() const override { return flags[0]; }
-    bool ErrorSoundOn() const override { return flags[1]; }
-    bool MetronomeOn() const override { return flags[2]; }
-    bool TimeLimitOn() const override { return flags[3]; }
-    bool ErrorLimitOn() const override { return flags[4]; }
-    int StrokesPerMinute() const override { return strokes; }
-    int ErrorPercent() const override { return percent; }
-};
-
 // Every evaluation merges the ended exercise into the totals, as the
 // evaluation window does.
-class MergingWindow : public PracticeWindow {
+class MergingWindow : public IdlePracticeWindow {
 public:
     MergingWindow(const ExerciseModel& model, Totals& totals) : model_(model), totals_(totals) {}
-    void repaint() override {}
     void showEvaluation() override { totals_.MergeExercise(model_); }
-    void updateKeyboardGuide() override {}
-    void resetFingerLabels() override {}
-    void focusTypingField() override {}
-    void browseOwnFile() override {}
-    void showSettings() override {}
-    void tickOwnFile() override {}
 
 private:
     const ExerciseModel& model_;
@@ -61,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ExerciseModel model;
     IdleClock timer1, timer2, timer3;
     SilentSounds sounds;
-    FuzzSettings settings;
-    for (bool& flag : settings.flags)
-        flag = in.ConsumeBool();
+    FakeSettings settings;
+    for (bool* flag : {&settings.keySound, &settings.errorSound, &settings.metronome, &settings.timeLimit,
+                       &settings.errorLimit})
+        *flag = in.ConsumeBool();
     Totals totals;
     MergingWindow window(model, totals);
     PracticeEngine engine(model, timer1, timer2, timer3, sounds, settings, window);

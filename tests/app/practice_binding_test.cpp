@@ -6,6 +6,7 @@
 #include "error_box_spy.h"
 #include "fake_sounds.h"
 #include "practice/messages.h"
+#include "support/fake_settings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,16 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Settings : PracticeSettings {
-    bool KeySoundOn() const override { return true; }
-    bool ErrorSoundOn() const override { return true; }
-    bool MetronomeOn() const override { return false; }
-    bool TimeLimitOn() const override { return true; }
-    bool ErrorLimitOn() const override { return true; }
-    int StrokesPerMinute() const override { return 160; }
-    int ErrorPercent() const override { return 2; }
-};
 
 void press(QWidget* widget, Qt::Key key, const QString& text = {}) {
     QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -53,7 +44,7 @@ protected:
     const FakeSounds& sounds() { return static_cast<FakeSounds&>(form.sounds()); }
 
     ExerciseModel model;
-    Settings settings;
+    FakeSettings settings;
     TForm1 form;
     PracticeEngine engine{model, form.Timer1, form.Timer2, form.Timer3, form.sounds(), settings, form};
     PracticeBinding binding{form, engine};

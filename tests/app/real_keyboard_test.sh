@@ -6,26 +6,14 @@
 set -eu
 logger=$1
 work=$(mktemp -d)
-xvfb_pid=""
 logger_pid=""
 cleanup() {
     [ -n "$logger_pid" ] && kill "$logger_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+. "$(dirname "$0")/../support/xvfb.sh"
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+start_xvfb
 setxkbmap -display "$DISPLAY" sk
 layout=$(setxkbmap -display "$DISPLAY" -query | sed -n 's/^layout: *//p')
 # Some Xvfb builds keep their US keymap whatever XKB is told; xdotool then

@@ -14,15 +14,12 @@ program=$1
 data=$2
 shots=${3:-}
 work=$(mktemp -d)
-xvfb_pid=""
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+. "$(dirname "$0")/../support/xvfb.sh"
 fail() {
     echo "$*"
     echo "0 passed, 1 failed"
@@ -45,16 +42,7 @@ printf '[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\n' |
 head -c 272 /dev/zero | tr '\0' '\7' >"$folder/písmená.dat"
 printf 'garbage' >"$folder/slová.dat"
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+start_xvfb "${XVFB_SCREEN:-1024x768x24}" || fail "Xvfb did not start"
 setxkbmap -display "$DISPLAY" sk || true
 layout=$(setxkbmap -display "$DISPLAY" -query | sed -n 's/^layout: *//p')
 # Some Xvfb builds keep their US keymap whatever XKB is told; xdotool then

@@ -1,7 +1,8 @@
 #include "evaluation/drills.h"
 #include "evaluation/totals.h"
 #include "failing_file_ops.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path drill(const ScratchDir& dir, const char8_t* name) {
+fs::path drill(const ExerciseFolder& dir, const char8_t* name) {
     return drillFolder(dir.path()) / name;
 }
 
@@ -43,7 +44,7 @@ void expectChar(Totals& t, unsigned char c, std::uint32_t errors, std::uint32_t 
 } // namespace
 
 TEST(CharDrills, OneCharacterOfEachKind) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     expectChar(t, 'e', 10, 0, 100, "r");
     expectChar(t, 'k', 0, 10, 100);
@@ -73,7 +74,7 @@ TEST(CharDrills, OneCharacterOfEachKind) {
 }
 
 TEST(CharDrills, TwoCharactersOfEachKind) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     expectChar(t, 'a', 10, 10, 500, "s");
     expectChar(t, 0xE8, 10, 10, 500, "\x9A"); // č, with š typed for it
@@ -98,7 +99,7 @@ TEST(CharDrills, TwoCharactersOfEachKind) {
 }
 
 TEST(CharDrills, NoProblemDeletesTheOldDrillsAndWritesNone) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     for (const char8_t* name : {u8"!chybnéz.txt", u8"!pomaléz.txt", u8"!nerovnomernéz.txt", u8"other.txt"})
         writeBytes(drill(dir, name), "old ");
     Totals t;
@@ -112,7 +113,7 @@ TEST(CharDrills, NoProblemDeletesTheOldDrillsAndWritesNone) {
 }
 
 TEST(CharDrills, FaultyCharacterWithoutWrongKeysStandsAlone) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     expectChar(t, 'q', 50, 0, 100);
     DrillRandom random(1);
@@ -121,7 +122,7 @@ TEST(CharDrills, FaultyCharacterWithoutWrongKeysStandsAlone) {
 }
 
 TEST(CharDrills, DrillThatCannotBeWrittenIsSkippedAndTold) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     expectChar(t, 'e', 10, 10, 500, "r");
     DrillRandom random(1);
@@ -138,7 +139,7 @@ TEST(CharDrills, DrillThatCannotBeWrittenIsSkippedAndTold) {
 
 // A full disk while the drills are made keeps the drills of the day before.
 TEST(CharDrills, ADrillThatCannotBeWrittenKeepsItsOldFileWhole) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     writeBytes(drill(dir, u8"!pomaléz.txt"), "old slow drill ");
     writeBytes(drill(dir, u8"!chybnéz.txt"), "old faulty drill ");
     Totals t;
@@ -154,7 +155,7 @@ TEST(CharDrills, ADrillThatCannotBeWrittenKeepsItsOldFileWhole) {
 }
 
 TEST(WordDrills, ADrillThatCannotBeWrittenKeepsItsOldFileWhole) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     writeBytes(drill(dir, u8"!chybnés.txt"), "old words ");
     Totals t;
     t.setTotalWordList({makeWord("ab ", 3, 2, 0, 1)});
@@ -166,7 +167,7 @@ TEST(WordDrills, ADrillThatCannotBeWrittenKeepsItsOldFileWhole) {
 }
 
 TEST(WordDrills, FaultyAndUnevenWords) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     t.setTotalWordList({makeWord("ab ", 3, 2, 0, 1), makeWord("", 1, 0, 9, 9), makeWord("cd", 1, 2, 2, 2),
                         makeWord("ef ", 1, 2, 1, 0), makeWord("ok ", 5, 2, 0, 0)});
@@ -182,7 +183,7 @@ TEST(WordDrills, FaultyAndUnevenWords) {
 }
 
 TEST(WordDrills, TwoWordsMakeTwentyAndNoneDeletesTheOld) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     t.setTotalWordList({makeWord("ab ", 1, 2, 0, 1), makeWord("\xE8o ", 1, 2, 0, 1)});
     DrillRandom random(3);

@@ -4,7 +4,8 @@
 #include "failing_file_ops.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ void storeEarlierTotals(const std::filesystem::path& dir) {
 } // namespace
 
 TEST(EvaluationSession, ShowingFromTheMenuWritesNothing) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     storeEarlierTotals(dir.path());
     const std::string chars = readBytes(charactersFilePath(dir.path()));
     const std::string words = readBytes(wordsFilePath(dir.path()));
@@ -44,7 +45,7 @@ TEST(EvaluationSession, ShowingFromTheMenuWritesNothing) {
 }
 
 TEST(EvaluationSession, EndedExerciseIsAddedOnceAndSaved) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     storeEarlierTotals(dir.path());
     ExerciseModel m = endedExercise();
     Totals t;
@@ -61,7 +62,7 @@ TEST(EvaluationSession, EndedExerciseIsAddedOnceAndSaved) {
 }
 
 TEST(EvaluationSession, ResetOnTheKeystrokePageLeavesTheWordTotalsMerged) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     storeEarlierTotals(dir.path());
     ExerciseModel m = endedExercise();
     Totals t;
@@ -86,7 +87,7 @@ TEST(EvaluationSession, ResetOnTheKeystrokePageLeavesTheWordTotalsMerged) {
 }
 
 TEST(EvaluationSession, SaveFailingHalfWayKeepsTheOldFilesAndIsTold) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     storeEarlierTotals(dir.path());
     const std::string chars = readBytes(charactersFilePath(dir.path()));
     ExerciseModel m = endedExercise();
@@ -112,7 +113,7 @@ TEST(EvaluationSession, SaveFailingHalfWayKeepsTheOldFilesAndIsTold) {
 }
 
 TEST(EvaluationSession, WordsSaveFailingMidRecordKeepsTheOldWordsFile) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     storeEarlierTotals(dir.path());
     const std::string words = readBytes(wordsFilePath(dir.path()));
     ExerciseModel m = endedExercise();

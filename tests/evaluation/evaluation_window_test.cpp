@@ -1,6 +1,8 @@
 #include "evaluation/evaluation_window.h"
 #include "evaluation/statistics_files.h"
 #include "practice/cp1250.h"
+#include "support/fake_settings.h"
+#include "support/temp_folder.h"
 #include "ui/handler_guard.h"
 
 #include <QAbstractItemModelTester>
@@ -34,29 +36,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 QT_END_NAMESPACE
 
 namespace {
-
-class FakeSettings : public PracticeSettings {
-public:
-    bool KeySoundOn() const override { return false; }
-    bool ErrorSoundOn() const override { return false; }
-    bool MetronomeOn() const override { return false; }
-    bool TimeLimitOn() const override { return true; }
-    bool ErrorLimitOn() const override { return true; }
-    int StrokesPerMinute() const override { return strokesPerMinute; }
-    int ErrorPercent() const override { return errorPercent; }
-
-    int strokesPerMinute = 160;
-    int errorPercent = 2;
-};
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Answers every message box that comes up while it lives, and keeps what
 // each said.
@@ -121,40 +100,24 @@ void typeExercise(ExerciseModel& m) {
 
 StartFigures startedWithLimits() {
     StartFigures s;
-    s.Edit10 = "160";
-    s.Edit2 = "4";
-    s.Edit1 = "0";
-    s.Edit7 = "2";
-    s.Edit5 = "10";
+    s.Edit10 = cp1250::Text("160");
+    s.Edit2 = cp1250::Text("4");
+    s.Edit1 = cp1250::Text("0");
+    s.Edit7 = cp1250::Text("2");
+    s.Edit5 = cp1250::Text("10");
     return s;
 }
 
 class EvaluationWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "evaluation_window_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    static void SetUpTestSuite() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("klepotnik_evalwin_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / fs::path(u8"Cvičenia"));
         typeExercise(exercise);
         form = std::make_unique<TForm3>(exercise, totals, dir, settings);
         form->setStartFigures(startedWithLimits());
     }
-    void TearDown() override {
-        form.reset();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { form.reset(); }
 
     template <typename T> T* child(const char* name) {
         T* widget = form->findChild<T*>(name);
@@ -178,10 +141,11 @@ protected:
     fs::path charactersFile() const { return dir / fs::path(u8"písmená.dat"); }
     fs::path wordsFile() const { return dir / fs::path(u8"slová.dat"); }
 
-    fs::path dir;
+    ExerciseFolder folder;
+    const fs::path dir = folder.path();
     ExerciseModel exercise;
     Totals totals;
-    FakeSettings settings;
+    FakeSettings settings{{.keySound = false, .errorSound = false}};
     std::unique_ptr<TForm3> form;
 };
 
@@ -585,8 +549,8 @@ TEST_F(EvaluationWindowTest, TheCloseBoxSavesWithoutRepaint) {
 TEST_F(EvaluationWindowTest, InterimShowingMergesNothingAndWritesNothing) {
     open();
     form->close();
-    const std::string characters = readAll(charactersFile());
-    const std::string words = readAll(wordsFile());
+    const std::string characters = readBytes(charactersFile());
+    const std::string words = readBytes(wordsFile());
 
     exercise.TypingEnabled = true;
     exercise.InterimEvaluation = true;
@@ -598,8 +562,8 @@ TEST_F(EvaluationWindowTest, InterimShowingMergesNothingAndWritesNothing) {
     EXPECT_EQ(totals.TotalCharCount['a'], 3u);
     child<QPushButton>("Button1")->click();
     EXPECT_FALSE(exercise.InterimEvaluation);
-    EXPECT_EQ(readAll(charactersFile()), characters);
-    EXPECT_EQ(readAll(wordsFile()), words);
+    EXPECT_EQ(readBytes(charactersFile()), characters);
+    EXPECT_EQ(readBytes(wordsFile()), words);
 }
 
 TEST_F(EvaluationWindowTest, FailedSaveIsShownAndTheWindowStillCloses) {
@@ -643,14 +607,14 @@ TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
                             QString::fromStdString(utf8Path(charactersFile()))))
         << asked[0].toStdString();
     EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?")));
-    EXPECT_EQ(readAll(charactersFile()).size(), CharactersFileSize);
+    EXPECT_EQ(readBytes(charactersFile()).size(), CharactersFileSize);
     Totals saved;
     saved.LoadTotals(dir);
     EXPECT_EQ(saved.TotalCharCount, exercise.CharCount);
 }
 
 TEST_F(EvaluationWindowTest, ADamagedStatisticsFileIsToldAtTheShowing) {
-    writeAll(wordsFile(), std::string("\x05\x00\x00\x00", 4) + std::string(100, 'x'));
+    writeBytes(wordsFile(), std::string("\x05\x00\x00\x00", 4) + std::string(100, 'x'));
     QStringList errors;
     setErrorBox([&](QWidget*, const QString& text) { errors << text; });
     open();
@@ -664,7 +628,7 @@ TEST_F(EvaluationWindowTest, ADamagedStatisticsFileIsToldAtTheShowing) {
     MessageBoxAnswerer answerer;
     child<QPushButton>("Button1")->click();
     EXPECT_TRUE(answerer.texts.isEmpty());
-    EXPECT_EQ(readAll(fs::path(wordsFile().string() + ".poškodený")).size(), 104u);
+    EXPECT_EQ(readBytes(fs::path(wordsFile().string() + ".poškodený")).size(), 104u);
 }
 
 TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList) {
@@ -682,8 +646,8 @@ TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList
                   "Sú zaradené na začiatok zoznamu."));
     EXPECT_EQ(refreshes, 1);
     const fs::path drills = dir / fs::path(u8"Cvičenia");
-    EXPECT_EQ(readAll(drills / fs::path(u8"!chybnéz.txt")).size(), 99u);  // "as " 33 times
-    EXPECT_EQ(readAll(drills / fs::path(u8"!pomaléz.txt")).size(), 100u); // "b " 50 times
+    EXPECT_EQ(readBytes(drills / fs::path(u8"!chybnéz.txt")).size(), 99u);  // "as " 33 times
+    EXPECT_EQ(readBytes(drills / fs::path(u8"!pomaléz.txt")).size(), 100u); // "b " 50 times
 
     child<QPushButton>("Button4")->click();
     ASSERT_EQ(answerer.texts.size(), 2);
@@ -696,7 +660,7 @@ TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList
     std::string tenTimes;
     for (int i = 0; i < 10; ++i)
         tenTimes += "ab ";
-    EXPECT_EQ(readAll(drills / fs::path(u8"!chybnés.txt")), tenTimes);
+    EXPECT_EQ(readBytes(drills / fs::path(u8"!chybnés.txt")), tenTimes);
 }
 
 TEST_F(EvaluationWindowTest, ADrillThatCannotBeWrittenIsToldAfterTheMessage) {
@@ -714,7 +678,7 @@ TEST_F(EvaluationWindowTest, ADrillThatCannotBeWrittenIsToldAfterTheMessage) {
     EXPECT_TRUE(answerer.texts[0].startsWith(QString::fromUtf8("Boli vygenerované súbory")));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QString::fromUtf8("!chybnéz.txt"))) << errors[0].toStdString();
-    EXPECT_EQ(readAll(drills / fs::path(u8"!pomaléz.txt")).size(), 100u);
+    EXPECT_EQ(readBytes(drills / fs::path(u8"!pomaléz.txt")).size(), 100u);
     EXPECT_EQ(refreshes, 1);
 }
 
@@ -724,7 +688,7 @@ TEST_F(EvaluationWindowTest, WithoutLimitsFiguresShowDashesAndSpeedKeepsItsColou
     form->close();
 
     StartFigures off;
-    off.Edit5 = "10";
+    off.Edit5 = cp1250::Text("10");
     form->setStartFigures(off);
     exercise.RemainingSeconds = 4;
     exercise.CurrentSpeed = 300;
@@ -743,7 +707,7 @@ TEST_F(EvaluationWindowTest, OpensWithOneHundredThousandWordsInTheTotals) {
         words[i].word.assign("w" + std::to_string(i) + " ");
         words[i].letters = static_cast<std::int32_t>(words[i].word.size() - 1);
     }
-    writeAll(wordsFile(), encodeWordsFile(words));
+    writeBytes(wordsFile(), encodeWordsFile(words));
     open();
     showPage(3);
     child<QRadioButton>("RadioButton4")->click();

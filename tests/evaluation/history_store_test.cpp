@@ -3,8 +3,11 @@
 #include "evaluation/history_result.h"
 #include "evaluation/history_store.h"
 #include "evaluation/progress_chart.h"
+#include "evaluation/safe_file.h"
 #include "evaluation/totals.h"
-#include "scratch_dir.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <cstring>
@@ -76,7 +79,7 @@ bool hasIndex(const fs::path& file, const char* name) {
 class HistoryTest : public ::testing::Test {
 protected:
     fs::path file() const { return historyFilePath(dir.path()); }
-    ScratchDir dir;
+    ExerciseFolder dir;
 };
 
 TEST_F(HistoryTest, KeepsEveryFieldOfAResult) {
@@ -156,7 +159,7 @@ TEST_F(HistoryTest, BestIsTheFastestDoneResultThenFewestErrorsThenEarliest) {
         {"earliest", {result(Noon, "a", 160, 1, true), result(Noon + 1, "a", 160, 1, true)}, 0},
     };
     for (const Case& c : cases) {
-        ScratchDir scratch;
+        ExerciseFolder scratch;
         HistoryStore store(historyFilePath(scratch.path()));
         for (const ExerciseResult& r : c.results)
             store.append(r);
@@ -265,7 +268,33 @@ TEST_F(HistoryTest, ExportWritesTheWholeHistoryOrSaysWhyNot) {
     exportHistoryCsv(store, csv);
     EXPECT_EQ(readBytes(csv), historyCsv(store.results()));
     EXPECT_THAT(readBytes(csv), HasSubstr("b.txt"));
-    EXPECT_THROW(exportHistoryCsv(store, dir.path() / "chýba" / "x.csv"), std::exception);
+}
+
+// The user is told which file failed and why, in the catalogue's words.
+TEST_F(HistoryTest, AFailedExportNamesTheFileAndTheReason) {
+    HistoryStore store(file());
+    store.append(result(Noon, "a.txt", 120, 1, true));
+    struct Case {
+        const char* name;
+        fs::path target;
+        FileFault fault;
+    };
+    fs::create_directories(dir.path() / "priečinok.csv");
+    const Case cases[] = {
+        {.name = "missing folder", .target = dir.path() / "chýba" / "x.csv", .fault = FileFault::Missing},
+        {.name = "a folder in its place",
+         .target = dir.path() / "priečinok.csv",
+         .fault = FileFault::NotAFile},
+    };
+    for (const Case& c : cases) {
+        try {
+            exportHistoryCsv(store, c.target);
+            ADD_FAILURE() << c.name << ": the export did not fail";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.what(), messages::historyNotExported(utf8Path(c.target), c.fault)) << c.name;
+            EXPECT_THAT(error.what(), HasSubstr(utf8Path(c.target))) << c.name;
+        }
+    }
 }
 
 TEST(ResultOfExercise, FiguresAsTheEvaluationShowsThem) {
@@ -311,7 +340,7 @@ TEST_F(HistoryTest, NewStoreIsMadeAtTheLatestVersion) {
 // Version 2 is the one before this program's; version 1 was the first.
 TEST_F(HistoryTest, StoresOfEarlierVersionsAreMigratedWithTheirResults) {
     for (const int version : {2, 1}) {
-        ScratchDir scratch;
+        ExerciseFolder scratch;
         const fs::path older = historyFilePath(scratch.path());
         {
             sqlite3* db = nullptr;

@@ -2,7 +2,8 @@
 #include "evaluation/history_csv.h"
 #include "evaluation/progress_chart_widget.h"
 #include "evaluation/progress_page.h"
-#include "scratch_dir.h"
+#include "support/fake_settings.h"
+#include "support/temp_folder.h"
 #include "ui/handler_guard.h"
 
 #include <QApplication>
@@ -18,17 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t Noon = 1797415200; // 2026-12-16 10:00 UTC
-
-class NoSettings : public PracticeSettings {
-public:
-    bool KeySoundOn() const override { return false; }
-    bool ErrorSoundOn() const override { return false; }
-    bool MetronomeOn() const override { return false; }
-    bool TimeLimitOn() const override { return true; }
-    bool ErrorLimitOn() const override { return true; }
-    int StrokesPerMinute() const override { return 160; }
-    int ErrorPercent() const override { return 2; }
-};
 
 ExerciseResult kept(std::int64_t at, const std::string& exercise, int strokes, int errorPercent,
                     int seconds) {
@@ -47,15 +37,6 @@ ExerciseResult kept(std::int64_t at, const std::string& exercise, int strokes, i
 
 class ProgressPageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "progress_page_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     ProgressPageTest() : store(historyFilePath(dir.path())) {
         store.append(kept(Noon - 2 * 86400, "a.txt", 120, 4, 120));
         store.append(kept(Noon - 86400, "b.txt", 300, 0, 60));
@@ -81,11 +62,11 @@ protected:
         return shown;
     }
 
-    ScratchDir dir;
+    ExerciseFolder dir;
     HistoryStore store;
     ExerciseModel exercise;
     Totals totals;
-    NoSettings settings;
+    FakeSettings settings{{.keySound = false, .errorSound = false}};
     std::optional<ExerciseKey> thisExercise = ExerciseKey{"a.txt", false};
     std::unique_ptr<TForm3> form;
     QStringList errors;

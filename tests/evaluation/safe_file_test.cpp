@@ -1,13 +1,13 @@
 #include "evaluation/safe_file.h"
 #include "failing_file_ops.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 class SafeFileFault : public ::testing::TestWithParam<FailingFileOps::Step> {};
 
 TEST_P(SafeFileFault, LeavesTheOldFileWholeAndNoTemporary) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     const auto file = dir.path() / u8"písmená.dat";
     const std::string old(69632, 'o');
     writeBytes(file, old);
@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SafeFileFault,
                                            FailingFileOps::Step::Rename));
 
 TEST(SafeFile, ReplacesTheFileWhole) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     const auto file = dir.path() / "f.dat";
     writeBytes(file, "old content that is longer");
     writeBytes(temporaryFor(file), "left by a crash");
@@ -34,12 +34,12 @@ TEST(SafeFile, ReplacesTheFileWhole) {
 }
 
 TEST(SafeFile, FolderThatIsNotThereFails) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     EXPECT_FALSE(writeFileSafely(dir.path() / "no" / "f.dat", "x"));
 }
 
 TEST(SafeFile, ReadsWhatIsThere) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     EXPECT_FALSE(readFileIfPresent(dir.path() / "none").has_value());
     EXPECT_FALSE(readFileIfPresent(dir.path()).has_value());
     writeBytes(dir.path() / "f", std::string("a\0b\r\n", 5));

@@ -4,7 +4,8 @@
 #include "failing_file_ops.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ StoredTotals storeTotals(const fs::path& dir) {
 } // namespace
 
 TEST(StatisticsFailures, WholeAndMissingFilesNeedNoNotice) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     t.LoadTotals(dir.path());
     EXPECT_EQ(t.charactersFileState(), StatisticsFileState::Missing);
@@ -102,7 +103,7 @@ TEST(StatisticsFailures, WholeAndMissingFilesNeedNoNotice) {
 // can be read again.
 TEST(StatisticsFailures, AnUnreadableFileIsToldAndNeverWrittenOver) {
     for (const bool charactersUnreadable : {true, false}) {
-        ScratchDir dir;
+        ExerciseFolder dir;
         const StoredTotals before = storeTotals(dir.path());
         const fs::path unreadable =
             charactersUnreadable ? charactersFilePath(dir.path()) : wordsFilePath(dir.path());
@@ -147,7 +148,7 @@ class DamagedStatisticsFile : public ::testing::TestWithParam<DamagedCase> {};
 // nothing in it is lost even where its count cannot be trusted.
 TEST_P(DamagedStatisticsFile, IsKeptAsACopyBeforeTheSaveReplacesIt) {
     const DamagedCase& c = GetParam();
-    ScratchDir dir;
+    ExerciseFolder dir;
     const fs::path file = c.charactersFile ? charactersFilePath(dir.path()) : wordsFilePath(dir.path());
     writeBytes(file, c.bytes);
     const fs::path copy = fs::path(file.string() + "." + "poškodený");
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     const fs::path file = wordsFilePath(dir.path());
     writeBytes(file.string() + ".poškodený", "older damage");
     writeBytes(file, le32(5) + wordRecord("ab ", 1));
@@ -210,7 +211,7 @@ TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {
 }
 
 TEST(StatisticsFailures, ADamagedFileWhoseCopyFailsStaysAsItWas) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     const fs::path file = charactersFilePath(dir.path());
     const std::string damaged(500, '\x02');
     writeBytes(file, damaged);
@@ -243,7 +244,7 @@ TEST(StatisticsFailures, AFailedSaveAtClosingIsTriedAgainWhileTheUserSaysYes) {
         {"the user gives up", 2, {false}, false},
     };
     for (const Case& c : cases) {
-        ScratchDir dir;
+        ExerciseFolder dir;
         const StoredTotals before = storeTotals(dir.path());
         ExerciseModel m = exerciseWithWord("ef");
         Totals t;

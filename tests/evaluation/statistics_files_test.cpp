@@ -1,8 +1,10 @@
 #include "evaluation/statistics_files.h"
 #include "evaluation/totals.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 
 using namespace std::string_literals;
@@ -35,7 +37,7 @@ std::string wordRecord(std::string_view word, std::int32_t occ, std::int32_t let
 } // namespace
 
 TEST(CharactersFile, StoresErrorsBeforeDelay) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     std::string file = "\x01\x00\x00\x00\x02\x00\x00\x00\x03\x00\x00\x00\x04\x00\x00\x00\x00"s;
     file.resize(CharactersFileSize, '\0');
     writeBytes(charactersFilePath(dir.path()), file);
@@ -98,7 +100,7 @@ struct DamagedWords {
 class DamagedWordsFile : public ::testing::TestWithParam<DamagedWords> {};
 
 TEST_P(DamagedWordsFile, LoadsTheCompleteRecordsItHolds) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     writeBytes(wordsFilePath(dir.path()), GetParam().bytes);
     Totals t;
     t.LoadTotals(dir.path());
@@ -126,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharactersFile, ShortFileGivesItsCompleteRecordsAndClearsTheRest) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals saved;
     saved.TotalCharCount.fill(7);
     saved.TotalCharWrongKeys.fill(ShortText("q"));
@@ -145,7 +147,7 @@ TEST(CharactersFile, ShortFileGivesItsCompleteRecordsAndClearsTheRest) {
 }
 
 TEST(CharactersFile, LongerFileIsTakenUpToItsLastCharacter) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals saved;
     saved.TotalCharCount.fill(3);
     writeBytes(charactersFilePath(dir.path()), encodeCharactersFile(saved) + std::string(1000, '\xFF'));
@@ -155,7 +157,7 @@ TEST(CharactersFile, LongerFileIsTakenUpToItsLastCharacter) {
 }
 
 TEST(StatisticsFiles, UnreadableFilesCountAsMissing) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     std::filesystem::create_directory(charactersFilePath(dir.path()));
     std::filesystem::create_directory(wordsFilePath(dir.path()));
     Totals t;
@@ -167,7 +169,7 @@ TEST(StatisticsFiles, UnreadableFilesCountAsMissing) {
 }
 
 TEST(StatisticsFiles, ArbitraryBytesNeverBreakTheLoad) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     std::mt19937 gen(7);
     for (int round = 0; round < 200; ++round) {
         std::string bytes(gen() % 2000, '\0');

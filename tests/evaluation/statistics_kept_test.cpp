@@ -3,7 +3,8 @@
 #include "evaluation/totals.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 // The statistics files as a few exercises left them, and a session that
 // adds one more and closes the evaluation.
 struct Kept : ::testing::Test {
-    ScratchDir dir;
+    ExerciseFolder dir;
     fs::path chars = charactersFilePath(dir.path());
     fs::path words = wordsFilePath(dir.path());
 

@@ -3,7 +3,8 @@
 #include "exercise_fixture.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ std::vector<std::string> wordsOf(const WordListType& list) {
 } // namespace
 
 TEST(Totals, FirstSaveHoldsTheExerciseAlone) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     const ExerciseModel m = endedExercise();
     Totals t;
     t.LoadTotals(dir.path());
@@ -161,7 +162,7 @@ TEST(Totals, ResetsTakeThisExerciseAlone) {
 }
 
 TEST(Totals, SaveIntoAMissingFolderTellsThePaths) {
-    ScratchDir dir;
+    ExerciseFolder dir;
     Totals t;
     try {
         t.SaveTotals(dir.path() / "nowhere");

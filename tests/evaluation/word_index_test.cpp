@@ -1,5 +1,6 @@
 #include "evaluation/word_index.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <gtest/gtest.h>
 

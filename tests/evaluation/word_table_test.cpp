@@ -1,7 +1,8 @@
 #include "evaluation/problem_rules.h"
 #include "evaluation/word_table.h"
 #include "exercise_fixture.h"
-#include "scratch_dir.h"
+#include "support/temp_folder.h"
+#include "word_record.h"
 
 #include <gtest/gtest.h>
 

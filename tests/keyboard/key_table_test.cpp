@@ -1,7 +1,7 @@
 #include "keyboard/key_table.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <functional>
 #include <gtest/gtest.h>

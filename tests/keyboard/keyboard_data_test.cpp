@@ -4,7 +4,7 @@
 #include "keycap_palette.h"
 #include "practice/cp1250.h"
 #include "practice/practice_text.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

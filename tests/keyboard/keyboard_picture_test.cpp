@@ -1,6 +1,6 @@
 #include "keyboard/keyboard_picture.h"
 #include "practice/user_error.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "engine_fixture.h"
 #include "practice/practice_text.h"
 #include "practice/user_error.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,8 @@ std::string randomBytes(std::size_t n, unsigned seed) {
 
 class BadInput : public EngineTest {
 protected:
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("klepotnik_bad_input_" + std::to_string(::getpid()) + ".txt");
-    void TearDown() override { std::filesystem::remove(file); }
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "bad_input.txt";
 
     void load(const std::string& bytes) {
         std::ofstream(file, std::ios::binary) << bytes;

@@ -1,6 +1,7 @@
 #include "practice/data_file.h"
 #include "practice/practice_text.h"
 #include "practice/user_error.h"
+#include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -22,18 +23,10 @@ template <typename Body> std::string messageOf(Body&& body) {
 
 class DataFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "klepotnik-data-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path write(const char* name, const std::string& bytes) {
-        fs::path file = dir_ / name;
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
-    }
+    fs::path write(const char* name, const std::string& bytes) { return folder_.write(name, bytes); }
 
-    fs::path dir_;
+    TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 // A pipe without a writer would block open() and read() for ever; a device

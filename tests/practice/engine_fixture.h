@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/practice_engine.h"
+#include "support/fake_settings.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -44,37 +45,18 @@ private:
     EventLog& log_;
 };
 
-class FakeSettings : public PracticeSettings {
-public:
-    bool keySound = false;
-    bool errorSound = false;
-    bool metronome = false;
-    bool timeLimit = true;
-    bool errorLimit = false;
-    int strokesPerMinute = 160;
-    int errorPercent = 2;
-
-    bool KeySoundOn() const override { return keySound; }
-    bool ErrorSoundOn() const override { return errorSound; }
-    bool MetronomeOn() const override { return metronome; }
-    bool TimeLimitOn() const override { return timeLimit; }
-    bool ErrorLimitOn() const override { return errorLimit; }
-    int StrokesPerMinute() const override { return strokesPerMinute; }
-    int ErrorPercent() const override { return errorPercent; }
-};
-
 class FakeWindow : public PracticeWindow {
 public:
     explicit FakeWindow(EventLog& log) : log_(log) {}
     std::function<void()> onEvaluation;
     std::function<void()> onGuide;
-    std::function<void()> onRepaint;
+    std::function<void()> onRedraw;
     int evaluations = 0;
 
-    void repaint() override {
-        log_.push_back("repaint");
-        if (onRepaint)
-            onRepaint();
+    void redrawMarks() override {
+        log_.push_back("redraw marks");
+        if (onRedraw)
+            onRedraw();
     }
     void showEvaluation() override {
         ++evaluations;
@@ -106,7 +88,7 @@ protected:
     FakeClock timer2{"Timer2", log};
     FakeClock timer3{"Timer3", log};
     FakeSounds sounds{log};
-    FakeSettings settings;
+    FakeSettings settings{{.keySound = false, .errorSound = false, .errorLimit = false}};
     FakeWindow window{log};
     PracticeEngine engine{model, timer1, timer2, timer3, sounds, settings, window};
 

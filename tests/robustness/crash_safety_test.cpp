@@ -1,6 +1,7 @@
 #include "evaluation/safe_file.h"
 #include "evaluation/statistics_files.h"
 #include "evaluation/totals.h"
+#include "support/temp_folder.h"
 
 #include <chrono>
 #include <csignal>
@@ -20,26 +21,10 @@ namespace {
 
 // A program folder for the statistics, in memory where the system has one:
 // there a save is quick enough for the kills to land in every step of it.
-class ProgramFolder {
-public:
-    ProgramFolder() {
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string dir = (base / "klepotnik-crash-XXXXXX").string();
-        if (::mkdtemp(dir.data()) == nullptr)
-            throw std::runtime_error("no scratch folder");
-        path_ = dir;
-    }
-    ~ProgramFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+fs::path inMemoryIfAny() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
 
 // Totals that differ from the other content in every part of both files, the
 // words file long enough to be written in several blocks.
@@ -88,8 +73,7 @@ Content contentFor(std::uint32_t seed, std::size_t wordCount) {
 // The child saves the two contents in turn, beginning with the one the files
 // do not hold, until it is killed. It says when it begins, so that the kill
 // is timed from the first save and not from the start of the process.
-[[noreturn]] void saveForever(const fs::path& folder, const Content* first, const Content* second,
-                              int ready) {
+[[noreturn]] void saveForever(const fs::path& folder, Content* first, Content* second, int ready) {
     try {
         if (::write(ready, "s", 1) != 1)
             ::_exit(3);
@@ -106,9 +90,9 @@ Content contentFor(std::uint32_t seed, std::size_t wordCount) {
 
 TEST(CrashSafety, EveryKillLeavesEachStatisticsFileWholeOldOrWholeNew) {
     constexpr int Kills = 1000;
-    ProgramFolder folder;
-    const Content a = contentFor(1, 300);
-    const Content b = contentFor(2, 550);
+    TempFolder folder{inMemoryIfAny()};
+    Content a = contentFor(1, 300);
+    Content b = contentFor(2, 550);
     ASSERT_NE(a.characters, b.characters);
     ASSERT_NE(a.words, b.words);
 

@@ -11,6 +11,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/settings_file.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <fstream>
@@ -24,32 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class Folder {
-public:
-    Folder() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("klepotnik-fail-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path_ / u8"Cvičenia");
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // What a save run in a child process told: the text of its UserError, or
 // "no error".
@@ -112,7 +87,7 @@ Totals someTotals() {
 } // namespace
 
 TEST(FullDisk, TheSettingsFileStaysAsItWasAndTheStartIsToldWhy) {
-    Folder folder;
+    ExerciseFolder folder;
     const fs::path ini = folder.path() / "klepotnik.INI";
     const std::string before = "[Zvuky]\r\nMetronom=1\r\n";
     writeBytes(ini, before);
@@ -129,7 +104,7 @@ TEST(FullDisk, TheSettingsFileStaysAsItWasAndTheStartIsToldWhy) {
 }
 
 TEST(FullDisk, BothStatisticsFilesStayWholeAndBothAreNamed) {
-    Folder folder;
+    ExerciseFolder folder;
     Totals old = someTotals();
     old.SaveTotals(folder.path());
     const std::string charactersBefore = readBytes(charactersFilePath(folder.path()));
@@ -153,7 +128,7 @@ TEST(FullDisk, BothStatisticsFilesStayWholeAndBothAreNamed) {
 }
 
 TEST(FullDisk, ADamagedStatisticsFileWhoseCopyFailsIsNotReplaced) {
-    Folder folder;
+    ExerciseFolder folder;
     const std::string damaged(CharactersFileSize - 100, '\x07');
     writeBytes(charactersFilePath(folder.path()), damaged);
     const ChildOutcome outcome = onFullDisk(1024, [&] {
@@ -171,7 +146,7 @@ TEST(FullDisk, ADamagedStatisticsFileWhoseCopyFailsIsNotReplaced) {
 }
 
 TEST(FullDisk, TheDrillsOfTheDayBeforeStayWhole) {
-    Folder folder;
+    ExerciseFolder folder;
     const fs::path drills = drillFolder(folder.path());
     writeBytes(drills / u8"!chybnéz.txt", "as ");
     writeBytes(drills / u8"!chybnés.txt", "ab ");
@@ -217,7 +192,7 @@ TEST_F(FolderThatCannotBeWritten, TheSettingsFileIsRefused) {
 }
 
 TEST_F(FolderThatCannotBeWritten, TheStatisticsAreNotSavedAndBothFilesAreNamed) {
-    const Totals t = someTotals();
+    Totals t = someTotals();
     try {
         t.SaveTotals(folder);
         FAIL() << "the save was not refused";

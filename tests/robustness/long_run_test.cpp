@@ -1,7 +1,9 @@
 #include "evaluation/totals.h"
-#include "idle_ports.h"
 #include "practice/practice_engine.h"
 #include "practice/practice_text.h"
+#include "support/fake_settings.h"
+#include "support/idle_ports.h"
+#include "support/idle_practice_window.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,33 +30,15 @@ long long heapInUse() {
 // keystrokes; a million is a dozen such days.
 constexpr long DayKeystrokes = 1'000'000;
 
-class DaySettings : public PracticeSettings {
-public:
-    bool KeySoundOn() const override { return true; }
-    bool ErrorSoundOn() const override { return true; }
-    bool MetronomeOn() const override { return true; }
-    bool TimeLimitOn() const override { return true; }
-    bool ErrorLimitOn() const override { return true; }
-    int StrokesPerMinute() const override { return 160; }
-    int ErrorPercent() const override { return 2; }
-};
-
 // The evaluation window adds every ended exercise to the totals.
-class EvaluatingWindow : public PracticeWindow {
+class EvaluatingWindow : public IdlePracticeWindow {
 public:
     EvaluatingWindow(const ExerciseModel& model, Totals& totals) : model_(model), totals_(totals) {}
     int evaluations = 0;
-    void repaint() override {}
     void showEvaluation() override {
         totals_.MergeExercise(model_);
         ++evaluations;
     }
-    void updateKeyboardGuide() override {}
-    void resetFingerLabels() override {}
-    void focusTypingField() override {}
-    void browseOwnFile() override {}
-    void showSettings() override {}
-    void tickOwnFile() override {}
 
 private:
     const ExerciseModel& model_;
@@ -65,7 +49,7 @@ struct Day {
     ExerciseModel model;
     IdleClock timer1, timer2, timer3;
     SilentSounds sounds;
-    DaySettings settings;
+    FakeSettings settings{{.metronome = true}};
     Totals totals;
     EvaluatingWindow window{model, totals};
     PracticeEngine engine{model, timer1, timer2, timer3, sounds, settings, window};

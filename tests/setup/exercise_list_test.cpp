@@ -2,7 +2,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/exercise_list.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

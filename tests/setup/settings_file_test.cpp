@@ -1,7 +1,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/settings_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -40,9 +40,9 @@ TEST(SettingsFile, CommitReplacesTheFile) {
     SettingsFile file(path);
     file.writeInteger("S", "a", -3);
     file.writeBool("T", "b", true);
-    EXPECT_EQ(fileBytes(path), "; mine\r\n[S]\r\na=0\r\n") << "nothing reaches the disk before commit";
+    EXPECT_EQ(readBytes(path), "; mine\r\n[S]\r\na=0\r\n") << "nothing reaches the disk before commit";
     file.commit();
-    EXPECT_EQ(fileBytes(path), "; mine\r\n[S]\r\na=-3\r\n[T]\r\nb=1\r\n");
+    EXPECT_EQ(readBytes(path), "; mine\r\n[S]\r\na=-3\r\n[T]\r\nb=1\r\n");
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
     EXPECT_EQ(SettingsFile(path).readInteger("S", "a", 0), -3);
 }
@@ -74,7 +74,7 @@ TEST(SettingsFile, RefusedWritesLeaveTheFileAsItWas) {
         EXPECT_FALSE(fs::exists(c.path.string() + ".tmp")) << c.name;
     }
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder.INI"));
-    EXPECT_EQ(fileBytes(readOnly), "[S]\r\na=0\r\n");
+    EXPECT_EQ(readBytes(readOnly), "[S]\r\na=0\r\n");
 }
 
 TEST(SettingsFile, SurvivesRandomBytes) {
@@ -101,6 +101,6 @@ TEST(SettingsFile, HandlesAHundredThousandLines) {
     EXPECT_EQ(file.readInteger("Zvuky", "k99999", 0), 99999);
     file.writeBool("Zvuky", "Metronom", true);
     file.commit();
-    const std::string after = fileBytes(path);
+    const std::string after = readBytes(path);
     EXPECT_EQ(after, big + "Metronom=1\r\n");
 }

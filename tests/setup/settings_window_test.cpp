@@ -1,10 +1,11 @@
 #include "practice/cp1250.h"
 #include "practice/exercise_model.h"
 #include "practice/messages.h"
-#include "setup/exercise_start_port.h"
 #include "setup/settings_form.h"
 #include "setup/settings_window.h"
 #include "setup/spin_edit.h"
+#include "support/idle_start_port.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -33,23 +34,6 @@ using ::testing::Not;
 
 namespace {
 
-// The application lives from before the first test to after the last, and is
-// gone before the program's static objects are destroyed.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[21] = "settings_window_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
@@ -64,33 +48,20 @@ std::string fiveHundredCharacters() {
 }
 
 // The start of an exercise as the main window would carry it out, recorded.
-class FakeStartPort : public ExerciseStartPort {
+class FakeStartPort : public IdleStartPort {
 public:
     explicit FakeStartPort(TForm2*& window) : window_(window) {}
 
     std::vector<std::string> log;
 
-    void showPauseLabel() override {}
-    bool askYesNo(const std::string&) override { return false; }
     bool showMessage(const std::string& message) override {
         log.push_back("message " + message);
         return false;
     }
     void showNotice(const std::string& message) override { log.push_back("notice " + message); }
     void Button2Click() override { log.push_back("browse"); }
-    void loadInstructions(const std::vector<std::string>&) override {}
-    void showInstructions() override {}
     void hideSettings() override { window_->hide(); }
-    void setMainCaption(const std::string& caption) override { log.push_back(cp1250::toUtf8(caption)); }
-    void LoadKeyboardPicture(const fs::path&, const std::string&) override {}
-    void LoadKeyTable(const fs::path&, const std::string&) override {}
-    void setLabel5(const std::string&) override {}
-    void setLabel21(const std::string&) override {}
-    void setBeatInterval(std::int32_t) override {}
-    void setPracticeLine(const std::string&) override {}
-    void setGaugeMaximum(MainGauge, std::int32_t) override {}
-    void showMainWindow() override {}
-    void setEvaluationText(EvaluationField, const std::string&) override {}
+    void setMainCaption(const cp1250::Text& caption) override { log.push_back(cp1250::toUtf8(caption)); }
     void Znova1Click() override { log.push_back("restart"); }
     void closeSettings() override { window_->close(); }
 
@@ -108,16 +79,19 @@ protected:
         writeFile(exercises_ / "a.txt", "abc def\r\n");
         writeFile(exercises_ / "a.pok", cp1250::fromUtf8("Píšte pomaly.\r\n"));
         writeFile(exercises_ / "!drill.txt", "jjj fff\r\n");
+        setErrorBox([this](QWidget*, const QString& text) { errors_.push_back(text); });
     }
 
-    ~SettingsWindowTest() override { delete window_; }
+    ~SettingsWindowTest() override {
+        delete window_;
+        setErrorBox(nullptr);
+    }
 
     TForm2& window() {
         if (!window_) {
             form_ = std::make_unique<SettingsForm>(root_, settingsFile(), model_);
             window_ = new TForm2(*form_, &mainWindow_);
             window_->setStartPort(&port_);
-            window_->setErrorBox([this](QWidget*, const QString& text) { errors_.push_back(text); });
             window_->setMainCommandsHandler([this](bool on) { commandsEnabled_.push_back(on); });
             window_->setEndProgramHandler([this] { ++programEnds_; });
         }
@@ -278,7 +252,7 @@ TEST_F(SettingsWindowTest, FirstShowWithoutSettingsFileGivesTheDefaults) {
     // "jjj fff": 7 characters, 8 strokes at 0.375 s.
     EXPECT_EQ(lineText("Edit4"), QStringLiteral("0:03"));
     EXPECT_EQ(lineText("Edit5"), QStringLiteral("1"));
-    EXPECT_EQ(form_->settings.LastFileName, "");
+    EXPECT_EQ(form_->settings.LastFileName.bytes(), "");
     EXPECT_THAT(commandsEnabled_, ElementsAre(false));
     EXPECT_THAT(control<QPlainTextEdit>("Memo2")->toPlainText().toStdString(), IsEmpty());
 }

@@ -8,33 +8,22 @@
 set -eu
 logger=$1
 work=$(mktemp -d)
-xvfb_pid=""
 weston_pid=""
 logger_pid=""
 cleanup() {
     [ -n "$logger_pid" ] && kill "$logger_pid" 2>/dev/null || true
     [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
     [ -n "$weston_pid" ] && wait "$weston_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+. "$(dirname "$0")/../support/xvfb.sh"
 fail() {
     echo "$*"
     echo "0 passed, 1 failed"
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+start_xvfb || fail "Xvfb did not start"
 setxkbmap sk
 [ "$(setxkbmap -query | sed -n 's/^layout: *//p')" = sk ] || fail "the X server kept another layout"
 
