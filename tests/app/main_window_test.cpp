@@ -9,6 +9,7 @@
 #include "paint_counter.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,11 +27,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : form(std::make_unique<FakeSounds>()) {}
 
-    QWidget* control(const char* name) {
-        QWidget* widget = form.findChild<QWidget*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    QWidget* control(const char* name) { return requireChild<QWidget>(form, name); }
 
     TForm1 form;
 };
@@ -287,7 +284,7 @@ TEST_F(MainWindowTest, PaintShowsTheSettingsWindowUntilAnExerciseHasStarted) {
     form.setMarks(&marks);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE_WITH_TIMEOUT(shown > 0, true, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 2000));
 
     model.SetupDone = true;
     shown = 0;

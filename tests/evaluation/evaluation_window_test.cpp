@@ -1,6 +1,7 @@
 #include "evaluation/evaluation_window.h"
 #include "evaluation/statistics_files.h"
 #include "practice/cp1250.h"
+#include "support/controls.h"
 #include "support/fake_settings.h"
 #include "support/temp_folder.h"
 #include "ui/handler_guard.h"
@@ -62,8 +63,9 @@ private:
 };
 
 // The exercise "ab ac ab b" (ExerciseChars 10) typed to its end with the
-// time limit on: one wrong key "s" for "a", "b" twice slow and on average
-// 500 ms late, the last "b" left unfinished as the word in progress.
+// time limit on: one wrong key "s" for "a", "b" on average 500 ms late (slow)
+// but never over the limit, "c" quick on average but its one keystroke over
+// the limit (uneven), the last "b" left unfinished as the word in progress.
 void typeExercise(ExerciseModel& m) {
     m = ExerciseModel{};
     const std::string text = "ab ac ab b";
@@ -79,11 +81,11 @@ void typeExercise(ExerciseModel& m) {
             m.AddLetter(static_cast<char>(c));
     }
     const auto a = static_cast<unsigned char>('a');
-    const auto b = static_cast<unsigned char>('b');
+    const auto c = static_cast<unsigned char>('c');
     m.CharErrors[a] = 1;
     m.CharWrongKeys[a].append('s');
     m.WordList[0].errors = 1;
-    m.CharSlow[b] = 2;
+    m.CharSlow[c] = 1;
     m.WordList[0].slow = 1;
     m.WordList.back().slow = 1;
     m.ExerciseChars = 10;
@@ -119,11 +121,7 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    template <typename T> T* child(const char* name) {
-        T* widget = form->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <typename T> T* child(const char* name) { return requireChild<T>(*form, name); }
     QString text(const char* edit) { return child<QLineEdit>(edit)->text(); }
     QColor textColour(const char* edit) { return child<QLineEdit>(edit)->palette().color(QPalette::Text); }
     QString cell(const char* grid, int row, int column) {
@@ -266,8 +264,8 @@ TEST_F(EvaluationWindowTest, TablesListTheExerciseAfterTheShowing) {
     const char* rows[4][6] = {
         {"Medzera", "", "0", "0.1", "0", "3"},
         {"a", "s", "1", "0.3", "0", "3"},
-        {"b", "", "0", "0.5", "2", "3"},
-        {"c", "", "0", "0.2", "0", "1"},
+        {"b", "", "0", "0.5", "0", "3"},
+        {"c", "", "0", "0.2", "1", "1"},
     };
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 6; ++c)
@@ -350,7 +348,7 @@ TEST_F(EvaluationWindowTest, FiltersNarrowTheTables) {
         QStringList keys;
     } charFilters[] = {{"RadioButton6", {"a"}},
                        {"RadioButton7", {"b"}},
-                       {"RadioButton8", {"b"}},
+                       {"RadioButton8", {"c"}},
                        {"RadioButton5", {"Medzera", "a", "b", "c"}}};
     for (const auto& f : charFilters) {
         child<QRadioButton>(f.radio)->click();
@@ -387,12 +385,12 @@ TEST_F(EvaluationWindowTest, DelegatePaintsRedAndLimeCells) {
     view->clearSelection();
     view->setCurrentIndex({});
     const QImage image = view->grab().toImage();
-    // Rows: space, a, b, c. "a" has 1 error in 3, "b" 500 ms late and 2 slow in 3.
+    // Rows: space, a, b, c. "a" has 1 error in 3, "b" is 500 ms late, "c" 1 over the limit in 1.
     const struct {
         int row, column;
         QColor colour;
     } cells[] = {
-        {1, 2, Red}, {3, 2, Lime}, {2, 3, Red}, {1, 3, Lime}, {2, 4, Red}, {1, 4, Lime},
+        {1, 2, Red}, {3, 2, Lime}, {2, 3, Red}, {1, 3, Lime}, {3, 4, Red}, {1, 4, Lime}, {2, 4, Lime},
     };
     for (const auto& c : cells)
         EXPECT_EQ(pixelIn(view, image, c.row, c.column), c.colour) << c.row << "," << c.column;

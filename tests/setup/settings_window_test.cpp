@@ -1,9 +1,11 @@
 #include "practice/cp1250.h"
 #include "practice/exercise_model.h"
 #include "practice/messages.h"
+#include "setup/settings_file.h"
 #include "setup/settings_form.h"
 #include "setup/settings_window.h"
 #include "setup/spin_edit.h"
+#include "support/controls.h"
 #include "support/idle_start_port.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -105,12 +109,16 @@ protected:
     fs::path settingsFile() const { return root_ / "klepotnik.INI"; }
     void writeSettings(const std::string& utf8) { writeFile(settingsFile(), cp1250::fromUtf8(utf8)); }
 
-    template <typename T> T* control(const char* name) {
-        T* found = window().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T> T* control(const char* name) { return requireChild<T>(window(), name); }
     QListWidget* list() { return control<QListWidget>("FileListBox1"); }
+    // A click of the mouse on the box of a check box, as a user ticks it.
+    void clickBox(const char* name) {
+        QCheckBox* box = control<QCheckBox>(name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+    }
     SpinEdit* spin(const char* name) { return control<SpinEdit>(name); }
     QString lineText(const char* name) { return control<QLineEdit>(name)->text(); }
     QString rowText(int row) { return list()->item(row)->text(); }
@@ -462,6 +470,41 @@ TEST_F(SettingsWindowTest, ClosingBeforeTheFirstStartEndsTheProgram) {
     EXPECT_THAT(commandsEnabled_, ElementsAre(false, true));
 }
 
+// Each box of "Zvuky" turns its own sound on or off: the practice reads the
+// change at once and the start keeps it in the settings file.
+TEST_F(SettingsWindowTest, EachSoundBoxTurnsItsOwnSoundAndTheStartSavesIt) {
+    struct Case {
+        const char* name;
+        const char* box;
+        bool keySound, errorSound;
+    };
+    // One after another, each window showing what the start before it saved.
+    const Case clicks[] = {
+        {.name = "key sound off", .box = "CheckBox2", .keySound = false, .errorSound = true},
+        {.name = "error sound off", .box = "CheckBox3", .keySound = false, .errorSound = false},
+        {.name = "key sound on", .box = "CheckBox2", .keySound = true, .errorSound = false},
+        {.name = "error sound on", .box = "CheckBox3", .keySound = true, .errorSound = true},
+    };
+    for (const Case& c : clicks) {
+        SCOPED_TRACE(c.name);
+        showWindow();
+        list()->setCurrentRow(1);
+        clickBox(c.box);
+        EXPECT_EQ(control<QCheckBox>("CheckBox2")->isChecked(), c.keySound);
+        EXPECT_EQ(control<QCheckBox>("CheckBox3")->isChecked(), c.errorSound);
+        EXPECT_EQ(window().practiceSettings().KeySoundOn(), c.keySound);
+        EXPECT_EQ(window().practiceSettings().ErrorSoundOn(), c.errorSound);
+        control<QPushButton>("Button1")->click();
+        ASSERT_FALSE(window().isVisible()) << "the exercise did not start";
+        const SettingsFile saved(settingsFile());
+        const std::string sounds = cp1250::fromUtf8("Zvuky");
+        EXPECT_EQ(saved.value(sounds, cp1250::fromUtf8("Pri stlačení")).value_or("none"),
+                  c.keySound ? "1" : "0");
+        EXPECT_EQ(saved.value(sounds, cp1250::fromUtf8("Pri chybe")).value_or("none"),
+                  c.errorSound ? "1" : "0");
+    }
+}
+
 TEST_F(SettingsWindowTest, ClosingAfterAStartOnlyClosesTheWindow) {
     model_.SetupDone = true;
     showWindow();
@@ -482,7 +525,9 @@ TEST_F(SettingsWindowTest, ActivatingTheMainWindowBringsTheSettingsBack) {
     window().close();
     mainWindow_.activateWindow();
     QApplication::setActiveWindow(&mainWindow_);
-    QTest::qWait(20);
+    // The settings window comes back at once when it is up (above); closed, it
+    // must not come back within the same time.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return window().isActiveWindow(); }, 200));
     EXPECT_TRUE(mainWindow_.isActiveWindow());
 }
 
