@@ -167,9 +167,12 @@ TEST_F(EvaluationWindowTest, ShowingAfterTypedExerciseGivesVerdictAndFigures) {
         const char* text;
         QColor colour;
     } figures[] = {
-        {"Edit10", "160", Black}, {"Edit11", "150", Red}, {"Edit12", "2", Black}, {"Edit7", "2", Black},
-        {"Edit8", "10", Black},   {"Edit9", "1", Black},  {"Edit1", "50", Black}, {"Edit2", "4", Black},
-        {"Edit3", "2", Black},    {"Edit4", "100", Lime}, {"Edit5", "10", Black}, {"Edit6", "10", Black},
+        {.edit = "Edit10", .text = "160", .colour = Black}, {.edit = "Edit11", .text = "150", .colour = Red},
+        {.edit = "Edit12", .text = "2", .colour = Black},   {.edit = "Edit7", .text = "2", .colour = Black},
+        {.edit = "Edit8", .text = "10", .colour = Black},   {.edit = "Edit9", .text = "1", .colour = Black},
+        {.edit = "Edit1", .text = "50", .colour = Black},   {.edit = "Edit2", .text = "4", .colour = Black},
+        {.edit = "Edit3", .text = "2", .colour = Black},    {.edit = "Edit4", .text = "100", .colour = Lime},
+        {.edit = "Edit5", .text = "10", .colour = Black},   {.edit = "Edit6", .text = "10", .colour = Black},
     };
     for (const auto& f : figures) {
         EXPECT_EQ(text(f.edit), f.text) << f.edit;
@@ -192,22 +195,22 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         const char* name;
         const char* text;
     } controls[] = {
-        {"Button1", "OK"},
-        {"Button2", "Vynuluj"},
-        {"Button3", "Precvičiť problémové písmená"},
-        {"Button4", "Precvičiť problémové slová"},
-        {"Button6", "Vynuluj"},
-        {"RadioButton1", "Toto cvičenie"},
-        {"RadioButton2", "Celkové hodnotenie"},
-        {"RadioButton3", "Toto cvičenie"},
-        {"RadioButton4", "Celkové hodnotenie"},
-        {"RadioButton5", "Všetky znaky"},
-        {"RadioButton6", "Chybné znaky"},
-        {"RadioButton7", "Pomalé znaky"},
-        {"RadioButton8", "Nerovnomerné znaky"},
-        {"RadioButton9", "Všetky slová"},
-        {"RadioButton11", "Slová s chybami"},
-        {"RadioButton12", "Nerovnomerné slová"},
+        {.name = "Button1", .text = "OK"},
+        {.name = "Button2", .text = "Vynuluj"},
+        {.name = "Button3", .text = "Precvičiť problémové písmená"},
+        {.name = "Button4", .text = "Precvičiť problémové slová"},
+        {.name = "Button6", .text = "Vynuluj"},
+        {.name = "RadioButton1", .text = "Toto cvičenie"},
+        {.name = "RadioButton2", .text = "Celkové hodnotenie"},
+        {.name = "RadioButton3", .text = "Toto cvičenie"},
+        {.name = "RadioButton4", .text = "Celkové hodnotenie"},
+        {.name = "RadioButton5", .text = "Všetky znaky"},
+        {.name = "RadioButton6", .text = "Chybné znaky"},
+        {.name = "RadioButton7", .text = "Pomalé znaky"},
+        {.name = "RadioButton8", .text = "Nerovnomerné znaky"},
+        {.name = "RadioButton9", .text = "Všetky slová"},
+        {.name = "RadioButton11", .text = "Slová s chybami"},
+        {.name = "RadioButton12", .text = "Nerovnomerné slová"},
     };
     for (const auto& c : controls)
         EXPECT_EQ(child<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text)) << c.name;
@@ -217,14 +220,18 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         const char* caption;
         const char* labels[3][2];
     } groups[] = {
-        {"GroupBox1", " Údery ", {{"Edit10", "Limit:"}, {"Edit11", "Teraz:"}, {"Edit12", "Zmeškaných:"}}},
-        {"GroupBox2", " Chybovosť ", {{"Edit7", "Limit:"}, {"Edit8", "Teraz:"}, {"Edit9", "Počet chýb:"}}},
-        {"GroupBox3",
-         " Časové údaje ",
-         {{"Edit1", "Zostávajúci čas:"}, {"Edit2", "Celkovo:"}, {"Edit3", "Teraz:"}}},
-        {"GroupBox4",
-         " Písmená ",
-         {{"Edit4", "Opísané písmená:"}, {"Edit5", "Celkovo:"}, {"Edit6", "Teraz:"}}},
+        {.group = "GroupBox1",
+         .caption = " Údery ",
+         .labels = {{"Edit10", "Limit:"}, {"Edit11", "Teraz:"}, {"Edit12", "Zmeškaných:"}}},
+        {.group = "GroupBox2",
+         .caption = " Chybovosť ",
+         .labels = {{"Edit7", "Limit:"}, {"Edit8", "Teraz:"}, {"Edit9", "Počet chýb:"}}},
+        {.group = "GroupBox3",
+         .caption = " Časové údaje ",
+         .labels = {{"Edit1", "Zostávajúci čas:"}, {"Edit2", "Celkovo:"}, {"Edit3", "Teraz:"}}},
+        {.group = "GroupBox4",
+         .caption = " Písmená ",
+         .labels = {{"Edit4", "Opísané písmená:"}, {"Edit5", "Celkovo:"}, {"Edit6", "Teraz:"}}},
     };
     for (const auto& g : groups) {
         auto* box = child<QGroupBox>(g.group);
@@ -287,7 +294,10 @@ TEST_F(EvaluationWindowTest, TablesKeepColumnsFontAndResizing) {
     const struct {
         const char* grid;
         std::vector<int> widths;
-    } tables[] = {{"StringGrid1", {58, 162, 65, 68, 81, 56}}, {"StringGrid2", {187, 72, 67, 67, 99}}};
+    } tables[] = {
+        {.grid = "StringGrid1", .widths = {58, 162, 65, 68, 81, 56}},
+        {.grid = "StringGrid2", .widths = {187, 72, 67, 67, 99}},
+    };
     for (const auto& t : tables) {
         QTableView* view = child<QTableView>(t.grid);
         QHeaderView* header = view->horizontalHeader();
@@ -346,10 +356,12 @@ TEST_F(EvaluationWindowTest, FiltersNarrowTheTables) {
     const struct {
         const char* radio;
         QStringList keys;
-    } charFilters[] = {{"RadioButton6", {"a"}},
-                       {"RadioButton7", {"b"}},
-                       {"RadioButton8", {"c"}},
-                       {"RadioButton5", {"Medzera", "a", "b", "c"}}};
+    } charFilters[] = {
+        {.radio = "RadioButton6", .keys = {"a"}},
+        {.radio = "RadioButton7", .keys = {"b"}},
+        {.radio = "RadioButton8", .keys = {"c"}},
+        {.radio = "RadioButton5", .keys = {"Medzera", "a", "b", "c"}},
+    };
     for (const auto& f : charFilters) {
         child<QRadioButton>(f.radio)->click();
         QStringList keys;
@@ -362,7 +374,10 @@ TEST_F(EvaluationWindowTest, FiltersNarrowTheTables) {
         const char* radio;
         QStringList words;
     } wordFilters[] = {
-        {"RadioButton11", {"ab "}}, {"RadioButton12", {"ab "}}, {"RadioButton9", {"ab ", "ac "}}};
+        {.radio = "RadioButton11", .words = {"ab "}},
+        {.radio = "RadioButton12", .words = {"ab "}},
+        {.radio = "RadioButton9", .words = {"ab ", "ac "}},
+    };
     for (const auto& f : wordFilters) {
         child<QRadioButton>(f.radio)->click();
         QStringList words;
@@ -390,7 +405,10 @@ TEST_F(EvaluationWindowTest, DelegatePaintsRedAndLimeCells) {
         int row, column;
         QColor colour;
     } cells[] = {
-        {1, 2, Red}, {3, 2, Lime}, {2, 3, Red}, {1, 3, Lime}, {3, 4, Red}, {1, 4, Lime}, {2, 4, Lime},
+        {.row = 1, .column = 2, .colour = Red},  {.row = 3, .column = 2, .colour = Lime},
+        {.row = 2, .column = 3, .colour = Red},  {.row = 1, .column = 3, .colour = Lime},
+        {.row = 3, .column = 4, .colour = Red},  {.row = 1, .column = 4, .colour = Lime},
+        {.row = 2, .column = 4, .colour = Lime},
     };
     for (const auto& c : cells)
         EXPECT_EQ(pixelIn(view, image, c.row, c.column), c.colour) << c.row << "," << c.column;
@@ -435,8 +453,10 @@ TEST_F(EvaluationWindowTest, ResetButtonsShowOnlyInTheOverallView) {
     const struct {
         int page;
         const char *thisExercise, *overall, *reset;
-    } pages[] = {{2, "RadioButton1", "RadioButton2", "Button2"},
-                 {3, "RadioButton3", "RadioButton4", "Button6"}};
+    } pages[] = {
+        {.page = 2, .thisExercise = "RadioButton1", .overall = "RadioButton2", .reset = "Button2"},
+        {.page = 3, .thisExercise = "RadioButton3", .overall = "RadioButton4", .reset = "Button6"},
+    };
     for (const auto& p : pages) {
         showPage(p.page);
         EXPECT_FALSE(child<QPushButton>(p.reset)->isVisible()) << p.reset;
