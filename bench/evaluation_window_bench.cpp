@@ -63,11 +63,11 @@ ExerciseModel typedExercise() {
 
 StartFigures limitsOn() {
     StartFigures s;
-    s.Edit10 = "160";
-    s.Edit2 = "10";
-    s.Edit1 = "0";
-    s.Edit7 = "2";
-    s.Edit5 = "11";
+    s.Edit10 = cp1250::Text("160");
+    s.Edit2 = cp1250::Text("10");
+    s.Edit1 = cp1250::Text("0");
+    s.Edit7 = cp1250::Text("2");
+    s.Edit5 = cp1250::Text("11");
     return s;
 }
 

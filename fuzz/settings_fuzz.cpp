@@ -97,7 +97,7 @@ void checkSettingsLoad(std::string_view bytes) {
     FUZZ_CHECK(settings.KeyboardIndex >= -1 && settings.KeyboardIndex < KeyboardLayoutCount);
     FUZZ_CHECK(settings.FileIndex >= -1 && settings.FileIndex < ExerciseCount);
     FUZZ_CHECK(settings.OwnFileOn || settings.OwnFileName.empty());
-    FUZZ_CHECK(settings.LastFileName.size() <= IniText::MaxValueLength);
+    FUZZ_CHECK(settings.LastFileName.bytes().size() <= IniText::MaxValueLength);
     // The number fields take any text; reading their value never fails.
     const std::int32_t strokes = settings.StrokesPerMinute.value();
     const std::int32_t percent = settings.ErrorPercent.value();

@@ -7,6 +7,7 @@
 #include "app/typing_field.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
+#include "ui/qt_colour.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygon>
 #include <QScreen>
 #include <QTimer>
 
@@ -25,19 +27,13 @@ namespace {
 constexpr int kClientWidth = 778;
 constexpr int kClientHeight = 471;
 constexpr int kPictureTop = 187;
-const QColor kBackground(236, 233, 216);
+const QColor kBackground = toQColor(colours::MainBackground);
 
-QColor markColour(std::int32_t mark) {
-    switch (mark) {
-    case MarkSlow:
-        return QColor(0, 0, 255);
-    case MarkError:
-        return QColor(255, 0, 0);
-    case MarkSlowError:
-        return QColor(255, 0, 255);
-    default:
-        return QColor();
-    }
+template <std::size_t N> QPolygon polygon(const std::array<MarkPoint, N>& points) {
+    QPolygon shape;
+    for (MarkPoint point : points)
+        shape << QPoint(point.x, point.y);
+    return shape;
 }
 
 template <typename Widget> Widget* named(Widget* widget, const char* name) {
@@ -245,7 +241,7 @@ void TForm1::run(const std::function<void()>& handler) {
 
 void TForm1::setMarks(const PracticeMarks* marks) {
     marks_ = marks;
-    repaint();
+    redrawMarks();
 }
 
 void TForm1::setCommandsEnabled(bool enabled) {
@@ -293,17 +289,17 @@ void TForm1::FormPaint(QPainter& painter) {
     }
     const MarkLayout geometry = markLayout();
     for (int i = 0; i < marks_->markCount(); ++i) {
-        const QColor colour = markColour(marks_->markAt(i));
-        if (!colour.isValid())
+        const std::optional<Rgb> colour = markColour(marks_->markAt(i));
+        if (!colour)
             continue;
-        painter.setPen(colour);
-        painter.setBrush(colour);
-        painter.drawPolygon(geometry.diamond(i));
+        painter.setPen(toQColor(*colour));
+        painter.setBrush(toQColor(*colour));
+        painter.drawPolygon(polygon(geometry.diamond(i)));
     }
     if (const int column = marks_->caretColumn(); column > 0) {
-        painter.setPen(QColor(255, 0, 0));
+        painter.setPen(toQColor(colours::Red));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(geometry.caret(column));
+        painter.drawPolygon(polygon(geometry.caret(column)));
     }
 }
 
@@ -330,7 +326,7 @@ void call(const std::function<void()>& hook) {
 }
 } // namespace
 
-void TForm1::repaint() {
+void TForm1::redrawMarks() {
     shown_ = currentMarks();
     client_->update();
 }

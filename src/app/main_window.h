@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/mark_layout.h"
 #include "app/practice_marks.h"
 #include "app/qt_clock.h"
 #include "keyboard/keyboard_guide.h"
 #include "practice/colour.h"
+#include "practice/mark_geometry.h"
 #include "practice/practice_ports.h"
 
 #include <QMainWindow>
@@ -75,7 +75,7 @@ public:
     void updateMarks();
 
     // PracticeWindow
-    void repaint() override;
+    void redrawMarks() override;
     void showEvaluation() override;
     void updateKeyboardGuide() override;
     void resetFingerLabels() override;

@@ -89,7 +89,7 @@ void PracticeBinding::bindCommands() {
         handle([&] {
             engine_.stopClocks();
             form_.showSettings();
-            form_.repaint();
+            form_.redrawMarks();
         });
     };
     handlers.Vyhodnotenie1Click = [this] {
@@ -114,7 +114,7 @@ void PracticeBinding::refresh() {
     showGauge(*form_.CGauge4, engine_.CGauge4);
     showGauge(*form_.CGauge5, engine_.CGauge5);
     showGauge(*form_.CGauge6, engine_.CGauge6);
-    if (fromQt(form_.Edit1->text()) != model.PracticeLine)
+    if (fromQt(form_.Edit1->text()).bytes() != model.PracticeLine)
         form_.Edit1->showLine(model.PracticeLine);
     if (form_.Edit2->typedLine() != model.TypedLine)
         form_.Edit2->setTypedLine(model.TypedLine);

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/program_parts.h"
+#include "ui/handler_guard.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #include "app/typing_field.h"
 
 #include "app/dead_keys.h"
-#include "app/virtual_keys.h"
+#include "app/qt_virtual_keys.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_text.h"
 

@@ -12,7 +12,7 @@ void loadTotalsForShowing(Totals& totals, const ExerciseModel& exercise,
     totals.MergeExercise(exercise);
 }
 
-std::string saveTotalsAtClosing(const Totals& totals, ExerciseModel& exercise,
+std::string saveTotalsAtClosing(Totals& totals, ExerciseModel& exercise,
                                 const std::filesystem::path& exerciseDir, FileOps& ops,
                                 const SaveRetry& askRetry) {
     const bool interim = exercise.InterimEvaluation;

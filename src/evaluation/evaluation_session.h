@@ -25,6 +25,6 @@ using SaveRetry = std::function<bool(const std::string& failure)>;
 // again as long as `askRetry` answers yes; without `askRetry`, or when it
 // answers no, the UserError goes on to the caller. The result tells of the
 // files left alone because they are marked read-only (empty for none).
-std::string saveTotalsAtClosing(const Totals& totals, ExerciseModel& exercise,
+std::string saveTotalsAtClosing(Totals& totals, ExerciseModel& exercise,
                                 const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps(),
                                 const SaveRetry& askRetry = nullptr);

@@ -326,11 +326,29 @@ void TForm3::FormShow() {
 }
 
 void TForm3::showFigures(const EvaluationFigures& figures) {
-    for (int i = 1; i <= 12; ++i) {
-        const FigureField& field = figures.Edit[static_cast<std::size_t>(i)];
-        Edit[static_cast<std::size_t>(i)]->setText(toQt(field.text));
+    struct Shown {
+        std::size_t edit;
+        FigureField EvaluationFigures::*figure;
+    };
+    static constexpr Shown fields[] = {
+        {.edit = 1, .figure = &EvaluationFigures::timeLeftPercent},
+        {.edit = 2, .figure = &EvaluationFigures::secondsAllowed},
+        {.edit = 3, .figure = &EvaluationFigures::secondsLeft},
+        {.edit = 4, .figure = &EvaluationFigures::typedPercent},
+        {.edit = 5, .figure = &EvaluationFigures::exerciseChars},
+        {.edit = 6, .figure = &EvaluationFigures::typedChars},
+        {.edit = 7, .figure = &EvaluationFigures::errorPercentLimit},
+        {.edit = 8, .figure = &EvaluationFigures::errorPercent},
+        {.edit = 9, .figure = &EvaluationFigures::errors},
+        {.edit = 10, .figure = &EvaluationFigures::strokesPerMinuteLimit},
+        {.edit = 11, .figure = &EvaluationFigures::speed},
+        {.edit = 12, .figure = &EvaluationFigures::slowKeystrokes},
+    };
+    for (const Shown& shown : fields) {
+        const FigureField& field = figures.*shown.figure;
+        Edit[shown.edit]->setText(toQt(field.text));
         if (field.colour)
-            setTextColour(Edit[static_cast<std::size_t>(i)], *field.colour);
+            setTextColour(Edit[shown.edit], *field.colour);
     }
     QStringList lines;
     for (const std::string& line : figures.verdict)

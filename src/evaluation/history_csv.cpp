@@ -2,6 +2,7 @@
 
 #include "evaluation/history_result.h"
 #include "evaluation/safe_file.h"
+#include "practice/messages.h"
 #include "practice/user_error.h"
 
 namespace {
@@ -47,6 +48,8 @@ std::string historyCsv(const std::vector<ExerciseResult>& results) {
 }
 
 void exportHistoryCsv(HistoryStore& store, const std::filesystem::path& file) {
-    if (!writeFileSafely(file, historyCsv(store.results())))
-        throw UserError("Históriu výsledkov sa nepodarilo uložiť do súboru " + utf8Path(file) + ".");
+    SafeFileWriter writer(file);
+    writer.write(historyCsv(store.results()));
+    if (!writer.commit())
+        throw UserError(messages::historyNotExported(utf8Path(file), writer.fault()));
 }

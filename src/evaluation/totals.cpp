@@ -171,7 +171,7 @@ void Totals::MergeExercise(const ExerciseModel& m) {
             addWord(w);
 }
 
-std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) const {
+std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
     std::string failed;
     std::string kept;
     const auto add = [](std::string& text, const std::string& line) {
@@ -197,7 +197,7 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) const 
 }
 
 FileFault Totals::saveOne(const fs::path& file, StatisticsFileState& state, FileOps& ops,
-                          const std::function<bool(SafeFileWriter&)>& write) const {
+                          const std::function<bool(SafeFileWriter&)>& write) {
     if (state == StatisticsFileState::Unreadable)
         return FileFault::None;
     const fs::path target = savedFileOf(file);

@@ -58,7 +58,7 @@ public:
     // so (empty when nothing was left). A damaged file is first copied beside
     // itself under a name no other file has, and kept as it is when the copy
     // fails. A file that is a symbolic link is saved through it.
-    std::string SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps()) const;
+    std::string SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps());
     // The per-character totals become this exercise's alone.
     void ResetCharTotals(const ExerciseModel& exercise);
     // The word totals become this exercise's words alone; an empty record
@@ -77,14 +77,14 @@ public:
 private:
     void addWord(const sslova& w);
     FileFault saveOne(const std::filesystem::path& file, StatisticsFileState& state, FileOps& ops,
-                      const std::function<bool(SafeFileWriter&)>& write) const;
+                      const std::function<bool(SafeFileWriter&)>& write);
 
     WordListType words_;
     WordIndex index_;
     // A save that kept the copy of a damaged file marks it whole, so that a
     // second attempt does not copy it again.
-    mutable StatisticsFileState charactersState_ = StatisticsFileState::Missing;
-    mutable StatisticsFileState wordsState_ = StatisticsFileState::Missing;
+    StatisticsFileState charactersState_ = StatisticsFileState::Missing;
+    StatisticsFileState wordsState_ = StatisticsFileState::Missing;
 };
 
 std::filesystem::path charactersFilePath(const std::filesystem::path& exerciseDir);

@@ -8,22 +8,28 @@
 
 namespace {
 
-constexpr const char* Off = "-";
+const cp1250::Text Off("-");
 
 // The number a field shows, read as the start read it; none for "-".
-std::optional<std::int64_t> shown(const std::string& text) {
+std::optional<std::int64_t> shown(const cp1250::Text& text) {
     if (text == Off)
         return std::nullopt;
-    const std::optional<long double> value = readNumber(text);
+    const std::optional<long double> value = readNumber(text.view());
     if (!value || std::fabs(*value) > 1e15L)
-        throw UserError::notValidInteger(text);
+        throw UserError::notValidInteger(text.bytes());
     return static_cast<std::int64_t>(*value);
 }
 
-std::string percentText(std::int64_t part, std::optional<std::int64_t> base) {
+// A number as its field shows it; "-" for none.
+cp1250::Text shownText(std::optional<std::int64_t> value) {
+    return value ? cp1250::Text(std::to_string(*value)) : Off;
+}
+
+// Part of a base in whole percent; none without a base.
+std::optional<std::int64_t> percent(std::int64_t part, std::optional<std::int64_t> base) {
     if (!base || *base == 0)
-        return Off;
-    return std::to_string(part * 100 / *base);
+        return std::nullopt;
+    return part * 100 / *base;
 }
 
 bool is(const std::optional<std::int64_t>& v, std::int64_t n) {
@@ -35,31 +41,41 @@ bool is(const std::optional<std::int64_t>& v, std::int64_t n) {
 EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& start) {
     namespace t = verdict_text;
     EvaluationFigures f;
-    auto& E = f.Edit;
     f.overallViewEnabled = !m.TypingEnabled;
 
-    E[10].text = start.Edit10;
-    E[2].text = start.Edit2;
-    E[1].text = start.Edit1;
-    E[7].text = start.Edit7;
-    E[5].text = start.Edit5;
-    E[11].text = std::to_string(m.CurrentSpeed);
-    E[9].text = std::to_string(m.ErrorCount);
-    E[3].text = std::to_string(m.RemainingSeconds);
-    E[12].text = std::to_string(m.SlowCount);
-    const std::int64_t typed = static_cast<std::int64_t>(m.ExerciseChars) - m.RemainingChars;
-    E[6].text = std::to_string(typed);
+    // The handed-over figures are shown as the start wrote them and read in
+    // the order the page reads them.
+    f.strokesPerMinuteLimit.text = start.Edit10;
+    f.secondsAllowed.text = start.Edit2;
+    f.errorPercentLimit.text = start.Edit7;
+    f.exerciseChars.text = start.Edit5;
+    const bool timeLimited = start.Edit1 != Off;
+    const std::optional<std::int64_t> secondsAllowed = timeLimited ? shown(start.Edit2) : std::nullopt;
+    const std::optional<std::int64_t> characters = shown(start.Edit5);
+    const std::optional<std::int64_t> errorPercentLimit = shown(start.Edit7);
+    const std::optional<std::int64_t> strokesPerMinuteLimit = shown(start.Edit10);
 
-    if (E[1].text != Off)
-        E[1].text = percentText(m.RemainingSeconds, shown(E[2].text));
-    const auto characters = shown(E[5].text);
-    E[4].text = percentText(typed, characters);
-    const bool allTyped = is(shown(E[4].text), 100);
+    const std::int64_t typed = static_cast<std::int64_t>(m.ExerciseChars) - m.RemainingChars;
+    const std::optional<std::int64_t> timeLeft =
+        timeLimited ? percent(m.RemainingSeconds, secondsAllowed) : std::nullopt;
+    const std::optional<std::int64_t> typedPercent = percent(typed, characters);
+    const std::optional<std::int64_t> errorPercent = percent(m.ErrorCount, characters);
+
+    f.speed.text = shownText(m.CurrentSpeed);
+    f.errors.text = shownText(m.ErrorCount);
+    f.secondsLeft.text = shownText(m.RemainingSeconds);
+    f.slowKeystrokes.text = shownText(m.SlowCount);
+    f.typedChars.text = shownText(typed);
+    f.timeLeftPercent.text = timeLimited ? shownText(timeLeft) : start.Edit1;
+    f.typedPercent.text = shownText(typedPercent);
+    f.errorPercent.text = shownText(errorPercent);
+
+    const bool allTyped = is(typedPercent, 100);
     // The keystroke that reaches the error limit ends the exercise, even on
     // the last character.
     const bool done = allTyped && m.LastEnd != ExerciseEnd::ErrorLimit;
 
-    E[4].colour = allTyped ? colours::Lime : colours::Black;
+    f.typedPercent.colour = allTyped ? colours::Lime : colours::Black;
     f.verdict.push_back(done ? t::Done : t::NotDone);
 
     // The reason follows "not done" and is the one that ended the exercise;
@@ -73,33 +89,29 @@ EvaluationFigures computeFigures(const ExerciseModel& m, const StartFigures& sta
             f.verdict.push_back(t::StillRunning);
     }
 
-    const auto timeLeft = shown(E[1].text);
     if (is(timeLeft, 0)) {
-        E[1].colour = colours::Red;
+        f.timeLeftPercent.colour = colours::Red;
     } else {
-        E[1].colour = colours::Black;
+        f.timeLeftPercent.colour = colours::Black;
         if (timeLeft && *timeLeft >= 25 && done) {
             f.verdict.push_back(t::TimeLeft);
             f.verdict.push_back(t::Faster);
         }
     }
 
-    E[8].text = percentText(m.ErrorCount, characters);
-    const auto errorPercent = shown(E[8].text);
-    const auto errorLimit = shown(E[7].text);
     if (m.LastEnd == ExerciseEnd::ErrorLimit) {
-        E[8].colour = colours::Red;
+        f.errorPercent.colour = colours::Red;
     } else {
-        E[8].colour = colours::Black;
+        f.errorPercent.colour = colours::Black;
         if (m.ErrorCount == 0 && done) {
             f.verdict.push_back(t::NoErrors);
-        } else if (errorLimit && errorPercent && *errorPercent < *errorLimit && done) {
+        } else if (errorPercentLimit && errorPercent && *errorPercent < *errorPercentLimit && done) {
             f.verdict.push_back(t::FewerErrors);
             f.verdict.push_back(t::LowerLimit);
         }
     }
 
-    if (const auto target = shown(E[10].text))
-        E[11].colour = m.CurrentSpeed < *target ? colours::Red : colours::Black;
+    if (strokesPerMinuteLimit)
+        f.speed.colour = m.CurrentSpeed < *strokesPerMinuteLimit ? colours::Red : colours::Black;
     return f;
 }

@@ -16,7 +16,7 @@ void PracticeEngine::Znova1Click() {
     m.TicksSinceKey = 0;
     m.ElapsedSeconds = 0;
     m.LineMarks.fill(MarkNone);
-    repaint();
+    redrawMarks();
     stopClocks();
     // Without a time limit the label of an earlier pause goes.
     Label22Visible = settings_.TimeLimitOn();

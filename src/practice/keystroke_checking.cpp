@@ -1,13 +1,9 @@
 #include "practice/practice_engine.h"
 #include "practice/user_error.h"
+#include "practice/virtual_keys.h"
 
 namespace {
 
-constexpr std::uint16_t VkBack = 8;
-constexpr std::uint16_t VkShift = 16;
-constexpr std::uint16_t VkControl = 17;
-constexpr std::uint16_t VkMenu = 18;
-constexpr std::uint16_t VkDelete = 46;
 constexpr char ChBackspace = 8;
 constexpr char ChEnter = 13;
 
@@ -16,9 +12,9 @@ constexpr char ChEnter = 13;
 void PracticeEngine::Edit2KeyDown(std::uint16_t& key) {
     ExerciseModel& m = model_;
     // The typed line only grows: editing keys never reach the field.
-    if (key == VkBack || key == VkDelete)
+    if (key == vk::Back || key == vk::Delete)
         key = 0;
-    if (settings_.KeySoundOn() && key != VkShift && key != VkControl && key != VkMenu) {
+    if (settings_.KeySoundOn() && key != vk::Shift && key != vk::Control && key != vk::Menu) {
         sounds_.playKeystroke();
         m.KeyDownFlash = true;
         Edit1Change();
@@ -127,14 +123,14 @@ void PracticeEngine::Edit2Change() {
 
     if (m.TypedLine.size() == m.PracticeLine.size()) {
         m.LineIndex += 1;
-        repaint();
+        redrawMarks();
         // Runs this handling once more with the finished line still shown:
         // after the last line the exercise ends there.
         emptyTypedLine();
         setPracticeLine(lineAt(m.LineIndex));
         m.CaretPos = 1;
         m.LineMarks.fill(MarkNone);
-        repaint();
+        redrawMarks();
     }
 
     if (m.LineIndex == lineCount()) {

@@ -2,20 +2,27 @@
 
 #include "practice/exercise_model.h"
 
-std::array<MarkPoint, 3> caretTriangle(int p, MarkBand m) {
-    const int x = m.w * (p - 1) + 2;
-    return {{{x, m.b + m.g / 2}, {x + m.w, m.b + m.g / 2}, {x + m.w / 2, m.b + 1}}};
+#include <cmath>
+
+int MarkLayout::columnLeft(int p) const {
+    return firstColumnLeft + static_cast<int>(std::lround(w * (p - 1)));
 }
 
-std::array<MarkPoint, 4> markDiamond(int p, MarkBand m) {
-    const int x = m.w * (p - 2);
-    return {{{x + 3, m.b + m.g / 2},
-             {x + m.w / 2 + 2, m.b + m.g - 1},
-             {x + m.w + 1, m.b + m.g / 2},
-             {x + m.w / 2 + 2, m.b + 1}}};
+std::array<MarkPoint, 3> MarkLayout::caret(int p) const {
+    const int x = columnLeft(p);
+    const int width = static_cast<int>(std::lround(w));
+    const int middle = b + g / 2;
+    return {{{x, middle}, {x + width, middle}, {x + width / 2, b + 1}}};
 }
 
-Rgb markColour(std::int32_t mark) {
+std::array<MarkPoint, 4> MarkLayout::diamond(int p) const {
+    const int x = columnLeft(p - 1);
+    const int width = static_cast<int>(std::lround(w));
+    const int middle = b + g / 2;
+    return {{{x + 1, middle}, {x + width / 2, b + g - 1}, {x + width - 1, middle}, {x + width / 2, b + 1}}};
+}
+
+std::optional<Rgb> markColour(std::int32_t mark) {
     switch (mark) {
     case MarkSlow:
         return colours::Blue;
@@ -24,6 +31,6 @@ Rgb markColour(std::int32_t mark) {
     case MarkSlowError:
         return colours::Fuchsia;
     default:
-        return colours::MainBackground;
+        return std::nullopt;
     }
 }

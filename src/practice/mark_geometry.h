@@ -4,15 +4,7 @@
 
 #include <array>
 #include <cstdint>
-
-// Where the caret and the marks go in the band between the practice line and
-// the typing field. b is the bottom edge of the practice line, g the gap down
-// to the typing field and w the width of one column, all in window pixels.
-struct MarkBand {
-    int b = 98;
-    int g = 30;
-    int w = 11;
-};
+#include <optional>
 
 struct MarkPoint {
     int x = 0;
@@ -20,13 +12,25 @@ struct MarkPoint {
     friend constexpr bool operator==(MarkPoint, MarkPoint) = default;
 };
 
-// The hollow triangle pointing up at column p (1-based).
-std::array<MarkPoint, 3> caretTriangle(int p, MarkBand band);
+// Where the caret and the diamonds stand between the practice line and the
+// typing field, in the main window's client pixels.
+struct MarkLayout {
+    int firstColumnLeft = 2; // x of the left edge of column 1's character
+    int b = 98;              // bottom edge of the practice line
+    int g = 30;              // gap down to the typing field
+    double w = 11;           // advance of one character of the practice font
 
-// The filled diamond of LineMarks index p, which sits under column p - 1: a
-// keystroke's mark is kept where the caret went after it.
-std::array<MarkPoint, 4> markDiamond(int p, MarkBand band);
+    // Left edge of the character in column p: fonts advance by fractions of a
+    // pixel, and the marks follow the characters all along the line.
+    int columnLeft(int p) const;
 
-// Blue for a slow keystroke, red for a wrong one, fuchsia for both; the
-// background colour for no mark.
-Rgb markColour(std::int32_t mark);
+    // Hollow triangle under column p (1-based) pointing up at the character.
+    std::array<MarkPoint, 3> caret(int p) const;
+    // Filled diamond of LineMarks index p, under column p - 1: a keystroke's
+    // mark is kept where the caret went after it.
+    std::array<MarkPoint, 4> diamond(int p) const;
+};
+
+// Blue for a slow keystroke, red for a wrong one, fuchsia for both; nothing
+// is drawn for no mark.
+std::optional<Rgb> markColour(std::int32_t mark);

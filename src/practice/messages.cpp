@@ -75,6 +75,13 @@ std::string cannotWrite(const std::string& path, FileFault fault) {
     return "Do súboru " + path + " sa nedá zapisovať: " + writeReason(fault);
 }
 
+std::string historyNotExported(const std::string& path, FileFault fault) {
+    const std::string reason =
+        fault == FileFault::Missing ? "jeho priečinok neexistuje." : writeReason(fault);
+    return "Históriu výsledkov sa nepodarilo uložiť do súboru " + path + ": " + reason +
+           " Históriu môžete uložiť aj do iného priečinka.";
+}
+
 std::string statisticsNotSaved(const std::string& path, FileFault fault) {
     return "Nepodarilo sa uložiť štatistiky do súboru " + path + ": " + writeReason(fault) +
            " Súbor zostal taký, aký bol.";

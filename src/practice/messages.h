@@ -41,6 +41,9 @@ std::string pictureNotValid(const std::string& path);
 // A drill file that could not be written; it keeps its previous drill.
 std::string drillNotWritten(const std::string& path);
 
+// The history of results could not be exported to the chosen file.
+std::string historyNotExported(const std::string& path, FileFault fault);
+
 // A sound that cannot be played; the program goes on without it.
 std::string soundMissing(const std::string& path, FileFault fault);
 std::string soundNotValid(const std::string& path);

@@ -81,11 +81,11 @@ void PracticeEngine::emptyTypedLine() {
     Edit2Change();
 }
 
-// A repaint draws the stored marks only; the marks that were never stored
+// A redraw shows the stored marks only; the marks that were never stored
 // are gone after it.
-void PracticeEngine::repaint() {
+void PracticeEngine::redrawMarks() {
     unstoredMarks_.fill(MarkNone);
-    window_.repaint();
+    window_.redrawMarks();
 }
 
 void PracticeEngine::setMark(std::int32_t index, std::int32_t mark) {

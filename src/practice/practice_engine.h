@@ -100,7 +100,7 @@ public:
     // The mark painted under the practice line for index 0 to
     // ShownMarkCount - 1: the stored LineMarks, and for the last two indices
     // a mark drawn but not stored, which lasts until the engine next asks for
-    // a repaint (a finished line or a restart).
+    // a redraw (a finished line or a restart).
     std::int32_t shownMark(int index) const;
 
     // The metronome player's file: the beat sounded last.
@@ -110,7 +110,7 @@ private:
     std::string_view lineAt(std::int32_t index) const;
     int lineCount() const { return static_cast<int>(model_.ExerciseText.size()); }
     void emptyTypedLine();
-    void repaint();
+    void redrawMarks();
     void setMark(std::int32_t index, std::int32_t mark);
     bool lastKeystrokeSlow() const;
     void setRemainingChars(std::int32_t value);

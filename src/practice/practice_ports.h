@@ -43,8 +43,9 @@ public:
 class PracticeWindow {
 public:
     virtual ~PracticeWindow() = default;
-    // Repaint the main window; the stored marks are drawn from the engine's state.
-    virtual void repaint() = 0;
+    // Ask for the main window to be painted again, its marks and caret drawn
+    // from the engine's state as they are at the paint.
+    virtual void redrawMarks() = 0;
     // Open the evaluation window modally; returns when it has closed.
     virtual void showEvaluation() = 0;
     // The keyboard guide's refresh for the character at CaretPos; clears

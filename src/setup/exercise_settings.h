@@ -1,12 +1,14 @@
 #pragma once
 
+#include "practice/cp1250_text.h"
 #include "setup/spin_field.h"
 
 #include <cstdint>
 #include <string>
 
 // The user's settings as the settings window's controls hold them; the other
-// subsystems read them here at the moment they need them. Texts are Windows-1250.
+// subsystems read them here at the moment they need them. Texts are Windows-1250
+// (the number fields hold theirs in SpinField).
 struct ExerciseSettings {
     std::int32_t KeyboardIndex = 0;           // RadioGroup1: 0 to 4, -1 when no layout is chosen
     bool KeySoundOn = true;                   // CheckBox2 "Pri stlačení"
@@ -18,9 +20,9 @@ struct ExerciseSettings {
     SpinField ErrorPercent{0, 5, 2};          // Edit2
     std::int32_t FileIndex = -1;              // FileListBox1: position in the exercise list, -1 for none
     bool OwnFileOn = false;                   // CheckBox6 "Zadať vlastný súbor"
-    std::string OwnFileName;                  // Edit3
+    cp1250::Text OwnFileName;                 // Edit3
     // "Meno súboru" as the settings file held it when the window was last shown.
-    std::string LastFileName;
+    cp1250::Text LastFileName;
 };
 
 // Which controls of the settings window can be used; they follow the check boxes.

@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a figure of a limit that is off shows.
+const cp1250::Text Off("-");
+
+cp1250::Text number(std::int32_t value) {
+    return cp1250::Text(std::to_string(value));
+}
+
 UserError noExercises(const fs::path& folder) {
     std::error_code ec;
     const std::string where = fs::absolute(folder, ec).string();
@@ -35,26 +42,31 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     const ExerciseList& list = form.exerciseList;
     std::error_code ec;
 
-    if (s.TimeLimitOn) // 1
+    // The pause label shows until the first keystroke of a timed exercise.
+    if (s.TimeLimitOn)
         port.showPauseLabel();
-    form.ExerciseDir = list.directory(); // 2
+    form.ExerciseDir = list.directory();
     if (list.empty())
         throw noExercises(list.exerciseFolder());
-    if (s.FileIndex < 0 || s.FileIndex >= list.size()) // 3
+    // A stored choice outside the list falls back to the first exercise.
+    if (s.FileIndex < 0 || s.FileIndex >= list.size())
         s.FileIndex = list.empty() ? -1 : 0;
-    const bool ownFileMissing = s.OwnFileOn && !form.ownFileExists(); // 4
+    // The settings are saved unless they name an own file that is missing.
+    const bool ownFileMissing = s.OwnFileOn && !form.ownFileExists();
     if (!ownFileMissing) {
-        SettingsFile file(form.settingsFile()); // 5
+        SettingsFile file(form.settingsFile());
         saveSettings(file, s);
         model.SetupDone = true;
-        const std::string& entryName = list.at(s.FileIndex).name; // 6
-        if (s.LastFileName != entryName && port.askYesNo("Vynulovať štatistiky?")) {
+        // Another exercise than the last one may start with fresh statistics.
+        const std::string& entryName = list.at(s.FileIndex).name;
+        if (s.LastFileName != cp1250::Text(entryName) && port.askYesNo("Vynulovať štatistiky?")) {
             fs::remove(form.ExerciseDir / fs::path(u8"písmená.dat"), ec);
             fs::remove(form.ExerciseDir / fs::path(u8"slová.dat"), ec);
         }
-        saveFileName(file, s.OwnFileOn ? s.OwnFileName : entryName); // 7
+        saveFileName(file, s.OwnFileOn ? s.OwnFileName : cp1250::Text(entryName));
     }
-    if (s.OwnFileOn && !form.ownFileExists()) { // 8
+    // A missing own file is said, and the user may browse for another.
+    if (s.OwnFileOn && !form.ownFileExists()) {
         if (port.showMessage("Neplatné meno súboru"))
             port.Button2Click();
         return;
@@ -66,11 +78,13 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     LoadedExercise loaded = loadExerciseFile(exerciseFile);
     if (countExerciseChars(loaded.lines) == 0)
         throw UserError(messages::exerciseEmpty(exerciseFile.string()));
-    form.SettingsDismissed = true;                // 9
-    model.ExerciseText = std::move(loaded.lines); // 10
+    form.SettingsDismissed = true;
+    model.ExerciseText = std::move(loaded.lines);
     // A text in UTF-8 is converted; what it holds that cannot be typed is said once.
     if (!loaded.missing.empty())
         port.showNotice(missingCharactersMessage(exerciseFile, loaded.missing));
+    // An exercise of the list shows its instructions, when it has them, in
+    // place of the settings window.
     if (s.OwnFileOn) {
         port.hideSettings();
     } else {
@@ -83,38 +97,44 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
             port.hideSettings();
         }
     }
-    port.setMainCaption("Klepotnik - " + entry.name); // 11
-    const std::string layout = keyboardLayoutName(s.KeyboardIndex);
-    port.LoadKeyboardPicture(form.ExerciseDir, layout);           // 12
-    port.LoadKeyTable(form.ExerciseDir, layout);                  // 13
-    model.ExerciseChars = countExerciseChars(model.ExerciseText); // 14
-    port.setLabel5(std::to_string(model.ExerciseChars));
-    const float perStroke = secondsPerStroke(s.StrokesPerMinute.text()); // 15
+    port.setMainCaption(cp1250::Text("Klepotnik - " + entry.name));
+    // The keyboard picture and key table of the chosen layout.
+    const cp1250::Text layout = keyboardLayoutName(s.KeyboardIndex);
+    port.LoadKeyboardPicture(form.ExerciseDir, layout);
+    port.LoadKeyTable(form.ExerciseDir, layout);
+    model.ExerciseChars = countExerciseChars(model.ExerciseText);
+    port.setLabel5(number(model.ExerciseChars));
+    // The speed sets the metronome, the time allowed and the delay gauge.
+    const float perStroke = secondsPerStroke(s.StrokesPerMinute.text());
     model.BeatInterval = beatInterval(perStroke);
     port.setBeatInterval(beatClockInterval(model.BeatInterval));
-    const std::int32_t errorPercent = s.ErrorPercent.value(); // 16
+    const std::int32_t errorPercent = s.ErrorPercent.value();
     model.ExerciseSeconds = exerciseSeconds(model.ExerciseChars, errorPercent, perStroke);
-    port.setLabel21(TimeText(model.ExerciseSeconds));
-    port.setPracticeLine(model.ExerciseText.empty() ? std::string() : model.ExerciseText.front()); // 17
-    model.DelayScale = delayScale(perStroke);                                                      // 18
+    port.setLabel21(cp1250::Text(TimeText(model.ExerciseSeconds)));
+    port.setPracticeLine(
+        cp1250::Text(model.ExerciseText.empty() ? std::string() : model.ExerciseText.front()));
+    model.DelayScale = delayScale(perStroke);
     port.setGaugeMaximum(MainGauge::CGauge5, model.DelayScale);
-    model.ErrorLimit = errorLimit(model.ExerciseChars, errorPercent); // 19
+    model.ErrorLimit = errorLimit(model.ExerciseChars, errorPercent);
     port.setGaugeMaximum(MainGauge::CGauge3, model.ErrorLimit);
-    port.setGaugeMaximum(MainGauge::CGauge2, model.ExerciseChars); // 20
+    port.setGaugeMaximum(MainGauge::CGauge2, model.ExerciseChars);
     port.setGaugeMaximum(MainGauge::CGauge1, model.ExerciseSeconds);
-    port.showMainWindow(); // 21
-    if (s.TimeLimitOn) {   // 22
-        port.setEvaluationText(EvaluationField::Edit10, s.StrokesPerMinute.text());
-        port.setEvaluationText(EvaluationField::Edit2, std::to_string(model.ExerciseSeconds));
-        port.setEvaluationText(EvaluationField::Edit1, "0");
-    } else { // 23
-        port.setEvaluationText(EvaluationField::Edit10, "-");
-        port.setEvaluationText(EvaluationField::Edit2, "-");
-        port.setEvaluationText(EvaluationField::Edit1, "-");
-        port.setLabel21("-");
+    port.showMainWindow();
+    // The evaluation's start figures: "-" for a limit that is off.
+    if (s.TimeLimitOn) {
+        port.setEvaluationText(EvaluationField::Edit10, cp1250::Text(s.StrokesPerMinute.text()));
+        port.setEvaluationText(EvaluationField::Edit2, number(model.ExerciseSeconds));
+        port.setEvaluationText(EvaluationField::Edit1, cp1250::Text("0"));
+    } else {
+        port.setEvaluationText(EvaluationField::Edit10, Off);
+        port.setEvaluationText(EvaluationField::Edit2, Off);
+        port.setEvaluationText(EvaluationField::Edit1, Off);
+        port.setLabel21(Off);
     }
-    port.setEvaluationText(EvaluationField::Edit7, s.ErrorLimitOn ? s.ErrorPercent.text() : "-"); // 24
-    port.setEvaluationText(EvaluationField::Edit5, std::to_string(model.ExerciseChars));          // 25
-    port.Znova1Click();                                                                           // 26
-    port.closeSettings();                                                                         // 27
+    port.setEvaluationText(EvaluationField::Edit7,
+                           s.ErrorLimitOn ? cp1250::Text(s.ErrorPercent.text()) : Off);
+    port.setEvaluationText(EvaluationField::Edit5, number(model.ExerciseChars));
+    // The exercise starts from its first line, and the settings window closes.
+    port.Znova1Click();
+    port.closeSettings();
 }

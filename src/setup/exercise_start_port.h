@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/cp1250_text.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -7,7 +9,8 @@
 
 // What the start of an exercise needs from the windows and the other
 // subsystems. The application implements it with its windows; the tests fake
-// it. Texts shown in controls are Windows-1250, message texts UTF-8.
+// it. Texts shown in controls are Windows-1250 (cp1250::Text), the texts of
+// message boxes UTF-8.
 
 enum class MainGauge { CGauge1, CGauge2, CGauge3, CGauge5 };
 
@@ -30,27 +33,27 @@ public:
     virtual void Button2Click() = 0;
 
     // The instructions dialog: its lines replaced, then shown modally.
-    virtual void loadInstructions(const std::vector<std::string>& lines) = 0;
+    virtual void loadInstructions(const std::vector<cp1250::Text>& lines) = 0;
     virtual void showInstructions() = 0;
     virtual void hideSettings() = 0;
 
-    virtual void setMainCaption(const std::string& caption) = 0;
+    virtual void setMainCaption(const cp1250::Text& caption) = 0;
     // May throw UserError (a picture that cannot be read or is not valid).
     virtual void LoadKeyboardPicture(const std::filesystem::path& exerciseDir,
-                                     const std::string& layoutName) = 0;
+                                     const cp1250::Text& layoutName) = 0;
     // May throw UserError for a layout file that is missing or cannot be read.
-    virtual void LoadKeyTable(const std::filesystem::path& exerciseDir, const std::string& layoutName) = 0;
+    virtual void LoadKeyTable(const std::filesystem::path& exerciseDir, const cp1250::Text& layoutName) = 0;
 
     // Label5 "Zostávajúce znaky" and Label21 "Zostávajúci čas".
-    virtual void setLabel5(const std::string& text) = 0;
-    virtual void setLabel21(const std::string& text) = 0;
+    virtual void setLabel5(const cp1250::Text& text) = 0;
+    virtual void setLabel21(const cp1250::Text& text) = 0;
     // The metronome clock Timer2.
     virtual void setBeatInterval(std::int32_t ms) = 0;
     // The main window's Edit1; it reacts as to any change of the practice line.
-    virtual void setPracticeLine(const std::string& line) = 0;
+    virtual void setPracticeLine(const cp1250::Text& line) = 0;
     virtual void setGaugeMaximum(MainGauge gauge, std::int32_t maximum) = 0;
     virtual void showMainWindow() = 0;
-    virtual void setEvaluationText(EvaluationField field, const std::string& text) = 0;
+    virtual void setEvaluationText(EvaluationField field, const cp1250::Text& text) = 0;
 
     // The restart of the exercise.
     virtual void Znova1Click() = 0;

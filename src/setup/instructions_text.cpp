@@ -25,6 +25,9 @@ std::filesystem::path instructionsFileOf(const std::filesystem::path& exerciseFi
     return pok;
 }
 
-std::vector<std::string> loadInstructionLines(const std::filesystem::path& file) {
-    return splitTextLines(readFileBytes(file, MaxInstructionBytes, false));
+std::vector<cp1250::Text> loadInstructionLines(const std::filesystem::path& file) {
+    std::vector<cp1250::Text> lines;
+    for (std::string& line : splitTextLines(readFileBytes(file, MaxInstructionBytes, false)))
+        lines.emplace_back(std::move(line));
+    return lines;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/cp1250_text.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -20,4 +22,4 @@ inline constexpr std::size_t MaxInstructionBytes = 64 * 1024;
 
 // The lines of the first MaxInstructionBytes of the file; throws UserError
 // with the cause when the file cannot be read.
-std::vector<std::string> loadInstructionLines(const std::filesystem::path& file);
+std::vector<cp1250::Text> loadInstructionLines(const std::filesystem::path& file);

@@ -5,10 +5,11 @@
 
 #include <array>
 
-std::string keyboardLayoutName(std::int32_t index) {
+cp1250::Text keyboardLayoutName(std::int32_t index) {
     // The third and fourth carry the acute accent character, not an apostrophe.
-    static const std::array<std::string, KeyboardLayoutCount> names = {
-        "QWERTZ \xE4\xF2", "QWERTY \xE4\xF2", "QWERTZ \xB4\xF2", "QWERTY \xB4\xF2", "Vlastn\xE1"};
+    static const std::array<cp1250::Text, KeyboardLayoutCount> names = {
+        cp1250::Text("QWERTZ \xE4\xF2"), cp1250::Text("QWERTY \xE4\xF2"), cp1250::Text("QWERTZ \xB4\xF2"),
+        cp1250::Text("QWERTY \xB4\xF2"), cp1250::Text("Vlastn\xE1")};
     if (index < 0 || index >= KeyboardLayoutCount)
         throw UserError(messages::noKeyboardChosen());
     return names[static_cast<std::size_t>(index)];

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-// Numbers as the user and the settings file write them, read the way the
-// original program's platform read them, independent of the user's locale.
+// Numbers as the user and the settings file write them, read the same way
+// whatever the user's locale, so that a settings file reads alike everywhere.
 
 // Decimal integer: blanks before it, an optional sign, digits, nothing after;
 // it must fit 32 bits.

@@ -26,12 +26,12 @@ void SettingsForm::FormShow() {
 
 // "Číslo z hora" is a position, and drills written since sort in before the
 // exercise; the name the start saved beside it finds the exercise again.
-void SettingsForm::selectByName(const std::string& name) {
-    const std::int32_t index = exerciseList.indexOf(name);
+void SettingsForm::selectByName(const cp1250::Text& name) {
+    const std::int32_t index = exerciseList.indexOf(name.bytes());
     if (index < 0)
         return;
     const bool sameEntry = settings.FileIndex >= 0 && settings.FileIndex < exerciseList.size() &&
-                           exerciseList.at(settings.FileIndex).name == name;
+                           exerciseList.at(settings.FileIndex).name == name.bytes();
     if (!sameEntry)
         settings.FileIndex = index;
 }
@@ -79,7 +79,7 @@ bool SettingsForm::FormClose() {
 
 void SettingsForm::rereadExerciseList() {
     const std::int32_t index = settings.FileIndex;
-    const std::string chosen = index >= 0 && index < exerciseList.size() ? exerciseList.at(index).name : "";
+    const cp1250::Text chosen(index >= 0 && index < exerciseList.size() ? exerciseList.at(index).name : "");
     exerciseList.reread();
     if (settings.FileIndex >= exerciseList.size())
         settings.FileIndex = -1;

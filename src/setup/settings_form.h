@@ -27,7 +27,7 @@ public:
     // False while the window must stay in front.
     bool SettingsDismissed = false;
     // Memo1: the instructions of the exercise chosen last that has them.
-    std::vector<std::string> Memo1;
+    std::vector<cp1250::Text> Memo1;
     // Edit4 "Čas na cvičenie:" and Edit5 "Možných chýb:".
     std::string Edit4 = "000:00";
     std::string Edit5 = "0";
@@ -57,7 +57,7 @@ public:
     bool ownFileExists() const;
 
 private:
-    void selectByName(const std::string& name);
+    void selectByName(const cp1250::Text& name);
 
     ExerciseModel& model_;
     std::filesystem::path settingsFile_;

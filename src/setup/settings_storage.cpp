@@ -123,8 +123,8 @@ std::string loadSettings(const SettingsFile& file, ExerciseSettings& s, std::int
     s.FileIndex = position >= 0 && position < exerciseCount ? position : -1;
     s.OwnFileOn = read.boolean(n.file, n.ownFile, false);
     if (s.OwnFileOn)
-        s.OwnFileName = file.readString(n.file, n.fileName, "");
-    s.LastFileName = file.readString(n.file, n.fileName, "");
+        s.OwnFileName = cp1250::Text(file.readString(n.file, n.fileName, ""));
+    s.LastFileName = cp1250::Text(file.readString(n.file, n.fileName, ""));
     return read.notice();
 }
 
@@ -143,7 +143,7 @@ void saveSettings(SettingsFile& file, const ExerciseSettings& s) {
     file.commit();
 }
 
-void saveFileName(SettingsFile& file, const std::string& fileName) {
-    file.writeString(names().file, names().fileName, fileName);
+void saveFileName(SettingsFile& file, const cp1250::Text& fileName) {
+    file.writeString(names().file, names().fileName, fileName.bytes());
     file.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/cp1250_text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,5 +22,5 @@ std::string loadSettings(const SettingsFile& file, ExerciseSettings& settings, s
 // Writes "QWERTZ QWERTY" through "Iný súbor" in their order and commits them.
 void saveSettings(SettingsFile& file, const ExerciseSettings& settings);
 
-// Writes "Meno súboru" and commits it; `fileName` is Windows-1250.
-void saveFileName(SettingsFile& file, const std::string& fileName);
+// Writes "Meno súboru" and commits it.
+void saveFileName(SettingsFile& file, const cp1250::Text& fileName);

@@ -1,6 +1,5 @@
 #include "setup/settings_window.h"
 
-#include "practice/cp1250.h"
 #include "practice/user_error.h"
 #include "setup/exercise_start.h"
 #include "setup/framed_group_box.h"
@@ -9,6 +8,7 @@
 #include "setup/spin_edit.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,13 +28,6 @@
 #include <QTimer>
 
 namespace {
-
-QString toQt(const std::string& cp1250Text) {
-    return QString::fromUtf8(cp1250::toUtf8(cp1250Text));
-}
-std::string fromQt(const QString& text) {
-    return cp1250::fromUtf8(text.toStdString());
-}
 
 void showText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
@@ -176,11 +168,20 @@ LimitGroup TForm2::makeLimitGroup(const LimitGroupLayout& layout) {
 }
 
 void TForm2::buildLimitGroups() {
-    const LimitGroup time =
-        makeLimitGroup({"GroupBox1", QStringLiteral("Časový limit"), QRect(503, 10, 130, 145), "CheckBox4",
-                        QStringLiteral("Nastaviť časový limit pre cvičenie"), "Label4",
-                        QStringLiteral("Úderov za min."), "Edit1", 50, &form_.settings.StrokesPerMinute,
-                        "Label5", QStringLiteral("Čas na cvičenie:"), "Edit4", QStringLiteral("000:00")});
+    const LimitGroup time = makeLimitGroup({.name = "GroupBox1",
+                                            .title = QStringLiteral("Časový limit"),
+                                            .geometry = QRect(503, 10, 130, 145),
+                                            .checkName = "CheckBox4",
+                                            .checkHint = QStringLiteral("Nastaviť časový limit pre cvičenie"),
+                                            .numberLabelName = "Label4",
+                                            .numberCaption = QStringLiteral("Úderov za min."),
+                                            .numberName = "Edit1",
+                                            .numberWidth = 50,
+                                            .numberField = &form_.settings.StrokesPerMinute,
+                                            .countLabelName = "Label5",
+                                            .countCaption = QStringLiteral("Čas na cvičenie:"),
+                                            .countName = "Edit4",
+                                            .countText = QStringLiteral("000:00")});
     GroupBox1 = time.box;
     CheckBox4 = time.check;
     Label4 = time.numberLabel;
@@ -188,11 +189,20 @@ void TForm2::buildLimitGroups() {
     Label5 = time.countLabel;
     Edit4 = time.count;
 
-    const LimitGroup errors =
-        makeLimitGroup({"GroupBox2", QStringLiteral("Limit chýb"), QRect(504, 160, 129, 145), "CheckBox5",
-                        QStringLiteral("Nastaviť limit chýb pre cvičenie"), "Label6",
-                        QStringLiteral("Počet chýb v %"), "Edit2", 40, &form_.settings.ErrorPercent, "Label7",
-                        QStringLiteral("Možných chýb:"), "Edit5", QStringLiteral("0")});
+    const LimitGroup errors = makeLimitGroup({.name = "GroupBox2",
+                                              .title = QStringLiteral("Limit chýb"),
+                                              .geometry = QRect(504, 160, 129, 145),
+                                              .checkName = "CheckBox5",
+                                              .checkHint = QStringLiteral("Nastaviť limit chýb pre cvičenie"),
+                                              .numberLabelName = "Label6",
+                                              .numberCaption = QStringLiteral("Počet chýb v %"),
+                                              .numberName = "Edit2",
+                                              .numberWidth = 40,
+                                              .numberField = &form_.settings.ErrorPercent,
+                                              .countLabelName = "Label7",
+                                              .countCaption = QStringLiteral("Možných chýb:"),
+                                              .countName = "Edit5",
+                                              .countText = QStringLiteral("0")});
     GroupBox2 = errors.box;
     CheckBox5 = errors.check;
     Label6 = errors.numberLabel;
@@ -202,10 +212,20 @@ void TForm2::buildLimitGroups() {
 
     // Nothing stores or reads this group; it stays disabled.
     const LimitGroup uneven =
-        makeLimitGroup({"GroupBox3", QStringLiteral("Limit nerovných z."), QRect(503, 312, 130, 145),
-                        "CheckBox7", QStringLiteral("Nastav limit počtu nerovnomerných znakov"), "Label8",
-                        QStringLiteral("Počet chýb v %"), "CSpinEdit1", 40, &unevenPercent_, "Label9",
-                        QStringLiteral("Možných chýb:"), "Edit6", QStringLiteral("0")});
+        makeLimitGroup({.name = "GroupBox3",
+                        .title = QStringLiteral("Limit nerovných z."),
+                        .geometry = QRect(503, 312, 130, 145),
+                        .checkName = "CheckBox7",
+                        .checkHint = QStringLiteral("Nastav limit počtu nerovnomerných znakov"),
+                        .numberLabelName = "Label8",
+                        .numberCaption = QStringLiteral("Počet chýb v %"),
+                        .numberName = "CSpinEdit1",
+                        .numberWidth = 40,
+                        .numberField = &unevenPercent_,
+                        .countLabelName = "Label9",
+                        .countCaption = QStringLiteral("Možných chýb:"),
+                        .countName = "Edit6",
+                        .countText = QStringLiteral("0")});
     GroupBox3 = uneven.box;
     CheckBox7 = uneven.check;
     Label8 = uneven.numberLabel;
@@ -286,23 +306,6 @@ void TForm2::connectHandlers() {
     });
 }
 
-template <typename Body> bool TForm2::guarded(Body&& body) {
-    try {
-        body();
-        return true;
-    } catch (const std::exception& e) {
-        tell(errorText(e));
-    }
-    return false;
-}
-
-void TForm2::tell(const QString& text) {
-    if (errorBox_)
-        errorBox_(this, text);
-    else
-        QMessageBox::critical(this, QStringLiteral("Klepotnik"), text);
-}
-
 void TForm2::showForm() {
     const ExerciseSettings& s = form_.settings;
     const QSignalBlocker blockers[] = {QSignalBlocker(KeyboardButtons), QSignalBlocker(CheckBox1),
@@ -357,7 +360,7 @@ void TForm2::showEnabledStates() {
 
 void TForm2::showResults() {
     QStringList lines;
-    for (const std::string& line : form_.Memo1)
+    for (const cp1250::Text& line : form_.Memo1)
         lines << toQt(line);
     const QString instructions = lines.join(u'\n');
     if (Memo1->toPlainText() != instructions)
@@ -380,7 +383,7 @@ void TForm2::showResults() {
 // be read) brings it back, so that the user can choose again.
 void TForm2::Button1Click() {
     leaveFocusedNumberField();
-    const bool started = guarded([this] {
+    const bool started = runHandler(this, [this] {
         if (!startPort_)
             return;
         ::Button1Click(form_, *startPort_);
@@ -395,7 +398,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    guarded([this] {
+    runHandler(this, [this] {
         const QString path = chooseFile_
                                  ? chooseFile_(this)
                                  : QFileDialog::getOpenFileName(this, QString(), QString(),
@@ -405,7 +408,7 @@ void TForm2::Button2Click() {
         // Paths are kept in Windows-1250 like the settings file; a path that
         // cannot be is said once instead of failing as a missing file.
         bool lossless = true;
-        cp1250::fromUtf8(path.toStdString(), '?', &lossless);
+        fromQt(path, &lossless);
         if (!lossless)
             throw UserError("Súbor " + path.toStdString() +
                             " sa nedá použiť: jeho cesta obsahuje znaky, ktoré program nevie uložiť. "
@@ -415,7 +418,7 @@ void TForm2::Button2Click() {
 }
 
 void TForm2::Button3Click() {
-    guarded([this] {
+    runHandler(this, [this] {
         if (help_)
             help_();
     });
@@ -440,17 +443,17 @@ void TForm2::CheckBox6Click() {
 }
 
 void TForm2::Edit1Change() {
-    guarded([this] { form_.Edit1Change(); });
+    runHandler(this, [this] { form_.Edit1Change(); });
     showResults();
 }
 
 void TForm2::FormShow() {
     if (mainCommands_)
         mainCommands_(false);
-    guarded([this] { form_.FormShow(); });
+    runHandler(this, [this] { form_.FormShow(); });
     showForm();
     if (const std::string notice = form_.newSettingsNotice(); !notice.empty())
-        tell(QString::fromStdString(notice));
+        showError(this, QString::fromStdString(notice));
     if (FileListBox1->isEnabled())
         FileListBox1->setFocus();
 }
@@ -480,7 +483,7 @@ void TForm2::tickOwnFile() {
 }
 
 void TForm2::rereadExerciseList() {
-    guarded([this] { form_.rereadExerciseList(); });
+    runHandler(this, [this] { form_.rereadExerciseList(); });
     showExerciseList();
 }
 
@@ -500,7 +503,7 @@ void TForm2::leaveFocusedNumberField() {
 
 void TForm2::closeEvent(QCloseEvent* event) {
     leaveFocusedNumberField();
-    guarded([this] { FormClose(); });
+    runHandler(this, [this] { FormClose(); });
     event->accept();
 }
 void TForm2::changeEvent(QEvent* event) {

@@ -26,19 +26,19 @@ class SpinEdit;
 // The three limit groups share one layout: a check box "Nastav", a number
 // field under its label and a field for the count under its label.
 struct LimitGroupLayout {
-    const char* name;
+    const char* name = nullptr;
     QString title;
     QRect geometry;
-    const char* checkName;
+    const char* checkName = nullptr;
     QString checkHint;
-    const char* numberLabelName;
+    const char* numberLabelName = nullptr;
     QString numberCaption;
-    const char* numberName;
-    int numberWidth;
-    SpinField* numberField;
-    const char* countLabelName;
+    const char* numberName = nullptr;
+    int numberWidth = 0;
+    SpinField* numberField = nullptr;
+    const char* countLabelName = nullptr;
     QString countCaption;
-    const char* countName;
+    const char* countName = nullptr;
     QString countText;
 };
 
@@ -75,8 +75,6 @@ public:
     // Picks an own file; an empty text when the user cancels. Defaults to the
     // open dialog.
     void setFileChooser(std::function<QString(QWidget*)> chooser) { chooseFile_ = std::move(chooser); }
-    // Shows the text of an error that ended a handler; defaults to a message box.
-    void setErrorBox(std::function<void(QWidget*, const QString&)> box) { errorBox_ = std::move(box); }
 
     // The lines of "História cvičenia" for the exercise chosen now; without
     // it the pane stays empty.
@@ -127,9 +125,6 @@ private:
     void showExerciseList();
     void showEnabledStates();
     void showResults();
-    template <typename Body> bool guarded(Body&& body);
-    // An error message box, or the box the tests put in its place.
-    void tell(const QString& text);
 
     SettingsForm& form_;
     PracticeSettingsView practiceSettings_;
@@ -139,7 +134,6 @@ private:
     std::function<void(bool)> mainCommands_;
     std::function<void()> endProgram_;
     std::function<QString(QWidget*)> chooseFile_;
-    std::function<void(QWidget*, const QString&)> errorBox_;
     std::function<QStringList()> historyLines_;
 
     QLabel* Label1;

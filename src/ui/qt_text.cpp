@@ -9,10 +9,14 @@ QString toQt(std::string_view cp1250Bytes) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string fromQt(const QString& text, bool* lossless) {
+QString toQt(const cp1250::Text& text) {
+    return toQt(text.view());
+}
+
+cp1250::Text fromQt(const QString& text, bool* lossless) {
     const QByteArray utf8 = text.toUtf8();
-    return cp1250::fromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), '?',
-                            lossless);
+    return cp1250::textFromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())),
+                                lossless);
 }
 
 std::optional<char> cp1250Char(char32_t codePoint) {

@@ -23,8 +23,9 @@ int main(int argc, char* argv[]) {
     ExerciseMarks marks(model);
     model.SetupDone = true;
     model.PracticeLine =
-        fromQt(QStringLiteral("Keď sa slnko skrylo za horu, išli sme domov po úzkej ceste cez pole. "));
-    model.TypedLine = fromQt(QStringLiteral("Keď sa slmko skrylo"));
+        fromQt(QStringLiteral("Keď sa slnko skrylo za horu, išli sme domov po úzkej ceste cez pole. "))
+            .bytes();
+    model.TypedLine = fromQt(QStringLiteral("Keď sa slmko skrylo")).bytes();
     model.CaretPos = static_cast<int>(model.TypedLine.size()) + 1;
     model.LineMarks[5] = MarkSlow;
     model.LineMarks[10] = MarkError;

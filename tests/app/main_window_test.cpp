@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, PaintShowsTheSettingsWindowUntilAnExerciseHasStarted) {
 
     model.SetupDone = true;
     shown = 0;
-    form.repaint();
+    form.redrawMarks();
     QTest::qWait(50);
     EXPECT_EQ(shown, 0);
 }
@@ -357,7 +357,7 @@ TEST_F(MarksTest, CaretAndDiamondsSitUnderTheirCharacters) {
     model.LineMarks[2] = MarkSlow; // the mark of index p stands under column p - 1
     model.LineMarks[4] = MarkError;
     model.LineMarks[6] = MarkSlowError;
-    form.repaint();
+    form.redrawMarks();
     const QImage client = grabClient();
     const std::vector<double> centres = glyphCentres(client, form.Edit1->geometry());
     ASSERT_GE(centres.size(), 70u);
@@ -378,8 +378,8 @@ TEST_F(MarksTest, CaretAndDiamondsSitUnderTheirCharacters) {
     EXPECT_EQ(client.pixelColor(caretMiddle, middle - 3), QColor(236, 233, 216));
     EXPECT_TRUE(redNear(client, centres[6], geometry.b + 1));
     EXPECT_FALSE(redNear(client, centres[5], geometry.b + 1));
-    const QPolygon caret = geometry.caret(7);
-    EXPECT_NEAR((caret.point(0).x() + caret.point(1).x()) / 2.0, centres[6], 1.5);
+    const std::array<MarkPoint, 3> caret = geometry.caret(7);
+    EXPECT_NEAR((caret[0].x + caret[1].x) / 2.0, centres[6], 1.5);
 }
 
 TEST_F(MarksTest, EveryPaintDrawsTheMarksAndTheCaretAgain) {
@@ -396,7 +396,7 @@ TEST_F(MarksTest, EveryPaintDrawsTheMarksAndTheCaretAgain) {
     EXPECT_TRUE(redNear(client, centres[2], geometry.b + 1));
 
     model.LineMarks.fill(MarkNone);
-    form.repaint();
+    form.redrawMarks();
     const QImage cleared = grabClient();
     EXPECT_EQ(cleared.pixelColor(static_cast<int>(std::lround(centres[1])), middle), QColor(236, 233, 216));
 }
@@ -405,7 +405,7 @@ TEST_F(MarksTest, EveryPaintDrawsTheMarksAndTheCaretAgain) {
 // not the window; a clock tick that changes nothing paints nothing.
 TEST_F(MarksTest, UpdateMarksPaintsTheBandOnlyWhenTheMarksChanged) {
     model.CaretPos = 3;
-    form.repaint();
+    form.redrawMarks();
     QApplication::processEvents();
     PaintCounter counter(form.client());
     form.updateMarks();

@@ -31,13 +31,13 @@ TEST(QtText, WindowsBytesCrossToQtAndBack) {
                               "o\xBE\xE1";
     EXPECT_EQ(toQt(bytes), QStringLiteral("Čažoľá"));
     bool lossless = false;
-    EXPECT_EQ(fromQt(QStringLiteral("Čažoľá"), &lossless), bytes);
+    EXPECT_EQ(fromQt(QStringLiteral("Čažoľá"), &lossless), cp1250::Text(bytes));
     EXPECT_TRUE(lossless);
 }
 
 TEST(QtText, CharactersOutsideTheCodePageAreToldNotCrashed) {
     bool lossless = true;
-    EXPECT_EQ(fromQt(QStringLiteral("ñ€😀"), &lossless), "?\x80?");
+    EXPECT_EQ(fromQt(QStringLiteral("ñ€😀"), &lossless), cp1250::Text("?\x80?"));
     EXPECT_FALSE(lossless);
     EXPECT_EQ(cp1250Char(U'ñ'), std::nullopt);
     EXPECT_EQ(cp1250Char(U'ť'), std::optional<char>('\x9D'));

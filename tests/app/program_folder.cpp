@@ -41,7 +41,7 @@ void ProgramFolder::writeSettings(const ExerciseSettings& settings, const std::s
     SettingsFile file(SettingsFile::besideExecutable(u8path(executable().toStdString())));
     saveSettings(file, settings);
     if (!lastFileName.empty())
-        saveFileName(file, cp1250::fromUtf8(lastFileName));
+        saveFileName(file, cp1250::textFromUtf8(lastFileName));
 }
 
 std::string ProgramFolder::readBytes(const std::string& name) const {

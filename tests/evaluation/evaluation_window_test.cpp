@@ -102,11 +102,11 @@ void typeExercise(ExerciseModel& m) {
 
 StartFigures startedWithLimits() {
     StartFigures s;
-    s.Edit10 = "160";
-    s.Edit2 = "4";
-    s.Edit1 = "0";
-    s.Edit7 = "2";
-    s.Edit5 = "10";
+    s.Edit10 = cp1250::Text("160");
+    s.Edit2 = cp1250::Text("4");
+    s.Edit1 = cp1250::Text("0");
+    s.Edit7 = cp1250::Text("2");
+    s.Edit5 = cp1250::Text("10");
     return s;
 }
 
@@ -706,7 +706,7 @@ TEST_F(EvaluationWindowTest, WithoutLimitsFiguresShowDashesAndSpeedKeepsItsColou
     form->close();
 
     StartFigures off;
-    off.Edit5 = "10";
+    off.Edit5 = cp1250::Text("10");
     form->setStartFigures(off);
     exercise.RemainingSeconds = 4;
     exercise.CurrentSpeed = 300;

@@ -3,7 +3,10 @@
 #include "evaluation/history_result.h"
 #include "evaluation/history_store.h"
 #include "evaluation/progress_chart.h"
+#include "evaluation/safe_file.h"
 #include "evaluation/totals.h"
+#include "practice/messages.h"
+#include "practice/user_error.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
@@ -268,7 +271,33 @@ TEST_F(HistoryTest, ExportWritesTheWholeHistoryOrSaysWhyNot) {
     exportHistoryCsv(store, csv);
     EXPECT_EQ(readBytes(csv), historyCsv(store.results()));
     EXPECT_THAT(readBytes(csv), HasSubstr("b.txt"));
-    EXPECT_THROW(exportHistoryCsv(store, dir.path() / "chýba" / "x.csv"), std::exception);
+}
+
+// The user is told which file failed and why, in the catalogue's words.
+TEST_F(HistoryTest, AFailedExportNamesTheFileAndTheReason) {
+    HistoryStore store(file());
+    store.append(result(Noon, "a.txt", 120, 1, true));
+    struct Case {
+        const char* name;
+        fs::path target;
+        FileFault fault;
+    };
+    fs::create_directories(dir.path() / "priečinok.csv");
+    const Case cases[] = {
+        {.name = "missing folder", .target = dir.path() / "chýba" / "x.csv", .fault = FileFault::Missing},
+        {.name = "a folder in its place",
+         .target = dir.path() / "priečinok.csv",
+         .fault = FileFault::NotAFile},
+    };
+    for (const Case& c : cases) {
+        try {
+            exportHistoryCsv(store, c.target);
+            ADD_FAILURE() << c.name << ": the export did not fail";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.what(), messages::historyNotExported(utf8Path(c.target), c.fault)) << c.name;
+            EXPECT_THAT(error.what(), HasSubstr(utf8Path(c.target))) << c.name;
+        }
+    }
 }
 
 TEST(ResultOfExercise, FiguresAsTheEvaluationShowsThem) {

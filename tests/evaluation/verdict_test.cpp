@@ -19,13 +19,33 @@ struct VerdictCase {
     Rgb edit1Colour, edit4Colour, edit8Colour;
 };
 
+cp1250::Text text(int number) {
+    return cp1250::Text(std::to_string(number));
+}
+
+StartFigures figures(const char* edit10, const char* edit2, const char* edit1, const char* edit7,
+                     const char* edit5) {
+    return {.Edit10 = cp1250::Text(edit10),
+            .Edit2 = cp1250::Text(edit2),
+            .Edit1 = cp1250::Text(edit1),
+            .Edit7 = cp1250::Text(edit7),
+            .Edit5 = cp1250::Text(edit5)};
+}
+
 StartFigures limits(int seconds, int spm, int percent, int chars) {
-    return {std::to_string(spm), std::to_string(seconds), "0", std::to_string(percent),
-            std::to_string(chars)};
+    return {.Edit10 = text(spm),
+            .Edit2 = text(seconds),
+            .Edit1 = cp1250::Text("0"),
+            .Edit7 = text(percent),
+            .Edit5 = text(chars)};
 }
 
 StartFigures noTimeLimit(int percent, int chars) {
-    return {"-", "-", "-", std::to_string(percent), std::to_string(chars)};
+    return {.Edit10 = cp1250::Text("-"),
+            .Edit2 = cp1250::Text("-"),
+            .Edit1 = cp1250::Text("-"),
+            .Edit7 = text(percent),
+            .Edit5 = text(chars)};
 }
 
 using namespace colours;
@@ -49,21 +69,21 @@ TEST_P(Verdict, LinesFiguresAndColours) {
 
     const EvaluationFigures f = computeFigures(m, c.start);
     EXPECT_EQ(f.verdict, c.verdict);
-    EXPECT_EQ(f.Edit[1].text, c.edit1);
-    EXPECT_EQ(f.Edit[4].text, c.edit4);
-    EXPECT_EQ(f.Edit[8].text, c.edit8);
-    EXPECT_EQ(f.Edit[1].colour, c.edit1Colour);
-    EXPECT_EQ(f.Edit[4].colour, c.edit4Colour);
-    EXPECT_EQ(f.Edit[8].colour, c.edit8Colour);
-    EXPECT_EQ(f.Edit[3].text, std::to_string(c.remainingSeconds));
-    EXPECT_EQ(f.Edit[6].text, std::to_string(c.chars - c.remainingChars));
-    EXPECT_EQ(f.Edit[9].text, std::to_string(c.errors));
-    EXPECT_EQ(f.Edit[11].text, std::to_string(c.speed));
-    EXPECT_EQ(f.Edit[12].text, "7");
-    EXPECT_EQ(f.Edit[10].text, c.start.Edit10);
-    EXPECT_EQ(f.Edit[2].text, c.start.Edit2);
-    EXPECT_EQ(f.Edit[7].text, c.start.Edit7);
-    EXPECT_EQ(f.Edit[5].text, c.start.Edit5);
+    EXPECT_EQ(f.timeLeftPercent.text.bytes(), c.edit1);
+    EXPECT_EQ(f.typedPercent.text.bytes(), c.edit4);
+    EXPECT_EQ(f.errorPercent.text.bytes(), c.edit8);
+    EXPECT_EQ(f.timeLeftPercent.colour, c.edit1Colour);
+    EXPECT_EQ(f.typedPercent.colour, c.edit4Colour);
+    EXPECT_EQ(f.errorPercent.colour, c.edit8Colour);
+    EXPECT_EQ(f.secondsLeft.text, text(c.remainingSeconds));
+    EXPECT_EQ(f.typedChars.text, text(c.chars - c.remainingChars));
+    EXPECT_EQ(f.errors.text, text(c.errors));
+    EXPECT_EQ(f.speed.text, text(c.speed));
+    EXPECT_EQ(f.slowKeystrokes.text, text(7));
+    EXPECT_EQ(f.strokesPerMinuteLimit.text, c.start.Edit10);
+    EXPECT_EQ(f.secondsAllowed.text, c.start.Edit2);
+    EXPECT_EQ(f.errorPercentLimit.text, c.start.Edit7);
+    EXPECT_EQ(f.exerciseChars.text, c.start.Edit5);
     EXPECT_EQ(f.overallViewEnabled, !c.typingEnabled);
 }
 
@@ -230,7 +250,7 @@ const VerdictCase verdictCases[] = {
      .speed = 160,
      .typingEnabled = false,
      .endedBy = ExerciseEnd::EndOfText,
-     .start = {"160", "400", "0", "-", "1000"},
+     .start = figures("160", "400", "0", "-", "1000"),
      .verdict = {t::Done},
      .edit1 = "10",
      .edit4 = "100",
@@ -281,7 +301,7 @@ const VerdictCase verdictCases[] = {
      .speed = 0,
      .typingEnabled = false,
      .endedBy = ExerciseEnd::TimeLimit,
-     .start = {"160", "0", "0", "2", "0"},
+     .start = figures("160", "0", "0", "2", "0"),
      .verdict = {t::NotDone, t::TimeOut},
      .edit1 = "-",
      .edit4 = "-",
@@ -336,7 +356,7 @@ const VerdictCase verdictCases[] = {
      .speed = 170,
      .typingEnabled = false,
      .endedBy = ExerciseEnd::EndOfText,
-     .start = {"160.0", "400", "0", "+2", "1000"},
+     .start = figures("160.0", "400", "0", "+2", "1000"),
      .verdict = {t::Done, t::TimeLeft, t::Faster, t::FewerErrors, t::LowerLimit},
      .edit1 = "30",
      .edit4 = "100",
@@ -353,11 +373,11 @@ TEST(Verdict, SpeedIsRedBelowTheTargetAndUncolouredWithoutTimeLimit) {
     ExerciseModel m;
     m.ExerciseChars = 100;
     m.CurrentSpeed = 159;
-    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).Edit[11].colour, Red);
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).speed.colour, Red);
     m.CurrentSpeed = 160;
-    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).Edit[11].colour, Black);
+    EXPECT_EQ(computeFigures(m, limits(60, 160, 2, 100)).speed.colour, Black);
     m.CurrentSpeed = 10;
-    EXPECT_EQ(computeFigures(m, noTimeLimit(2, 100)).Edit[11].colour, std::nullopt);
+    EXPECT_EQ(computeFigures(m, noTimeLimit(2, 100)).speed.colour, std::nullopt);
 }
 
 TEST(Verdict, TextsStandLetterForLetter) {
@@ -390,12 +410,12 @@ TEST(Verdict, TextsStandLetterForLetter) {
     m.LastEnd = ExerciseEnd::EndOfText;
     m.RemainingChars = 0;
     EXPECT_EQ(
-        computeFigures(m, {"-", "-", "-", "5", "100"}).verdict,
+        computeFigures(m, figures("-", "-", "-", "5", "100")).verdict,
         (std::vector<std::string>{"Gratulujem, podarilo sa Vám dokončiť cvičenie.",
                                   "Aj vaša chybovosť sa zlepšila.", "Môžete si nastaviť menší limit chýb."}));
 }
 
 TEST(Verdict, HandedOverFigureThatIsNoNumberIsAnError) {
     ExerciseModel m;
-    EXPECT_THROW(computeFigures(m, {"-", "-", "-", "-", "abc"}), UserError);
+    EXPECT_THROW(computeFigures(m, figures("-", "-", "-", "-", "abc")), UserError);
 }

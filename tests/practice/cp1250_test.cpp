@@ -1,6 +1,26 @@
 #include "practice/cp1250.h"
+#include "practice/cp1250_text.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
+
+// Windows-1250 text is made from bytes only by name, and never passes for a
+// std::string of UTF-8 nor the other way round.
+static_assert(!std::is_convertible_v<std::string, cp1250::Text>);
+static_assert(!std::is_convertible_v<const char*, cp1250::Text>);
+static_assert(!std::is_convertible_v<cp1250::Text, std::string>);
+static_assert(!std::is_convertible_v<cp1250::Text, std::string_view>);
+
+TEST(Cp1250Text, CrossesToUtf8AndBack) {
+    const cp1250::Text text("\x8a\xe1h \x9d\xe1\xbe\xed");
+    EXPECT_EQ(cp1250::toUtf8(text), "Šáh ťáľí");
+    bool lossless = false;
+    EXPECT_EQ(cp1250::textFromUtf8("Šáh ťáľí", &lossless), text);
+    EXPECT_TRUE(lossless);
+    EXPECT_EQ(cp1250::textFromUtf8("a→b", &lossless), cp1250::Text("a?b"));
+    EXPECT_FALSE(lossless);
+}
 
 TEST(Cp1250, SlovakLettersRoundTrip) {
     const std::string utf8 = "ľščťžýáíé ĽŠČŤŽÝÁÍÉ äôňďĺŕóú € ´ ˇ";

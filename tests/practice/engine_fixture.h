@@ -50,13 +50,13 @@ public:
     explicit FakeWindow(EventLog& log) : log_(log) {}
     std::function<void()> onEvaluation;
     std::function<void()> onGuide;
-    std::function<void()> onRepaint;
+    std::function<void()> onRedraw;
     int evaluations = 0;
 
-    void repaint() override {
-        log_.push_back("repaint");
-        if (onRepaint)
-            onRepaint();
+    void redrawMarks() override {
+        log_.push_back("redraw marks");
+        if (onRedraw)
+            onRedraw();
     }
     void showEvaluation() override {
         ++evaluations;

@@ -30,8 +30,8 @@ TEST_F(ExerciseControl, RestartZeroesEverything) {
 
     log.clear();
     engine.Znova1Click();
-    const EventLog expected = {"repaint", "stop Timer1", "stop Timer2", "stop Timer3",
-                               "focus",   "guide",       "focus"};
+    const EventLog expected = {"redraw marks", "stop Timer1", "stop Timer2", "stop Timer3",
+                               "focus",        "guide",       "focus"};
     EXPECT_EQ(log, expected);
 
     EXPECT_TRUE(model.WordList.empty());
@@ -102,7 +102,7 @@ TEST_F(ExerciseControl, RestartInTheMiddleOfALineFindsNothingToDo) {
     EXPECT_EQ(window.evaluations, 0);
     EXPECT_EQ(model.LineIndex, 0);
     EXPECT_TRUE(model.WordList.empty());
-    EXPECT_EQ(std::count(log.begin(), log.end(), "repaint"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "redraw marks"), 1);
 }
 
 TEST_F(ExerciseControl, RestartAfterTheLimitOnAFullLineFinishesNothing) {
@@ -114,7 +114,7 @@ TEST_F(ExerciseControl, RestartAfterTheLimitOnAFullLineFinishesNothing) {
     log.clear();
     engine.Znova1Click();
     EXPECT_EQ(window.evaluations, 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "repaint"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "redraw marks"), 1);
     EXPECT_EQ(model.LineIndex, 0);
     EXPECT_EQ(model.PracticeLine, "ab");
     EXPECT_TRUE(model.TypingEnabled);

@@ -230,8 +230,8 @@ TEST_F(Keystrokes, LastLineOpensTheEvaluationOnceWithTheLineStillShown) {
     type("d");
     EXPECT_TRUE(checked);
     EXPECT_EQ(window.evaluations, 1);
-    const EventLog expected = {"guide",         "repaint",    "stop Timer3", "stop Timer1", "stop Timer2",
-                               "finger labels", "evaluation", "guide",       "repaint"};
+    const EventLog expected = {"guide",         "redraw marks", "stop Timer3", "stop Timer1", "stop Timer2",
+                               "finger labels", "evaluation",   "guide",       "redraw marks"};
     EXPECT_EQ(log, expected);
     // Afterwards the first line is shown again, clean, and typing stays off.
     EXPECT_EQ(model.PracticeLine, "ab");
@@ -262,7 +262,7 @@ TEST_F(Keystrokes, FinishedLineClearsMarksAndShowsTheNextLine) {
     ASSERT_EQ(model.LineMarks[2], MarkError);
     log.clear();
     type("b");
-    const EventLog expected = {"guide", "repaint", "guide", "repaint"};
+    const EventLog expected = {"guide", "redraw marks", "guide", "redraw marks"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(model.LineIndex, 1);
     EXPECT_EQ(model.PracticeLine, "cd");
@@ -420,7 +420,7 @@ TEST_F(Keystrokes, MarksOnTheLastTwoColumnsAreDrawnButNotStored) {
     EXPECT_TRUE(std::all_of(model.LineMarks.begin(), model.LineMarks.end(),
                             [](std::int32_t mk) { return mk == MarkNone; }));
     // The wrong last keystroke finishes the line: its diamond is gone with
-    // the repaint of the finished line.
+    // the redraw of the finished line.
     model.TypedLine.push_back(ch);
     engine.Edit2Change();
     EXPECT_EQ(engine.shownMark(71), MarkNone);
@@ -433,10 +433,10 @@ TEST_F(Keystrokes, MarksOnTheLastTwoColumnsAreDrawnButNotStored) {
 TEST_F(Keystrokes, WrongLastColumnIsMarkedBeforeTheLineEnds) {
     arm(lines({"ab", "c"}));
     type("a");
-    std::vector<std::int32_t> marksAtRepaint;
-    window.onRepaint = [&] { marksAtRepaint.push_back(model.LineMarks[3]); };
+    std::vector<std::int32_t> marksAtRedraw;
+    window.onRedraw = [&] { marksAtRedraw.push_back(model.LineMarks[3]); };
     type("x");
-    EXPECT_EQ(marksAtRepaint, (std::vector<std::int32_t>{MarkError, MarkNone}));
+    EXPECT_EQ(marksAtRedraw, (std::vector<std::int32_t>{MarkError, MarkNone}));
     EXPECT_EQ(model.CharErrors['b'], 1u);
     EXPECT_EQ(model.CharWrongKeys['b'].view(), "x");
 }

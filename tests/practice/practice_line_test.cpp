@@ -51,25 +51,43 @@ TEST_F(PracticeLineRefresh, KeyDownWithSoundRefreshesTheGuideInRed) {
 }
 
 TEST(MarkGeometry, CaretAndDiamondAtTheDesignResolution) {
-    const MarkBand band{98, 30, 11};
-    EXPECT_EQ(caretTriangle(1, band), (std::array<MarkPoint, 3>{{{2, 113}, {13, 113}, {7, 99}}}));
-    EXPECT_EQ(caretTriangle(6, band), (std::array<MarkPoint, 3>{{{57, 113}, {68, 113}, {62, 99}}}));
-    EXPECT_EQ(markDiamond(2, band), (std::array<MarkPoint, 4>{{{3, 113}, {7, 127}, {12, 113}, {7, 99}}}));
-    EXPECT_EQ(markDiamond(71, band),
+    const MarkLayout layout{.firstColumnLeft = 2, .b = 98, .g = 30, .w = 11};
+    EXPECT_EQ(layout.caret(1), (std::array<MarkPoint, 3>{{{2, 113}, {13, 113}, {7, 99}}}));
+    EXPECT_EQ(layout.caret(6), (std::array<MarkPoint, 3>{{{57, 113}, {68, 113}, {62, 99}}}));
+    EXPECT_EQ(layout.diamond(2), (std::array<MarkPoint, 4>{{{3, 113}, {7, 127}, {12, 113}, {7, 99}}}));
+    EXPECT_EQ(layout.diamond(71),
               (std::array<MarkPoint, 4>{{{762, 113}, {766, 127}, {771, 113}, {766, 99}}}));
 }
 
 TEST(MarkGeometry, OddSizesTruncate) {
-    const MarkBand band{100, 25, 9};
-    EXPECT_EQ(caretTriangle(1, band), (std::array<MarkPoint, 3>{{{2, 112}, {11, 112}, {6, 101}}}));
-    EXPECT_EQ(markDiamond(2, band), (std::array<MarkPoint, 4>{{{3, 112}, {6, 124}, {10, 112}, {6, 101}}}));
+    const MarkLayout layout{.firstColumnLeft = 2, .b = 100, .g = 25, .w = 9};
+    EXPECT_EQ(layout.caret(1), (std::array<MarkPoint, 3>{{{2, 112}, {11, 112}, {6, 101}}}));
+    EXPECT_EQ(layout.diamond(2), (std::array<MarkPoint, 4>{{{3, 112}, {6, 124}, {10, 112}, {6, 101}}}));
+}
+
+// A font that advances by a fraction of a pixel: every column starts at the
+// rounded sum of the advances before it, so the marks do not drift away from
+// the characters along the line, and the shapes are one rounded advance wide.
+TEST(MarkGeometry, FractionalAdvanceFollowsTheCharacters) {
+    const MarkLayout layout{.firstColumnLeft = 5, .b = 98, .g = 30, .w = 7.6};
+    struct Case {
+        int column, left;
+    };
+    const Case cases[] = {
+        {.column = 1, .left = 5},   {.column = 2, .left = 13},   {.column = 4, .left = 28},
+        {.column = 11, .left = 81}, {.column = 70, .left = 529},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(layout.columnLeft(c.column), c.left) << c.column;
+    EXPECT_EQ(layout.caret(4), (std::array<MarkPoint, 3>{{{28, 113}, {36, 113}, {32, 99}}}));
+    EXPECT_EQ(layout.diamond(5), (std::array<MarkPoint, 4>{{{29, 113}, {32, 127}, {35, 113}, {32, 99}}}));
 }
 
 TEST(MarkGeometry, Colours) {
     EXPECT_EQ(markColour(MarkSlow), colours::Blue);
     EXPECT_EQ(markColour(MarkError), colours::Red);
     EXPECT_EQ(markColour(MarkSlowError), colours::Fuchsia);
-    EXPECT_EQ(markColour(MarkNone), colours::MainBackground);
+    EXPECT_EQ(markColour(MarkNone), std::nullopt);
 }
 
 TEST(GaugeTest, MaximumIsNeverZeroAndProgressStaysInRange) {

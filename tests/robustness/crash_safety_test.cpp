@@ -73,8 +73,7 @@ Content contentFor(std::uint32_t seed, std::size_t wordCount) {
 // The child saves the two contents in turn, beginning with the one the files
 // do not hold, until it is killed. It says when it begins, so that the kill
 // is timed from the first save and not from the start of the process.
-[[noreturn]] void saveForever(const fs::path& folder, const Content* first, const Content* second,
-                              int ready) {
+[[noreturn]] void saveForever(const fs::path& folder, Content* first, Content* second, int ready) {
     try {
         if (::write(ready, "s", 1) != 1)
             ::_exit(3);
@@ -92,8 +91,8 @@ Content contentFor(std::uint32_t seed, std::size_t wordCount) {
 TEST(CrashSafety, EveryKillLeavesEachStatisticsFileWholeOldOrWholeNew) {
     constexpr int Kills = 1000;
     TempFolder folder{inMemoryIfAny()};
-    const Content a = contentFor(1, 300);
-    const Content b = contentFor(2, 550);
+    Content a = contentFor(1, 300);
+    Content b = contentFor(2, 550);
     ASSERT_NE(a.characters, b.characters);
     ASSERT_NE(a.words, b.words);
 

@@ -192,7 +192,7 @@ TEST_F(FolderThatCannotBeWritten, TheSettingsFileIsRefused) {
 }
 
 TEST_F(FolderThatCannotBeWritten, TheStatisticsAreNotSavedAndBothFilesAreNamed) {
-    const Totals t = someTotals();
+    Totals t = someTotals();
     try {
         t.SaveTotals(folder);
         FAIL() << "the save was not refused";

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
@@ -26,6 +27,19 @@ namespace {
 std::string w(std::string_view utf8) {
     return cp1250::fromUtf8(utf8);
 }
+
+// What the start shows in the windows is Windows-1250 by its type: UTF-8 text
+// handed in its place does not compile.
+static_assert(
+    !std::is_invocable_v<decltype(&ExerciseStartPort::setMainCaption), ExerciseStartPort&, std::string>);
+static_assert(
+    !std::is_invocable_v<decltype(&ExerciseStartPort::setPracticeLine), ExerciseStartPort&, std::string>);
+static_assert(!std::is_invocable_v<decltype(&ExerciseStartPort::LoadKeyTable), ExerciseStartPort&,
+                                   const fs::path&, std::string>);
+static_assert(!std::is_invocable_v<decltype(&ExerciseStartPort::setEvaluationText), ExerciseStartPort&,
+                                   EvaluationField, const char*>);
+static_assert(
+    std::is_invocable_v<decltype(&ExerciseStartPort::setMainCaption), ExerciseStartPort&, cp1250::Text>);
 
 // Records every call as a line of UTF-8 text.
 class FakePort : public ExerciseStartPort {
@@ -49,38 +63,40 @@ public:
     }
     void showNotice(const std::string& message) override { log.push_back("notice " + message); }
     void Button2Click() override { log.push_back("browse"); }
-    void loadInstructions(const std::vector<std::string>& lines) override {
+    void loadInstructions(const std::vector<cp1250::Text>& lines) override {
         std::string joined;
-        for (const std::string& line : lines)
+        for (const cp1250::Text& line : lines)
             joined += (joined.empty() ? "" : "|") + cp1250::toUtf8(line);
         log.push_back("instructions " + joined);
     }
     void showInstructions() override { log.push_back("show instructions"); }
     void hideSettings() override { log.push_back("hide settings"); }
-    void setMainCaption(const std::string& caption) override {
+    void setMainCaption(const cp1250::Text& caption) override {
         log.push_back("caption " + cp1250::toUtf8(caption));
     }
-    void LoadKeyboardPicture(const fs::path& exerciseDir, const std::string& layoutName) override {
+    void LoadKeyboardPicture(const fs::path& exerciseDir, const cp1250::Text& layoutName) override {
         keyboardDir = exerciseDir;
         log.push_back("picture " + cp1250::toUtf8(layoutName));
         if (failAt == "picture")
             throw UserError::cannotOpenFile((exerciseDir / (cp1250::toUtf8(layoutName) + ".bmp")).string());
     }
-    void LoadKeyTable(const fs::path& exerciseDir, const std::string& layoutName) override {
+    void LoadKeyTable(const fs::path& exerciseDir, const cp1250::Text& layoutName) override {
         log.push_back("keytable " + cp1250::toUtf8(layoutName));
         if (failAt == "keytable")
             throw UserError::cannotOpenFile((exerciseDir / (cp1250::toUtf8(layoutName) + ".txt")).string());
     }
-    void setLabel5(const std::string& text) override { log.push_back("Label5 " + text); }
-    void setLabel21(const std::string& text) override { log.push_back("Label21 " + text); }
+    void setLabel5(const cp1250::Text& text) override { log.push_back("Label5 " + cp1250::toUtf8(text)); }
+    void setLabel21(const cp1250::Text& text) override { log.push_back("Label21 " + cp1250::toUtf8(text)); }
     void setBeatInterval(std::int32_t ms) override { log.push_back("Timer2 " + std::to_string(ms)); }
-    void setPracticeLine(const std::string& line) override { log.push_back("Edit1 " + cp1250::toUtf8(line)); }
+    void setPracticeLine(const cp1250::Text& line) override {
+        log.push_back("Edit1 " + cp1250::toUtf8(line));
+    }
     void setGaugeMaximum(MainGauge gauge, std::int32_t maximum) override {
         const char* names[] = {"CGauge1", "CGauge2", "CGauge3", "CGauge5"};
         log.push_back(std::string(names[static_cast<int>(gauge)]) + " " + std::to_string(maximum));
     }
     void showMainWindow() override { log.push_back("show main"); }
-    void setEvaluationText(EvaluationField field, const std::string& text) override {
+    void setEvaluationText(EvaluationField field, const cp1250::Text& text) override {
         const char* names[] = {"Edit10", "Edit2", "Edit1", "Edit7", "Edit5"};
         log.push_back(std::string("evaluation ") + names[static_cast<int>(field)] + " " +
                       cp1250::toUtf8(text));
@@ -241,7 +257,7 @@ TEST_F(Start, AsksAboutTheStatisticsOnlyWhenTheExerciseChanged) {
             dir.write("písmená.dat", "L");
         if (c.wordsBefore)
             dir.write("slová.dat", "W");
-        form.settings.LastFileName = c.last;
+        form.settings.LastFileName = cp1250::Text(c.last);
         port.answerYes = c.yes;
         port.log.clear();
         Button1Click(form, port);
@@ -257,7 +273,7 @@ TEST_F(Start, MissingOwnFileOnlyComplains) {
         port.log.clear();
         port.messageOk = ok;
         form.settings.OwnFileOn = true;
-        form.settings.OwnFileName = "nothing.txt";
+        form.settings.OwnFileName = cp1250::Text("nothing.txt");
         model.ExerciseText = {"kept"};
         Button1Click(form, port);
         if (ok)
@@ -274,8 +290,8 @@ TEST_F(Start, MissingOwnFileOnlyComplains) {
 TEST_F(Start, OwnFile) {
     const fs::path own = dir.write("môj text.txt", "own text");
     form.settings.OwnFileOn = true;
-    form.settings.OwnFileName = cp1250::fromUtf8(own.string());
-    form.settings.LastFileName = "a.txt";
+    form.settings.OwnFileName = cp1250::textFromUtf8(own.string());
+    form.settings.LastFileName = cp1250::Text("a.txt");
     Button1Click(form, port);
     EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"own text"});
     EXPECT_THAT(port.log, Not(Contains("show instructions")));
@@ -287,7 +303,7 @@ TEST_F(Start, OwnFile) {
 
     port.log.clear();
     form.FormShow();
-    EXPECT_EQ(form.settings.OwnFileName, w(own.string()));
+    EXPECT_EQ(form.settings.OwnFileName.bytes(), w(own.string()));
     Button1Click(form, port);
     EXPECT_THAT(port.log, Contains("ask Vynulovať štatistiky?")) << "a full path never equals an entry";
 }
@@ -337,7 +353,7 @@ TEST_F(Start, NoExerciseInTheFolderStopsBeforeAnythingIsSaved) {
         c.arrange();
         form.FormShow();
         form.settings.OwnFileOn = c.ownFile; // an own file does not help either
-        form.settings.OwnFileName = own.string();
+        form.settings.OwnFileName = cp1250::Text(own.string());
         expectStoppedWith(c.message);
         EXPECT_THAT(port.log, ElementsAre("pause")) << c.name;
         EXPECT_FALSE(fs::exists(ini)) << c.name;
@@ -464,9 +480,9 @@ TEST_F(Start, OnlyTheFirst64kBOfTheInstructionsAreRead) {
     for (int i = 0; big.size() < 20 * 1024 * 1024; ++i)
         big += "riadok\r\n";
     dir.write("Cvičenia/a.pok", big);
-    const std::vector<std::string> lines = loadInstructionLines(dir.path() / fs::path(u8"Cvičenia/a.pok"));
+    const std::vector<cp1250::Text> lines = loadInstructionLines(dir.path() / fs::path(u8"Cvičenia/a.pok"));
     EXPECT_EQ(lines.size(), 64u * 1024 / 8);
-    EXPECT_THAT(lines, Each(std::string("riadok")));
+    EXPECT_THAT(lines, Each(cp1250::Text("riadok")));
 }
 
 // The metronome clock keeps the display's pace whatever the speed asks for.
@@ -520,7 +536,7 @@ TEST_F(Start, StrokesOutOfRangeFromTheFileAreUsed) {
 TEST_F(Start, OwnFileInUtf8IsTypedInTheCodePage) {
     dir.write("vlastný.txt", "Čaká ťa úľ 😀 a 😀 😺\r\nďalej\r\n");
     form.settings.OwnFileOn = true;
-    form.settings.OwnFileName = w((dir.path() / "vlastný.txt").string());
+    form.settings.OwnFileName = cp1250::Text(w((dir.path() / "vlastný.txt").string()));
     Button1Click(form, port);
     EXPECT_EQ(model.ExerciseText, (std::vector<std::string>{w("Čaká ťa úľ ? a ? ?"), w("ďalej")}));
     const auto notices = std::count_if(port.log.begin(), port.log.end(),

@@ -38,7 +38,7 @@ TEST(SettingsForm, FormShowLoadsTheSettingsAndTheChosenExercise) {
     EXPECT_FALSE(f.form.SettingsDismissed);
     EXPECT_EQ(f.form.exerciseList.size(), 2);
     EXPECT_EQ(f.form.settings.FileIndex, 1);
-    EXPECT_EQ(f.form.settings.LastFileName, "b.txt");
+    EXPECT_EQ(f.form.settings.LastFileName.bytes(), "b.txt");
     EXPECT_EQ(f.form.ExerciseDir, f.dir.path());
     EXPECT_EQ(f.model.ExerciseChars, 500);
     EXPECT_EQ(f.model.ExerciseSeconds, 192);
@@ -51,7 +51,8 @@ TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     Form f;
     f.form.FormShow();
     EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"abcdefghij"});
-    EXPECT_EQ(f.form.Memo1, (std::vector<std::string>{"Pokyny k a", w("druhý riadok")}));
+    EXPECT_EQ(f.form.Memo1,
+              (std::vector<cp1250::Text>{cp1250::Text("Pokyny k a"), cp1250::Text(w("druhý riadok"))}));
     EXPECT_EQ(f.form.Edit4, "0:05"); // 11 × 0.375
 
     f.form.settings.FileIndex = 1;
@@ -60,11 +61,11 @@ TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     EXPECT_EQ(f.form.Memo1.size(), 2u) << "an exercise without instructions keeps those shown before";
 
     f.form.settings.OwnFileOn = true;
-    f.form.settings.OwnFileName = w("vlastný.txt");
+    f.form.settings.OwnFileName = cp1250::Text(w("vlastný.txt"));
     f.form.Edit1Change();
     EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"});
 
-    f.form.settings.OwnFileName = "missing.txt";
+    f.form.settings.OwnFileName = cp1250::Text("missing.txt");
     f.form.Edit1Change();
     EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "a missing own file is not loaded";
 

@@ -47,7 +47,7 @@ TEST(SettingsStorage, WritesTheExampleFileByteForByte) {
     ExerciseSettings s;
     s.FileIndex = 0;
     saveSettings(file, s);
-    saveFileName(file, "a.txt");
+    saveFileName(file, cp1250::Text("a.txt"));
     EXPECT_EQ(readBytes(file.path()), w(ExampleUtf8));
 }
 
@@ -65,7 +65,7 @@ TEST(SettingsStorage, SavingCommitsBeforeAndAfterTheFileName) {
 TEST(SettingsStorage, FirstRunWithoutAFile) {
     TempFolder dir;
     ExerciseSettings s;
-    s.OwnFileName = "kept";
+    s.OwnFileName = cp1250::Text("kept");
     loadSettings(SettingsFile(dir.path() / "none.INI"), s, 4);
     EXPECT_EQ(s.KeyboardIndex, 0);
     EXPECT_TRUE(s.KeySoundOn);
@@ -77,8 +77,8 @@ TEST(SettingsStorage, FirstRunWithoutAFile) {
     EXPECT_EQ(s.ErrorPercent.text(), "2");
     EXPECT_EQ(s.FileIndex, 0);
     EXPECT_FALSE(s.OwnFileOn);
-    EXPECT_EQ(s.OwnFileName, "kept");
-    EXPECT_EQ(s.LastFileName, "");
+    EXPECT_EQ(s.OwnFileName.bytes(), "kept");
+    EXPECT_EQ(s.LastFileName.bytes(), "");
 }
 
 TEST(SettingsStorage, ReadsSingleEntries) {
@@ -177,7 +177,7 @@ TEST(SettingsStorage, AFileInUtf8IsReadAsUtf8AndSavedInWindows1250) {
         EXPECT_EQ(loadSettings(file, s, 3), "");
         EXPECT_EQ(s.StrokesPerMinute.text(), "200");
         EXPECT_FALSE(s.KeySoundOn);
-        EXPECT_EQ(s.LastFileName, w("Ťažké.txt"));
+        EXPECT_EQ(s.LastFileName.bytes(), w("Ťažké.txt"));
         s.FileIndex = 0;
         saveSettings(file, s);
         saveFileName(file, s.LastFileName);
@@ -193,19 +193,19 @@ TEST(SettingsStorage, AFileInUtf8IsReadAsUtf8AndSavedInWindows1250) {
 TEST(SettingsStorage, OwnFileNameOnlyWithOwnFileOn) {
     TempFolder dir;
     ExerciseSettings s;
-    s.OwnFileName = "before";
+    s.OwnFileName = cp1250::Text("before");
     loadSettings(
         SettingsFile(dir.write("k.INI", w("[Súbor]\r\nIný súbor=0\r\nMeno súboru=/home/x/môj.txt\r\n"))), s,
         1);
-    EXPECT_EQ(s.OwnFileName, "before");
-    EXPECT_EQ(s.LastFileName, w("/home/x/môj.txt"));
+    EXPECT_EQ(s.OwnFileName.bytes(), "before");
+    EXPECT_EQ(s.LastFileName.bytes(), w("/home/x/môj.txt"));
     loadSettings(
         SettingsFile(dir.write("k.INI", w("[Súbor]\r\nIný súbor=1\r\nMeno súboru=/home/x/môj.txt\r\n"))), s,
         1);
-    EXPECT_EQ(s.OwnFileName, w("/home/x/môj.txt"));
-    EXPECT_EQ(s.LastFileName, w("/home/x/môj.txt"));
+    EXPECT_EQ(s.OwnFileName.bytes(), w("/home/x/môj.txt"));
+    EXPECT_EQ(s.LastFileName.bytes(), w("/home/x/môj.txt"));
     loadSettings(SettingsFile(dir.write("k.INI", w("[Súbor]\r\nIný súbor=1\r\n"))), s, 1);
-    EXPECT_EQ(s.OwnFileName, "") << "own file on without a name: empty";
+    EXPECT_EQ(s.OwnFileName.bytes(), "") << "own file on without a name: empty";
 }
 
 TEST(SettingsStorage, SavingOverAnOldFileReplacesValuesInPlace) {
@@ -219,7 +219,7 @@ TEST(SettingsStorage, SavingOverAnOldFileReplacesValuesInPlace) {
     s.OwnFileOn = true;
     s.StrokesPerMinute.setText("abc");
     saveSettings(file, s);
-    saveFileName(file, "/x/y.txt");
+    saveFileName(file, cp1250::Text("/x/y.txt"));
     EXPECT_EQ(readBytes(path), w("[Súbor]\r\n"
                                  "meno súboru=/x/y.txt\r\n"
                                  "; mine\r\n"
@@ -243,6 +243,6 @@ TEST(SettingsStorage, ALongValueReadsAsItsFirst2047Characters) {
     TempFolder dir;
     const ExerciseSettings s =
         loaded(dir, "[Súbor]\r\nIný súbor=1\r\nMeno súboru=" + std::string(10000, 'm') + "\r\n", 1);
-    EXPECT_EQ(s.OwnFileName, std::string(2047, 'm'));
-    EXPECT_EQ(s.LastFileName, std::string(2047, 'm'));
+    EXPECT_EQ(s.OwnFileName.bytes(), std::string(2047, 'm'));
+    EXPECT_EQ(s.LastFileName.bytes(), std::string(2047, 'm'));
 }

@@ -7,6 +7,7 @@
 #include "setup/spin_edit.h"
 #include "support/controls.h"
 #include "support/idle_start_port.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -64,7 +65,7 @@ public:
     void showNotice(const std::string& message) override { log.push_back("notice " + message); }
     void Button2Click() override { log.push_back("browse"); }
     void hideSettings() override { window_->hide(); }
-    void setMainCaption(const std::string& caption) override { log.push_back(cp1250::toUtf8(caption)); }
+    void setMainCaption(const cp1250::Text& caption) override { log.push_back(cp1250::toUtf8(caption)); }
     void Znova1Click() override { log.push_back("restart"); }
     void closeSettings() override { window_->close(); }
 
@@ -82,16 +83,19 @@ protected:
         writeFile(exercises_ / "a.txt", "abc def\r\n");
         writeFile(exercises_ / "a.pok", cp1250::fromUtf8("Píšte pomaly.\r\n"));
         writeFile(exercises_ / "!drill.txt", "jjj fff\r\n");
+        setErrorBox([this](QWidget*, const QString& text) { errors_.push_back(text); });
     }
 
-    ~SettingsWindowTest() override { delete window_; }
+    ~SettingsWindowTest() override {
+        delete window_;
+        setErrorBox(nullptr);
+    }
 
     TForm2& window() {
         if (!window_) {
             form_ = std::make_unique<SettingsForm>(root_, settingsFile(), model_);
             window_ = new TForm2(*form_, &mainWindow_);
             window_->setStartPort(&port_);
-            window_->setErrorBox([this](QWidget*, const QString& text) { errors_.push_back(text); });
             window_->setMainCommandsHandler([this](bool on) { commandsEnabled_.push_back(on); });
             window_->setEndProgramHandler([this] { ++programEnds_; });
         }
@@ -271,7 +275,7 @@ TEST_F(SettingsWindowTest, FirstShowWithoutSettingsFileGivesTheDefaults) {
     // "jjj fff": 7 characters, 8 strokes at 0.375 s.
     EXPECT_EQ(lineText("Edit4"), QStringLiteral("0:03"));
     EXPECT_EQ(lineText("Edit5"), QStringLiteral("1"));
-    EXPECT_EQ(form_->settings.LastFileName, "");
+    EXPECT_EQ(form_->settings.LastFileName.bytes(), "");
     EXPECT_THAT(commandsEnabled_, ElementsAre(false));
     EXPECT_THAT(control<QPlainTextEdit>("Memo2")->toPlainText().toStdString(), IsEmpty());
 }

@@ -6,7 +6,7 @@
 // overrides only what its test watches.
 class IdlePracticeWindow : public PracticeWindow {
 public:
-    void repaint() override {}
+    void redrawMarks() override {}
     void showEvaluation() override {}
     void updateKeyboardGuide() override {}
     void resetFingerLabels() override {}

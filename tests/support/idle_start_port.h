@@ -12,19 +12,19 @@ public:
     bool showMessage(const std::string&) override { return false; }
     void showNotice(const std::string&) override {}
     void Button2Click() override {}
-    void loadInstructions(const std::vector<std::string>&) override {}
+    void loadInstructions(const std::vector<cp1250::Text>&) override {}
     void showInstructions() override {}
     void hideSettings() override {}
-    void setMainCaption(const std::string&) override {}
-    void LoadKeyboardPicture(const std::filesystem::path&, const std::string&) override {}
-    void LoadKeyTable(const std::filesystem::path&, const std::string&) override {}
-    void setLabel5(const std::string&) override {}
-    void setLabel21(const std::string&) override {}
+    void setMainCaption(const cp1250::Text&) override {}
+    void LoadKeyboardPicture(const std::filesystem::path&, const cp1250::Text&) override {}
+    void LoadKeyTable(const std::filesystem::path&, const cp1250::Text&) override {}
+    void setLabel5(const cp1250::Text&) override {}
+    void setLabel21(const cp1250::Text&) override {}
     void setBeatInterval(std::int32_t) override {}
-    void setPracticeLine(const std::string&) override {}
+    void setPracticeLine(const cp1250::Text&) override {}
     void setGaugeMaximum(MainGauge, std::int32_t) override {}
     void showMainWindow() override {}
-    void setEvaluationText(EvaluationField, const std::string&) override {}
+    void setEvaluationText(EvaluationField, const cp1250::Text&) override {}
     void Znova1Click() override {}
     void closeSettings() override {}
 };

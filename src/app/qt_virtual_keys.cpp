@@ -1,4 +1,4 @@
-#include "app/virtual_keys.h"
+#include "app/qt_virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QtGlobal>
