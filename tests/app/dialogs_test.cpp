@@ -69,11 +69,13 @@ TEST(AboutBox, TellsWhyTheLogoIsMissing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Logo.bmp"));
     const Case cases[] = {
-        {"the logo of the program folder", shipped.readAll(), QString()},
-        {"no logo", QByteArray(),
-         QString::fromUtf8(messages::cannotOpen(path.toStdString(), FileFault::Missing).c_str())},
-        {"not a bitmap", QByteArray("BM not really"),
-         QString::fromUtf8(messages::pictureNotValid(path.toStdString()).c_str())},
+        {.name = "the logo of the program folder", .logo = shipped.readAll(), .problem = QString()},
+        {.name = "no logo",
+         .logo = QByteArray(),
+         .problem = QString::fromUtf8(messages::cannotOpen(path.toStdString(), FileFault::Missing).c_str())},
+        {.name = "not a bitmap",
+         .logo = QByteArray("BM not really"),
+         .problem = QString::fromUtf8(messages::pictureNotValid(path.toStdString()).c_str())},
     };
     for (const Case& c : cases) {
         QFile::remove(path);

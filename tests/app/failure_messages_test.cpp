@@ -97,12 +97,15 @@ TEST_F(FailureMessagesTest, ALayoutFileWithAnErrorIsToldInTheProgramsOwnWords) {
         std::string message;
     };
     const Case cases[] = {
-        {"a letter for a number", "10 20 LM\r\n30 x0 PM\r\n",
-         "Súbor klávesnice " + file("QWERTZ äň.txt").string() +
+        {.name = "a letter for a number",
+         .bytes = "10 20 LM\r\n30 x0 PM\r\n",
+         .message =
+             "Súbor klávesnice " + file("QWERTZ äň.txt").string() +
              ", riadok 2: „x0“ nie je platné celé číslo. Opravte riadok, alebo vyberte inú klávesnicu."},
-        {"a line cut short", "10 20 LM\r\n30 40 PM\r\n50 60",
-         "Súbor klávesnice " + file("QWERTZ äň.txt").string() +
-             ", riadok 3: riadok je neúplný alebo chýba. Opravte ho, alebo vyberte inú klávesnicu."},
+        {.name = "a line cut short",
+         .bytes = "10 20 LM\r\n30 40 PM\r\n50 60",
+         .message = "Súbor klávesnice " + file("QWERTZ äň.txt").string() +
+                    ", riadok 3: riadok je neúplný alebo chýba. Opravte ho, alebo vyberte inú klávesnicu."},
     };
     open();
     for (const Case& c : cases) {

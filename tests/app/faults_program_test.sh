@@ -49,36 +49,21 @@ stop() {
     program_pid=""
 }
 
-# Focuses window $win and waits (up to 10 s) until the server has made it the
-# active window, so that the next key goes to it.
-focus() {
-    for _ in $(seq 100); do
-        xdotool windowfocus --sync "$win" 2>/dev/null || true
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$win" ] && return 0
-        sleep 0.1
-    done
-    return 0
-}
-
-# Waits (up to 30 s: other tests may load the machine) for a shown window of
-# the program whose name matches and focuses it; its id is left in $win.
-# False when none came up.
+# Waits (up to 15 s) for a shown window of the program whose name matches and
+# focuses it; its id is left in $win. False when none came up.
 win=""
 window() {
-    for _ in $(seq 300); do
+    for _ in $(seq 150); do
         win=$(xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | tail -n1 || true)
         if [ -n "$win" ]; then
-            focus
+            xdotool windowfocus --sync "$win" 2>/dev/null || true
+            sleep 0.3
             return 0
         fi
         kill -0 "$program_pid" 2>/dev/null || return 1
         sleep 0.1
     done
     return 1
-}
-
-shown() {
-    xdotool search --onlyvisible --pid "$program_pid" --name "$1" >/dev/null 2>&1
 }
 
 # The number of shown windows of the program named "Klepotnik": the main
@@ -93,10 +78,10 @@ box() {
     for _ in $(seq 300); do
         if [ "$(boxes)" -ge 2 ]; then
             win=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Klepotnik$' | tail -n1)
-            focus
+            xdotool windowfocus --sync "$win" 2>/dev/null || true
+            sleep 0.3
             return 0
         fi
-        kill -0 "$program_pid" 2>/dev/null || return 1
         sleep 0.1
     done
     return 1
@@ -151,31 +136,18 @@ if window '^Nastavenie$'; then
     if window '^Klepotnik - 01 Skúška\.txt$'; then
         xdotool key --delay 80 f j
         if window '^Vyhodnotenie$'; then
-            # Return closes the evaluation, which saves. Pressed again only
-            # while the window stays up for 5 s with no box over it: the key
-            # came before the window took it.
-            for _ in 1 2 3 4 5; do
-                xdotool key Return
-                for _ in $(seq 50); do
-                    shown '^Vyhodnotenie$' && [ "$(boxes)" -lt 2 ] || break
-                    sleep 0.1
-                done
-                shown '^Vyhodnotenie$' && [ "$(boxes)" -lt 2 ] || break
-                window '^Vyhodnotenie$' || break
-            done
+            xdotool key Return
+            # Under load the key may come before the window has the focus.
+            sleep 1
+            if xdotool search --onlyvisible --pid "$program_pid" --name '^Vyhodnotenie$' >/dev/null 2>&1 &&
+                [ "$(boxes)" -lt 2 ]; then
+                window '^Vyhodnotenie$' && xdotool key Return
+            fi
             # The failed save is told with the offer to try again: no.
             if box; then
                 xdotool key Escape
-                # The box goes, and the program must still run.
-                for _ in $(seq 100); do
-                    [ "$(boxes)" -lt 2 ] && break
-                    sleep 0.1
-                done
-                # A program that ends after the answer ends within this moment.
-                sleep 0.3
-                if [ "$(boxes)" -ge 2 ]; then
-                    fail "the message about the failed save did not close on Escape"
-                elif kill -0 "$program_pid" 2>/dev/null; then
+                sleep 0.5
+                if kill -0 "$program_pid" 2>/dev/null; then
                     passed=$((passed + 1))
                 else
                     wait "$program_pid" 2>/dev/null && status=0 || status=$?

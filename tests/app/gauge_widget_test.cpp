@@ -28,12 +28,15 @@ TEST_P(GaugePercentTest, PercentIsTruncatedShareOfTheMaximum) {
     EXPECT_EQ(gauge.percentDone(), GetParam().percent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GaugePercentTest,
-                         ::testing::Values(PercentCase{300, 0, 0}, PercentCase{300, 150, 50},
-                                           PercentCase{300, 299, 99}, PercentCase{300, 300, 100},
-                                           PercentCase{3, 1, 33}, PercentCase{3, 2, 66}, PercentCase{0, 5, 0},
-                                           PercentCase{300, 400, 100}, PercentCase{300, -5, 0},
-                                           PercentCase{2000000, 1999999, 99}),
+const PercentCase percentCases[] = {
+    {.max = 300, .progress = 0, .percent = 0},    {.max = 300, .progress = 150, .percent = 50},
+    {.max = 300, .progress = 299, .percent = 99}, {.max = 300, .progress = 300, .percent = 100},
+    {.max = 3, .progress = 1, .percent = 33},     {.max = 3, .progress = 2, .percent = 66},
+    {.max = 0, .progress = 5, .percent = 0},      {.max = 300, .progress = 400, .percent = 100},
+    {.max = 300, .progress = -5, .percent = 0},   {.max = 2000000, .progress = 1999999, .percent = 99},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, GaugePercentTest, ::testing::ValuesIn(percentCases),
                          [](const ::testing::TestParamInfo<PercentCase>& row) {
                              return "Max" + std::to_string(row.param.max) + "Progress" +
                                     std::to_string(row.param.progress < 0 ? 0 : row.param.progress) +

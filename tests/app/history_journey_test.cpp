@@ -6,6 +6,7 @@
 #include "practice/cp1250.h"
 #include "program_folder.h"
 #include "setup/exercise_settings.h"
+#include "support/controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,8 @@ const std::string Line2 = "ff jj jf fj";
 QWidget* focused() {
     QWidget* widget =
         QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    EXPECT_NE(widget, nullptr) << "no window is active";
+    if (widget == nullptr)
+        throw MissingControl("no window is active");
     return widget;
 }
 

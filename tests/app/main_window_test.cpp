@@ -9,6 +9,7 @@
 #include "paint_counter.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,11 +27,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() : form(std::make_unique<FakeSounds>()) {}
 
-    QWidget* control(const char* name) {
-        QWidget* widget = form.findChild<QWidget*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    QWidget* control(const char* name) { return requireChild<QWidget>(form, name); }
 
     TForm1 form;
 };
@@ -42,9 +39,15 @@ struct Place {
 
 TEST_F(MainWindowTest, ControlsStandWhereTheWindowWasDesigned) {
     const Place places[] = {
-        {"CGauge1", 187, 10, 198, 21}, {"CGauge4", 561, 10, 198, 21},  {"CGauge2", 187, 39, 198, 21},
-        {"CGauge3", 561, 39, 198, 21}, {"Edit1", 0, 69, 779, 29},      {"Edit2", -1, 128, 780, 29},
-        {"CGauge6", 9, 177, 40, 257},  {"CGauge5", 729, 177, 40, 257}, {"Panel1", 0, 443, 779, 21},
+        {.name = "CGauge1", .left = 187, .top = 10, .width = 198, .height = 21},
+        {.name = "CGauge4", .left = 561, .top = 10, .width = 198, .height = 21},
+        {.name = "CGauge2", .left = 187, .top = 39, .width = 198, .height = 21},
+        {.name = "CGauge3", .left = 561, .top = 39, .width = 198, .height = 21},
+        {.name = "Edit1", .left = 0, .top = 69, .width = 779, .height = 29},
+        {.name = "Edit2", .left = -1, .top = 128, .width = 780, .height = 29},
+        {.name = "CGauge6", .left = 9, .top = 177, .width = 40, .height = 257},
+        {.name = "CGauge5", .left = 729, .top = 177, .width = 40, .height = 257},
+        {.name = "Panel1", .left = 0, .top = 443, .width = 779, .height = 21},
     };
     for (const Place& place : places) {
         const QWidget* widget = control(place.name);
@@ -55,11 +58,11 @@ TEST_F(MainWindowTest, ControlsStandWhereTheWindowWasDesigned) {
     const struct {
         const char* name;
         QPoint place;
-    } labels[] = {{"Label21", {148, 10}},
-                  {"Label6", {522, 10}},
-                  {"Label5", {148, 39}},
-                  {"Label7", {522, 39}},
-                  {"Label22", {286, 154}}};
+    } labels[] = {
+        {.name = "Label21", .place = {148, 10}},  {.name = "Label6", .place = {522, 10}},
+        {.name = "Label5", .place = {148, 39}},   {.name = "Label7", .place = {522, 39}},
+        {.name = "Label22", .place = {286, 154}},
+    };
     for (const auto& label : labels)
         EXPECT_EQ(control(label.name)->pos(), label.place) << label.name;
 }
@@ -69,10 +72,12 @@ TEST_F(MainWindowTest, CaptionsStandAtTheirPlaceOrMoveLeftToClearTheirNumber) {
         const char* caption;
         QPoint place;
         const char* number;
-    } captions[] = {{"Label20", {30, 10}, "Label21"},
-                    {"Label2", {394, 10}, "Label6"},
-                    {"Label4", {10, 39}, "Label5"},
-                    {"Label3", {437, 39}, "Label7"}};
+    } captions[] = {
+        {.caption = "Label20", .place = {30, 10}, .number = "Label21"},
+        {.caption = "Label2", .place = {394, 10}, .number = "Label6"},
+        {.caption = "Label4", .place = {10, 39}, .number = "Label5"},
+        {.caption = "Label3", .place = {437, 39}, .number = "Label7"},
+    };
     for (const auto& c : captions) {
         const QWidget* caption = control(c.caption);
         const int gapEnd = control(c.number)->x() - 4;
@@ -141,11 +146,19 @@ TEST_F(MainWindowTest, FingerLabelsStandInTheStripWithTheirCaptions) {
         int left, width;
         QColor background;
     } fingers[] = {
-        {"LMalicek", "Malíček", 4, 56, {213, 209, 212}},
-        {"LProstrednik", "Prostredník", 124, 82, {230, 212, 212}},
-        {"ObaPalce", "Palec jednej z rúk", 325, 127, {216, 204, 184}},
-        {"PPalec", "Palec", 454, 41, {176, 168, 216}},
-        {"PMalicek", "Malíček", 716, 57, {213, 209, 212}},
+        {.name = "LMalicek", .caption = "Malíček", .left = 4, .width = 56, .background = {213, 209, 212}},
+        {.name = "LProstrednik",
+         .caption = "Prostredník",
+         .left = 124,
+         .width = 82,
+         .background = {230, 212, 212}},
+        {.name = "ObaPalce",
+         .caption = "Palec jednej z rúk",
+         .left = 325,
+         .width = 127,
+         .background = {216, 204, 184}},
+        {.name = "PPalec", .caption = "Palec", .left = 454, .width = 41, .background = {176, 168, 216}},
+        {.name = "PMalicek", .caption = "Malíček", .left = 716, .width = 57, .background = {213, 209, 212}},
     };
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -214,14 +227,14 @@ TEST_F(MainWindowTest, MenuHasTheCommandsWithTheirShortcuts) {
         const char* caption;
         QKeySequence key;
     } items[] = {
-        {form.Znova1, "&Začať znova", QKeySequence(Qt::Key_F2)},
-        {form.Pauza1, "&Pauza", QKeySequence(Qt::Key_F3)},
-        {form.Nastavenie1, "&Nastavenie", QKeySequence(Qt::Key_F9)},
-        {form.Otvorisbor1, "&Otvoriť súbor", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {form.Vyhodnotenie1, "&Vyhodnotenie", QKeySequence(Qt::Key_F10)},
-        {form.Koniec1, "&Koniec", QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {form.Obsah1, "&Obsah", QKeySequence(Qt::Key_F1)},
-        {form.Oprograme1, "O programe", QKeySequence()},
+        {.action = form.Znova1, .caption = "&Začať znova", .key = QKeySequence(Qt::Key_F2)},
+        {.action = form.Pauza1, .caption = "&Pauza", .key = QKeySequence(Qt::Key_F3)},
+        {.action = form.Nastavenie1, .caption = "&Nastavenie", .key = QKeySequence(Qt::Key_F9)},
+        {.action = form.Otvorisbor1, .caption = "&Otvoriť súbor", .key = QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {.action = form.Vyhodnotenie1, .caption = "&Vyhodnotenie", .key = QKeySequence(Qt::Key_F10)},
+        {.action = form.Koniec1, .caption = "&Koniec", .key = QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {.action = form.Obsah1, .caption = "&Obsah", .key = QKeySequence(Qt::Key_F1)},
+        {.action = form.Oprograme1, .caption = "O programe", .key = QKeySequence()},
     };
     for (const auto& item : items) {
         EXPECT_EQ(item.action->text(), QString::fromUtf8(item.caption));
@@ -287,7 +300,7 @@ TEST_F(MainWindowTest, PaintShowsTheSettingsWindowUntilAnExerciseHasStarted) {
     form.setMarks(&marks);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE_WITH_TIMEOUT(shown > 0, true, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 2000));
 
     model.SetupDone = true;
     shown = 0;

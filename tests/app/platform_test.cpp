@@ -70,7 +70,7 @@ TEST(QtClock, TicksWhileRunning) {
     EXPECT_FALSE(clock.isRunning());
     clock.start();
     EXPECT_TRUE(clock.isRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
     clock.stop();
     const int stopped = ticks;
     QTest::qWait(50);

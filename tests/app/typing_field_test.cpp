@@ -192,22 +192,67 @@ TEST_P(DeadKeyTest, ComposesOneKeystrokeAfterTheDeadKeysOwnKeyDown) {
     EXPECT_EQ(field.typedLine(), std::string(c.pressed.begin(), c.pressed.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SlovakDeadKeys, DeadKeyTest,
-    ::testing::Values(
-        DeadKeyCase{"AcuteA", Qt::Key_Dead_Acute, Qt::Key_A, {}, QStringLiteral("a"), {0xE1}},
-        DeadKeyCase{"CaronC", Qt::Key_Dead_Caron, Qt::Key_C, {}, QStringLiteral("c"), {0xE8}},
-        DeadKeyCase{
-            "CaronShiftC", Qt::Key_Dead_Caron, Qt::Key_C, Qt::ShiftModifier, QStringLiteral("C"), {0xC8}},
-        DeadKeyCase{"CaronL", Qt::Key_Dead_Caron, Qt::Key_L, {}, QStringLiteral("l"), {0xBE}},
-        DeadKeyCase{
-            "AcuteShiftE", Qt::Key_Dead_Acute, Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E"), {0xC9}},
-        DeadKeyCase{"DiaeresisA", Qt::Key_Dead_Diaeresis, Qt::Key_A, {}, QStringLiteral("a"), {0xE4}},
-        DeadKeyCase{"CircumflexO", Qt::Key_Dead_Circumflex, Qt::Key_O, {}, QStringLiteral("o"), {0xF4}},
-        DeadKeyCase{
-            "AcuteSpaceIsTheAccent", Qt::Key_Dead_Acute, Qt::Key_Space, {}, QStringLiteral(" "), {0xB4}},
-        DeadKeyCase{"CaronXGivesBoth", Qt::Key_Dead_Caron, Qt::Key_X, {}, QStringLiteral("x"), {0xA1, 'x'}}),
-    [](const ::testing::TestParamInfo<DeadKeyCase>& row) { return std::string(row.param.name); });
+const DeadKeyCase deadKeyCases[] = {
+    {.name = "AcuteA",
+     .deadKey = Qt::Key_Dead_Acute,
+     .key = Qt::Key_A,
+     .modifiers = {},
+     .text = QStringLiteral("a"),
+     .pressed = {0xE1}},
+    {.name = "CaronC",
+     .deadKey = Qt::Key_Dead_Caron,
+     .key = Qt::Key_C,
+     .modifiers = {},
+     .text = QStringLiteral("c"),
+     .pressed = {0xE8}},
+    {.name = "CaronShiftC",
+     .deadKey = Qt::Key_Dead_Caron,
+     .key = Qt::Key_C,
+     .modifiers = Qt::ShiftModifier,
+     .text = QStringLiteral("C"),
+     .pressed = {0xC8}},
+    {.name = "CaronL",
+     .deadKey = Qt::Key_Dead_Caron,
+     .key = Qt::Key_L,
+     .modifiers = {},
+     .text = QStringLiteral("l"),
+     .pressed = {0xBE}},
+    {.name = "AcuteShiftE",
+     .deadKey = Qt::Key_Dead_Acute,
+     .key = Qt::Key_E,
+     .modifiers = Qt::ShiftModifier,
+     .text = QStringLiteral("E"),
+     .pressed = {0xC9}},
+    {.name = "DiaeresisA",
+     .deadKey = Qt::Key_Dead_Diaeresis,
+     .key = Qt::Key_A,
+     .modifiers = {},
+     .text = QStringLiteral("a"),
+     .pressed = {0xE4}},
+    {.name = "CircumflexO",
+     .deadKey = Qt::Key_Dead_Circumflex,
+     .key = Qt::Key_O,
+     .modifiers = {},
+     .text = QStringLiteral("o"),
+     .pressed = {0xF4}},
+    {.name = "AcuteSpaceIsTheAccent",
+     .deadKey = Qt::Key_Dead_Acute,
+     .key = Qt::Key_Space,
+     .modifiers = {},
+     .text = QStringLiteral(" "),
+     .pressed = {0xB4}},
+    {.name = "CaronXGivesBoth",
+     .deadKey = Qt::Key_Dead_Caron,
+     .key = Qt::Key_X,
+     .modifiers = {},
+     .text = QStringLiteral("x"),
+     .pressed = {0xA1, 'x'}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SlovakDeadKeys, DeadKeyTest, ::testing::ValuesIn(deadKeyCases),
+                         [](const ::testing::TestParamInfo<DeadKeyCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(TypingFieldTest, ShiftBetweenDeadKeyAndLetterKeepsTheDeadKey) {
     press(&field, Qt::Key_Dead_Caron);

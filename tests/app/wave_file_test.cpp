@@ -69,16 +69,18 @@ TEST_P(WaveFileRefusesTest, GivesNothing) {
     EXPECT_FALSE(parseWave(GetParam().bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WaveFileRefusesTest,
-    ::testing::Values(Refused{"empty", ""}, Refused{"not RIFF", "RIFX" + std::string(40, '\0')},
-                      Refused{"not WAVE", "RIFF" + le32(4) + "AVI "},
-                      Refused{"floating point", riff(format(3, 1, 44100, 32) + chunk("data", "abcd"))},
-                      Refused{"24 bits", riff(format(1, 1, 44100, 24) + chunk("data", "abcdef"))},
-                      Refused{"no channels", riff(format(1, 0, 44100, 16) + chunk("data", "ab"))},
-                      Refused{"data before format", riff(chunk("data", "ab") + format(1, 1, 44100, 16))},
-                      Refused{"no data", riff(format(1, 1, 44100, 16))},
-                      Refused{"format cut short",
-                              riff(chunk("fmt ", std::string("\x01\x00\x01\x00", 4), 16))}));
+const Refused refusedCases[] = {
+    {.what = "empty", .bytes = ""},
+    {.what = "not RIFF", .bytes = "RIFX" + std::string(40, '\0')},
+    {.what = "not WAVE", .bytes = "RIFF" + le32(4) + "AVI "},
+    {.what = "floating point", .bytes = riff(format(3, 1, 44100, 32) + chunk("data", "abcd"))},
+    {.what = "24 bits", .bytes = riff(format(1, 1, 44100, 24) + chunk("data", "abcdef"))},
+    {.what = "no channels", .bytes = riff(format(1, 0, 44100, 16) + chunk("data", "ab"))},
+    {.what = "data before format", .bytes = riff(chunk("data", "ab") + format(1, 1, 44100, 16))},
+    {.what = "no data", .bytes = riff(format(1, 1, 44100, 16))},
+    {.what = "format cut short", .bytes = riff(chunk("fmt ", std::string("\x01\x00\x01\x00", 4), 16))},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WaveFileRefusesTest, ::testing::ValuesIn(refusedCases));
 
 } // namespace

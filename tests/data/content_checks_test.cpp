@@ -9,16 +9,16 @@ TEST(ContentChecks, EncodingTable) {
         std::size_t problems;
     };
     const Case cases[] = {
-        {"CR LF lines", "ab\r\ncd\r\n", 0},
-        {"Slovak letters and the euro sign", "\xBE\x9A\xE8\x9D\x9E \x80\r\n", 0},
-        {"lone LF", "ab\ncd", 1},
-        {"lone CR", "ab\rcd", 1},
-        {"CR at the very end", "ab\r", 1},
-        {"LF CR is two broken ends", "ab\n\rcd", 2},
-        {"tab", "a\tb", 1},
-        {"NUL", std::string("a\0b", 3), 1},
-        {"DEL", "a\x7F", 1},
-        {"each undefined byte", "\x81\x83\x88\x90\x98", 5},
+        {.name = "CR LF lines", .bytes = "ab\r\ncd\r\n", .problems = 0},
+        {.name = "Slovak letters and the euro sign", .bytes = "\xBE\x9A\xE8\x9D\x9E \x80\r\n", .problems = 0},
+        {.name = "lone LF", .bytes = "ab\ncd", .problems = 1},
+        {.name = "lone CR", .bytes = "ab\rcd", .problems = 1},
+        {.name = "CR at the very end", .bytes = "ab\r", .problems = 1},
+        {.name = "LF CR is two broken ends", .bytes = "ab\n\rcd", .problems = 2},
+        {.name = "tab", .bytes = "a\tb", .problems = 1},
+        {.name = "NUL", .bytes = std::string("a\0b", 3), .problems = 1},
+        {.name = "DEL", .bytes = "a\x7F", .problems = 1},
+        {.name = "each undefined byte", .bytes = "\x81\x83\x88\x90\x98", .problems = 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(encodingProblems(c.bytes).size(), c.problems) << c.name;
@@ -31,15 +31,18 @@ TEST(ContentChecks, TypableTable) {
         std::size_t problems;
     };
     const Case cases[] = {
-        {"letters with both marks", "\xBC\x75\x64\x69\x61 \xC5\xE5 \xC0\xE0 \xCF\xEF \xD4\xF4 \xC4\xE4\r\n",
-         0},
-        {"punctuation and AltGr symbols", ".,;:?!-\"'()/%+=_\xA7\xB0 @\x80$#&[]{}\\|<>*", 0},
-        {"digits", "0123456789", 0},
-        {"typographic quotes", "\x84slovo\x93", 2},
-        {"German o umlaut and Czech r caron", "\xF6\xF8", 2},
-        {"en dash and ellipsis", "\x96\x85", 2},
-        {"caret (a dead key), tilde, backquote", "^~`", 3},
-        {"tab counts as untypable", "\t", 1},
+        {.name = "letters with both marks",
+         .bytes = "\xBC\x75\x64\x69\x61 \xC5\xE5 \xC0\xE0 \xCF\xEF \xD4\xF4 \xC4\xE4\r\n",
+         .problems = 0},
+        {.name = "punctuation and AltGr symbols",
+         .bytes = ".,;:?!-\"'()/%+=_\xA7\xB0 @\x80$#&[]{}\\|<>*",
+         .problems = 0},
+        {.name = "digits", .bytes = "0123456789", .problems = 0},
+        {.name = "typographic quotes", .bytes = "\x84slovo\x93", .problems = 2},
+        {.name = "German o umlaut and Czech r caron", .bytes = "\xF6\xF8", .problems = 2},
+        {.name = "en dash and ellipsis", .bytes = "\x96\x85", .problems = 2},
+        {.name = "caret (a dead key), tilde, backquote", .bytes = "^~`", .problems = 3},
+        {.name = "tab counts as untypable", .bytes = "\t", .problems = 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(untypableCharacters(c.bytes).size(), c.problems) << c.name;

@@ -34,13 +34,21 @@ TEST_P(MeanDelayText, SecondsWithoutTrailingZeros) {
     EXPECT_EQ(meanDelayText(GetParam().ms, GetParam().separator), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, MeanDelayText,
-                         ::testing::Values(DelayCase{347, '.', "0.347"}, DelayCase{1500, '.', "1.5"},
-                                           DelayCase{0, '.', "0"}, DelayCase{347, ',', "0,347"},
-                                           DelayCase{1500, ',', "1,5"}, DelayCase{2000, ',', "2"},
-                                           DelayCase{1050, '.', "1.05"}, DelayCase{1001, '.', "1.001"},
-                                           DelayCase{7, '.', "0.007"}, DelayCase{70, '.', "0.07"},
-                                           DelayCase{4294967295u, '.', "4294967.295"}));
+const DelayCase delayCases[] = {
+    {.ms = 347, .separator = '.', .text = "0.347"},
+    {.ms = 1500, .separator = '.', .text = "1.5"},
+    {.ms = 0, .separator = '.', .text = "0"},
+    {.ms = 347, .separator = ',', .text = "0,347"},
+    {.ms = 1500, .separator = ',', .text = "1,5"},
+    {.ms = 2000, .separator = ',', .text = "2"},
+    {.ms = 1050, .separator = '.', .text = "1.05"},
+    {.ms = 1001, .separator = '.', .text = "1.001"},
+    {.ms = 7, .separator = '.', .text = "0.007"},
+    {.ms = 70, .separator = '.', .text = "0.07"},
+    {.ms = 4294967295u, .separator = '.', .text = "4294967.295"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Delays, MeanDelayText, ::testing::ValuesIn(delayCases));
 
 TEST(CharRules, MeanDelayAgainstTheTargetSpeed) {
     const ExerciseModel at375 = withChar('a', 4, 0, 1500, 0);
@@ -84,13 +92,16 @@ TEST_P(CharShare, FaultyAndUnevenAtTwoPercent) {
     EXPECT_EQ(FillCharTable(s, CharFilter::Uneven, 2, 160, '.').size(), c.over ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, CharShare,
-                         ::testing::Values(ShareCase{"OneIn50", 1, 50, false, P::None},
-                                           ShareCase{"OneIn49", 1, 49, false, P::None},
-                                           ShareCase{"ThreeIn100", 3, 100, true, P::Red},
-                                           ShareCase{"None", 0, 100, false, P::Lime},
-                                           // 42949673 × 100 wraps to 4 in 32 bits, and 4 div 100 is 0
-                                           ShareCase{"ProductWraps", 42949673, 100, false, P::None}),
+const ShareCase shareCases[] = {
+    {.name = "OneIn50", .part = 1, .count = 50, .over = false, .paint = P::None},
+    {.name = "OneIn49", .part = 1, .count = 49, .over = false, .paint = P::None},
+    {.name = "ThreeIn100", .part = 3, .count = 100, .over = true, .paint = P::Red},
+    {.name = "None", .part = 0, .count = 100, .over = false, .paint = P::Lime},
+    // 42949673 × 100 wraps to 4 in 32 bits, and 4 div 100 is 0
+    {.name = "ProductWraps", .part = 42949673, .count = 100, .over = false, .paint = P::None},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shares, CharShare, ::testing::ValuesIn(shareCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharTable, RowsInCodeOrderWithTheSpaceNamed) {

@@ -1,6 +1,7 @@
 #include "evaluation/evaluation_window.h"
 #include "evaluation/statistics_files.h"
 #include "practice/cp1250.h"
+#include "support/controls.h"
 #include "support/fake_settings.h"
 #include "support/temp_folder.h"
 #include "ui/handler_guard.h"
@@ -62,8 +63,9 @@ private:
 };
 
 // The exercise "ab ac ab b" (ExerciseChars 10) typed to its end with the
-// time limit on: one wrong key "s" for "a", "b" twice slow and on average
-// 500 ms late, the last "b" left unfinished as the word in progress.
+// time limit on: one wrong key "s" for "a", "b" on average 500 ms late (slow)
+// but never over the limit, "c" quick on average but its one keystroke over
+// the limit (uneven), the last "b" left unfinished as the word in progress.
 void typeExercise(ExerciseModel& m) {
     m = ExerciseModel{};
     const std::string text = "ab ac ab b";
@@ -79,11 +81,11 @@ void typeExercise(ExerciseModel& m) {
             m.AddLetter(static_cast<char>(c));
     }
     const auto a = static_cast<unsigned char>('a');
-    const auto b = static_cast<unsigned char>('b');
+    const auto c = static_cast<unsigned char>('c');
     m.CharErrors[a] = 1;
     m.CharWrongKeys[a].append('s');
     m.WordList[0].errors = 1;
-    m.CharSlow[b] = 2;
+    m.CharSlow[c] = 1;
     m.WordList[0].slow = 1;
     m.WordList.back().slow = 1;
     m.ExerciseChars = 10;
@@ -119,11 +121,7 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    template <typename T> T* child(const char* name) {
-        T* widget = form->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    template <typename T> T* child(const char* name) { return requireChild<T>(*form, name); }
     QString text(const char* edit) { return child<QLineEdit>(edit)->text(); }
     QColor textColour(const char* edit) { return child<QLineEdit>(edit)->palette().color(QPalette::Text); }
     QString cell(const char* grid, int row, int column) {
@@ -169,9 +167,12 @@ TEST_F(EvaluationWindowTest, ShowingAfterTypedExerciseGivesVerdictAndFigures) {
         const char* text;
         QColor colour;
     } figures[] = {
-        {"Edit10", "160", Black}, {"Edit11", "150", Red}, {"Edit12", "2", Black}, {"Edit7", "2", Black},
-        {"Edit8", "10", Black},   {"Edit9", "1", Black},  {"Edit1", "50", Black}, {"Edit2", "4", Black},
-        {"Edit3", "2", Black},    {"Edit4", "100", Lime}, {"Edit5", "10", Black}, {"Edit6", "10", Black},
+        {.edit = "Edit10", .text = "160", .colour = Black}, {.edit = "Edit11", .text = "150", .colour = Red},
+        {.edit = "Edit12", .text = "2", .colour = Black},   {.edit = "Edit7", .text = "2", .colour = Black},
+        {.edit = "Edit8", .text = "10", .colour = Black},   {.edit = "Edit9", .text = "1", .colour = Black},
+        {.edit = "Edit1", .text = "50", .colour = Black},   {.edit = "Edit2", .text = "4", .colour = Black},
+        {.edit = "Edit3", .text = "2", .colour = Black},    {.edit = "Edit4", .text = "100", .colour = Lime},
+        {.edit = "Edit5", .text = "10", .colour = Black},   {.edit = "Edit6", .text = "10", .colour = Black},
     };
     for (const auto& f : figures) {
         EXPECT_EQ(text(f.edit), f.text) << f.edit;
@@ -194,22 +195,22 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         const char* name;
         const char* text;
     } controls[] = {
-        {"Button1", "OK"},
-        {"Button2", "Vynuluj"},
-        {"Button3", "Precvičiť problémové písmená"},
-        {"Button4", "Precvičiť problémové slová"},
-        {"Button6", "Vynuluj"},
-        {"RadioButton1", "Toto cvičenie"},
-        {"RadioButton2", "Celkové hodnotenie"},
-        {"RadioButton3", "Toto cvičenie"},
-        {"RadioButton4", "Celkové hodnotenie"},
-        {"RadioButton5", "Všetky znaky"},
-        {"RadioButton6", "Chybné znaky"},
-        {"RadioButton7", "Pomalé znaky"},
-        {"RadioButton8", "Nerovnomerné znaky"},
-        {"RadioButton9", "Všetky slová"},
-        {"RadioButton11", "Slová s chybami"},
-        {"RadioButton12", "Nerovnomerné slová"},
+        {.name = "Button1", .text = "OK"},
+        {.name = "Button2", .text = "Vynuluj"},
+        {.name = "Button3", .text = "Precvičiť problémové písmená"},
+        {.name = "Button4", .text = "Precvičiť problémové slová"},
+        {.name = "Button6", .text = "Vynuluj"},
+        {.name = "RadioButton1", .text = "Toto cvičenie"},
+        {.name = "RadioButton2", .text = "Celkové hodnotenie"},
+        {.name = "RadioButton3", .text = "Toto cvičenie"},
+        {.name = "RadioButton4", .text = "Celkové hodnotenie"},
+        {.name = "RadioButton5", .text = "Všetky znaky"},
+        {.name = "RadioButton6", .text = "Chybné znaky"},
+        {.name = "RadioButton7", .text = "Pomalé znaky"},
+        {.name = "RadioButton8", .text = "Nerovnomerné znaky"},
+        {.name = "RadioButton9", .text = "Všetky slová"},
+        {.name = "RadioButton11", .text = "Slová s chybami"},
+        {.name = "RadioButton12", .text = "Nerovnomerné slová"},
     };
     for (const auto& c : controls)
         EXPECT_EQ(child<QAbstractButton>(c.name)->text(), QString::fromUtf8(c.text)) << c.name;
@@ -219,14 +220,18 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         const char* caption;
         const char* labels[3][2];
     } groups[] = {
-        {"GroupBox1", " Údery ", {{"Edit10", "Limit:"}, {"Edit11", "Teraz:"}, {"Edit12", "Zmeškaných:"}}},
-        {"GroupBox2", " Chybovosť ", {{"Edit7", "Limit:"}, {"Edit8", "Teraz:"}, {"Edit9", "Počet chýb:"}}},
-        {"GroupBox3",
-         " Časové údaje ",
-         {{"Edit1", "Zostávajúci čas:"}, {"Edit2", "Celkovo:"}, {"Edit3", "Teraz:"}}},
-        {"GroupBox4",
-         " Písmená ",
-         {{"Edit4", "Opísané písmená:"}, {"Edit5", "Celkovo:"}, {"Edit6", "Teraz:"}}},
+        {.group = "GroupBox1",
+         .caption = " Údery ",
+         .labels = {{"Edit10", "Limit:"}, {"Edit11", "Teraz:"}, {"Edit12", "Zmeškaných:"}}},
+        {.group = "GroupBox2",
+         .caption = " Chybovosť ",
+         .labels = {{"Edit7", "Limit:"}, {"Edit8", "Teraz:"}, {"Edit9", "Počet chýb:"}}},
+        {.group = "GroupBox3",
+         .caption = " Časové údaje ",
+         .labels = {{"Edit1", "Zostávajúci čas:"}, {"Edit2", "Celkovo:"}, {"Edit3", "Teraz:"}}},
+        {.group = "GroupBox4",
+         .caption = " Písmená ",
+         .labels = {{"Edit4", "Opísané písmená:"}, {"Edit5", "Celkovo:"}, {"Edit6", "Teraz:"}}},
     };
     for (const auto& g : groups) {
         auto* box = child<QGroupBox>(g.group);
@@ -266,8 +271,8 @@ TEST_F(EvaluationWindowTest, TablesListTheExerciseAfterTheShowing) {
     const char* rows[4][6] = {
         {"Medzera", "", "0", "0.1", "0", "3"},
         {"a", "s", "1", "0.3", "0", "3"},
-        {"b", "", "0", "0.5", "2", "3"},
-        {"c", "", "0", "0.2", "0", "1"},
+        {"b", "", "0", "0.5", "0", "3"},
+        {"c", "", "0", "0.2", "1", "1"},
     };
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 6; ++c)
@@ -289,7 +294,10 @@ TEST_F(EvaluationWindowTest, TablesKeepColumnsFontAndResizing) {
     const struct {
         const char* grid;
         std::vector<int> widths;
-    } tables[] = {{"StringGrid1", {58, 162, 65, 68, 81, 56}}, {"StringGrid2", {187, 72, 67, 67, 99}}};
+    } tables[] = {
+        {.grid = "StringGrid1", .widths = {58, 162, 65, 68, 81, 56}},
+        {.grid = "StringGrid2", .widths = {187, 72, 67, 67, 99}},
+    };
     for (const auto& t : tables) {
         QTableView* view = child<QTableView>(t.grid);
         QHeaderView* header = view->horizontalHeader();
@@ -348,10 +356,12 @@ TEST_F(EvaluationWindowTest, FiltersNarrowTheTables) {
     const struct {
         const char* radio;
         QStringList keys;
-    } charFilters[] = {{"RadioButton6", {"a"}},
-                       {"RadioButton7", {"b"}},
-                       {"RadioButton8", {"b"}},
-                       {"RadioButton5", {"Medzera", "a", "b", "c"}}};
+    } charFilters[] = {
+        {.radio = "RadioButton6", .keys = {"a"}},
+        {.radio = "RadioButton7", .keys = {"b"}},
+        {.radio = "RadioButton8", .keys = {"c"}},
+        {.radio = "RadioButton5", .keys = {"Medzera", "a", "b", "c"}},
+    };
     for (const auto& f : charFilters) {
         child<QRadioButton>(f.radio)->click();
         QStringList keys;
@@ -364,7 +374,10 @@ TEST_F(EvaluationWindowTest, FiltersNarrowTheTables) {
         const char* radio;
         QStringList words;
     } wordFilters[] = {
-        {"RadioButton11", {"ab "}}, {"RadioButton12", {"ab "}}, {"RadioButton9", {"ab ", "ac "}}};
+        {.radio = "RadioButton11", .words = {"ab "}},
+        {.radio = "RadioButton12", .words = {"ab "}},
+        {.radio = "RadioButton9", .words = {"ab ", "ac "}},
+    };
     for (const auto& f : wordFilters) {
         child<QRadioButton>(f.radio)->click();
         QStringList words;
@@ -387,12 +400,15 @@ TEST_F(EvaluationWindowTest, DelegatePaintsRedAndLimeCells) {
     view->clearSelection();
     view->setCurrentIndex({});
     const QImage image = view->grab().toImage();
-    // Rows: space, a, b, c. "a" has 1 error in 3, "b" 500 ms late and 2 slow in 3.
+    // Rows: space, a, b, c. "a" has 1 error in 3, "b" is 500 ms late, "c" 1 over the limit in 1.
     const struct {
         int row, column;
         QColor colour;
     } cells[] = {
-        {1, 2, Red}, {3, 2, Lime}, {2, 3, Red}, {1, 3, Lime}, {2, 4, Red}, {1, 4, Lime},
+        {.row = 1, .column = 2, .colour = Red},  {.row = 3, .column = 2, .colour = Lime},
+        {.row = 2, .column = 3, .colour = Red},  {.row = 1, .column = 3, .colour = Lime},
+        {.row = 3, .column = 4, .colour = Red},  {.row = 1, .column = 4, .colour = Lime},
+        {.row = 2, .column = 4, .colour = Lime},
     };
     for (const auto& c : cells)
         EXPECT_EQ(pixelIn(view, image, c.row, c.column), c.colour) << c.row << "," << c.column;
@@ -437,8 +453,10 @@ TEST_F(EvaluationWindowTest, ResetButtonsShowOnlyInTheOverallView) {
     const struct {
         int page;
         const char *thisExercise, *overall, *reset;
-    } pages[] = {{2, "RadioButton1", "RadioButton2", "Button2"},
-                 {3, "RadioButton3", "RadioButton4", "Button6"}};
+    } pages[] = {
+        {.page = 2, .thisExercise = "RadioButton1", .overall = "RadioButton2", .reset = "Button2"},
+        {.page = 3, .thisExercise = "RadioButton3", .overall = "RadioButton4", .reset = "Button6"},
+    };
     for (const auto& p : pages) {
         showPage(p.page);
         EXPECT_FALSE(child<QPushButton>(p.reset)->isVisible()) << p.reset;

@@ -150,13 +150,17 @@ TEST_F(HistoryTest, BestIsTheFastestDoneResultThenFewestErrorsThenEarliest) {
         std::optional<int> bestIndex;
     };
     const std::vector<Case> cases = {
-        {"none done", {result(Noon, "a", 300, 0, false)}, std::nullopt},
-        {"fastest done",
-         {result(Noon, "a", 300, 0, false), result(Noon + 1, "a", 150, 0, true),
-          result(Noon + 2, "a", 160, 4, true)},
-         2},
-        {"fewer errors", {result(Noon, "a", 160, 3, true), result(Noon + 1, "a", 160, 1, true)}, 1},
-        {"earliest", {result(Noon, "a", 160, 1, true), result(Noon + 1, "a", 160, 1, true)}, 0},
+        {.name = "none done", .results = {result(Noon, "a", 300, 0, false)}, .bestIndex = std::nullopt},
+        {.name = "fastest done",
+         .results = {result(Noon, "a", 300, 0, false), result(Noon + 1, "a", 150, 0, true),
+                     result(Noon + 2, "a", 160, 4, true)},
+         .bestIndex = 2},
+        {.name = "fewer errors",
+         .results = {result(Noon, "a", 160, 3, true), result(Noon + 1, "a", 160, 1, true)},
+         .bestIndex = 1},
+        {.name = "earliest",
+         .results = {result(Noon, "a", 160, 1, true), result(Noon + 1, "a", 160, 1, true)},
+         .bestIndex = 0},
     };
     for (const Case& c : cases) {
         ExerciseFolder scratch;

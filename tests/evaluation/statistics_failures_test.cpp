@@ -180,23 +180,36 @@ TEST_P(DamagedStatisticsFile, IsKeptAsACopyBeforeTheSaveReplacesIt) {
     EXPECT_FALSE(fs::exists(file.string() + ".poškodený2")) << "a second save copies nothing more";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedStatisticsFile,
-    ::testing::Values(
-        DamagedCase{"CharactersCut", true, std::string(272 * 3 + 17, '\x01'), {}},
-        DamagedCase{"CharactersTooLong", true, std::string(CharactersFileSize + 5, '\0'), {}},
-        DamagedCase{"WordsCountBelowTheRecords",
-                    false,
-                    le32(1) + wordRecord("ab ", 1) + wordRecord("cd ", 2),
-                    {"ab "}},
-        DamagedCase{"WordsCountAboveTheRecords", false, le32(9) + wordRecord("ab ", 1), {"ab "}},
-        DamagedCase{"WordsNegativeCount", false, le32(0xFFFFFFFF) + wordRecord("ab ", 1), {"ab "}},
-        DamagedCase{"WordsLastRecordCut",
-                    false,
-                    le32(2) + wordRecord("ab ", 1) + wordRecord("cd ", 2).substr(0, 30),
-                    {"ab "}},
-        DamagedCase{"WordsCountCut", false, std::string("\x01\x00", 2), {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+const DamagedCase damagedCases[] = {
+    {.name = "CharactersCut",
+     .charactersFile = true,
+     .bytes = std::string(272 * 3 + 17, '\x01'),
+     .keptWords = {}},
+    {.name = "CharactersTooLong",
+     .charactersFile = true,
+     .bytes = std::string(CharactersFileSize + 5, '\0'),
+     .keptWords = {}},
+    {.name = "WordsCountBelowTheRecords",
+     .charactersFile = false,
+     .bytes = le32(1) + wordRecord("ab ", 1) + wordRecord("cd ", 2),
+     .keptWords = {"ab "}},
+    {.name = "WordsCountAboveTheRecords",
+     .charactersFile = false,
+     .bytes = le32(9) + wordRecord("ab ", 1),
+     .keptWords = {"ab "}},
+    {.name = "WordsNegativeCount",
+     .charactersFile = false,
+     .bytes = le32(0xFFFFFFFF) + wordRecord("ab ", 1),
+     .keptWords = {"ab "}},
+    {.name = "WordsLastRecordCut",
+     .charactersFile = false,
+     .bytes = le32(2) + wordRecord("ab ", 1) + wordRecord("cd ", 2).substr(0, 30),
+     .keptWords = {"ab "}},
+    {.name = "WordsCountCut", .charactersFile = false, .bytes = std::string("\x01\x00", 2), .keptWords = {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedStatisticsFile, ::testing::ValuesIn(damagedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {
     ExerciseFolder dir;
@@ -239,9 +252,9 @@ TEST(StatisticsFailures, AFailedSaveAtClosingIsTriedAgainWhileTheUserSaysYes) {
         bool saved;
     };
     const Case cases[] = {
-        {"one retry saves", 1, {true}, true},
-        {"two failed tries, then saved", 3, {true, true}, true},
-        {"the user gives up", 2, {false}, false},
+        {.name = "one retry saves", .failingRenames = 1, .answers = {true}, .saved = true},
+        {.name = "two failed tries, then saved", .failingRenames = 3, .answers = {true, true}, .saved = true},
+        {.name = "the user gives up", .failingRenames = 2, .answers = {false}, .saved = false},
     };
     for (const Case& c : cases) {
         ExerciseFolder dir;

@@ -113,19 +113,22 @@ TEST_P(DamagedWordsFile, LoadsTheCompleteRecordsItHolds) {
 const std::string ab = wordRecord("ab ", 1, 2, 0, 0);
 const std::string cd = wordRecord("cd ", 1, 2, 0, 0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedWordsFile,
-    ::testing::Values(DamagedWords{"Empty", "", {}}, DamagedWords{"CountCut", std::string("\x02\x00", 2), {}},
-                      DamagedWords{"CountOnly", le32(3), {}},
-                      DamagedWords{"ShorterThanCount", le32(3) + ab + cd + cd.substr(0, 100), {"ab ", "cd "}},
-                      DamagedWords{"HugeCount", le32(0x7FFFFFFF) + ab, {"ab "}},
-                      DamagedWords{"NegativeCount", le32(0xFFFFFFFE) + ab + cd + "xx", {"ab ", "cd "}},
-                      DamagedWords{"SmallerCountThanRecords", le32(1) + ab + cd, {"ab "}},
-                      DamagedWords{"ZeroCount", le32(0) + ab, {}},
-                      DamagedWords{"FullLengthWord",
-                                   le32(1) + wordRecord(std::string(255, 'z'), 1, 255, 0, 0),
-                                   {std::string(255, 'z')}}),
-    [](const auto& row) { return std::string(row.param.name); });
+const DamagedWords damagedWordsCases[] = {
+    {.name = "Empty", .bytes = "", .expected = {}},
+    {.name = "CountCut", .bytes = std::string("\x02\x00", 2), .expected = {}},
+    {.name = "CountOnly", .bytes = le32(3), .expected = {}},
+    {.name = "ShorterThanCount", .bytes = le32(3) + ab + cd + cd.substr(0, 100), .expected = {"ab ", "cd "}},
+    {.name = "HugeCount", .bytes = le32(0x7FFFFFFF) + ab, .expected = {"ab "}},
+    {.name = "NegativeCount", .bytes = le32(0xFFFFFFFE) + ab + cd + "xx", .expected = {"ab ", "cd "}},
+    {.name = "SmallerCountThanRecords", .bytes = le32(1) + ab + cd, .expected = {"ab "}},
+    {.name = "ZeroCount", .bytes = le32(0) + ab, .expected = {}},
+    {.name = "FullLengthWord",
+     .bytes = le32(1) + wordRecord(std::string(255, 'z'), 1, 255, 0, 0),
+     .expected = {std::string(255, 'z')}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedWordsFile, ::testing::ValuesIn(damagedWordsCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CharactersFile, ShortFileGivesItsCompleteRecordsAndClearsTheRest) {
     ExerciseFolder dir;

@@ -138,12 +138,12 @@ TEST_F(Kept, TheMessageFollowsTheCause) {
         const char* advice;
     };
     const Case cases[] = {
-        {ENOSPC, "disk je plný. Uvoľnite na ňom miesto"},
-        {EDQUOT, "disk je plný."},
-        {EACCES, "program nemá právo zapisovať"},
-        {EROFS, "súbor alebo disk je len na čítanie"},
-        {EFBIG, "súbor by bol väčší, ako systém programu dovoľuje zapísať"},
-        {EIO, "zápis zlyhal. Skontrolujte disk"},
+        {.error = ENOSPC, .advice = "disk je plný. Uvoľnite na ňom miesto"},
+        {.error = EDQUOT, .advice = "disk je plný."},
+        {.error = EACCES, .advice = "program nemá právo zapisovať"},
+        {.error = EROFS, .advice = "súbor alebo disk je len na čítanie"},
+        {.error = EFBIG, .advice = "súbor by bol väčší, ako systém programu dovoľuje zapísať"},
+        {.error = EIO, .advice = "zápis zlyhal. Skontrolujte disk"},
     };
     const std::string before = readBytes(chars);
     for (const Case& c : cases) {

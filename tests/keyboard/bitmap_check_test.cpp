@@ -46,11 +46,23 @@ TEST(BitmapCheck, HeadersThatAgreeWithTheData) {
         std::uint64_t pixelBytes;
     };
     const Case cases[] = {
-        {"24 bits, rows padded", bitmap(3, 2, 24), 3, 2, 24},
-        {"the keyboards' size", bitmap(680, 250, 24), 680, 250, 510000},
-        {"two colours, like the logo", bitmap(120, 117, 1, 2), 120, 117, 16 * 117},
-        {"top-down rows", bitmap(4, -3, 32), 4, 3, 48},
-        {"256 colours", bitmap(5, 5, 8), 5, 5, 40},
+        {.name = "24 bits, rows padded",
+         .bytes = bitmap(3, 2, 24),
+         .width = 3,
+         .height = 2,
+         .pixelBytes = 24},
+        {.name = "the keyboards' size",
+         .bytes = bitmap(680, 250, 24),
+         .width = 680,
+         .height = 250,
+         .pixelBytes = 510000},
+        {.name = "two colours, like the logo",
+         .bytes = bitmap(120, 117, 1, 2),
+         .width = 120,
+         .height = 117,
+         .pixelBytes = 16 * 117},
+        {.name = "top-down rows", .bytes = bitmap(4, -3, 32), .width = 4, .height = 3, .pixelBytes = 48},
+        {.name = "256 colours", .bytes = bitmap(5, 5, 8), .width = 5, .height = 5, .pixelBytes = 40},
     };
     for (const Case& c : cases) {
         const auto layout = checkBitmap(c.bytes);

@@ -76,11 +76,12 @@ TEST(LoadKeyTable, LineBreaks) {
         std::string file;
     };
     const Case cases[] = {
-        {"CR LF", "1 2 LM\r\n3 4 PM\r\n5 6 OP\r\nq 000 7 8 LM\r\n"},
-        {"LF", "1 2 LM\n3 4 PM\n5 6 OP\nq 000 7 8 LM\n"},
-        {"CR", "1 2 LM\r3 4 PM\r5 6 OP\rq 000 7 8 LM\r"},
-        {"no final break", "1 2 LM\r\n3 4 PM\n5 6 OP\rq 000 7 8 LM"},
-        {"NUL ends the text", std::string("1 2 LM\r\n3 4 PM\r\n5 6 OP\r\nq 000 7 8 LM\r\n\0garbage\r\n", 46)},
+        {.name = "CR LF", .file = "1 2 LM\r\n3 4 PM\r\n5 6 OP\r\nq 000 7 8 LM\r\n"},
+        {.name = "LF", .file = "1 2 LM\n3 4 PM\n5 6 OP\nq 000 7 8 LM\n"},
+        {.name = "CR", .file = "1 2 LM\r3 4 PM\r5 6 OP\rq 000 7 8 LM\r"},
+        {.name = "no final break", .file = "1 2 LM\r\n3 4 PM\n5 6 OP\rq 000 7 8 LM"},
+        {.name = "NUL ends the text",
+         .file = std::string("1 2 LM\r\n3 4 PM\r\n5 6 OP\r\nq 000 7 8 LM\r\n\0garbage\r\n", 46)},
     };
     for (const Case& c : cases) {
         KeyTable t{};

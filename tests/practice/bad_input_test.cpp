@@ -36,12 +36,12 @@ TEST_F(BadInput, OddFilesCanBeTypedToTheEnd) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"random bytes", randomBytes(20000, 1)},
-        {"random bytes after a NUL", "ab " + std::string(1, '\0') + randomBytes(500, 2)},
-        {"lone CRs", "a\rb\r\r\rc d\r"},
-        {"high bytes", "\x8a\x9a\xe1\xe4 \xff\x80 \xa0\xa0\xa0"},
-        {"100 kB word", std::string(100000, '\xe9') + " end"},
-        {"only line breaks", "\r\n\n\r\n"},
+        {.name = "random bytes", .bytes = randomBytes(20000, 1)},
+        {.name = "random bytes after a NUL", .bytes = "ab " + std::string(1, '\0') + randomBytes(500, 2)},
+        {.name = "lone CRs", .bytes = "a\rb\r\r\rc d\r"},
+        {.name = "high bytes", .bytes = "\x8a\x9a\xe1\xe4 \xff\x80 \xa0\xa0\xa0"},
+        {.name = "100 kB word", .bytes = std::string(100000, '\xe9') + " end"},
+        {.name = "only line breaks", .bytes = "\r\n\n\r\n"},
     };
     settings.errorLimit = false;
     settings.keySound = true;

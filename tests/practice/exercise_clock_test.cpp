@@ -78,10 +78,10 @@ TEST_F(ExerciseClock, SpeedIsTakenOverMinutesHeldInSinglePrecision) {
     };
     // One sixtieth of a minute in single precision lies just above it.
     const Case cases[] = {
-        {3, 160, 179, 179, colours::Lime},
-        {2, 160, 119, 119, colours::Red},
-        {6, 400, 359, 300, colours::Red},
-        {6, 359, 359, 300, colours::Lime},
+        {.keystrokes = 3, .target = 160, .speed = 179, .gauge = 179, .colour = colours::Lime},
+        {.keystrokes = 2, .target = 160, .speed = 119, .gauge = 119, .colour = colours::Red},
+        {.keystrokes = 6, .target = 400, .speed = 359, .gauge = 300, .colour = colours::Red},
+        {.keystrokes = 6, .target = 359, .speed = 359, .gauge = 300, .colour = colours::Lime},
     };
     for (const Case& c : cases) {
         settings.strokesPerMinute = c.target;
@@ -100,10 +100,13 @@ TEST_F(ExerciseClock, RemainingTimeColoursAtS100) {
         int remaining;
         Rgb colour;
     };
-    const Step steps[] = {{99, colours::Lime},   {76, colours::Lime},   {75, colours::Green},
-                          {51, colours::Green},  {50, colours::Olive},  {26, colours::Olive},
-                          {25, colours::Yellow}, {11, colours::Yellow}, {10, colours::Red},
-                          {0, colours::Red}};
+    const Step steps[] = {
+        {.remaining = 99, .colour = colours::Lime},   {.remaining = 76, .colour = colours::Lime},
+        {.remaining = 75, .colour = colours::Green},  {.remaining = 51, .colour = colours::Green},
+        {.remaining = 50, .colour = colours::Olive},  {.remaining = 26, .colour = colours::Olive},
+        {.remaining = 25, .colour = colours::Yellow}, {.remaining = 11, .colour = colours::Yellow},
+        {.remaining = 10, .colour = colours::Red},    {.remaining = 0, .colour = colours::Red},
+    };
     for (const Step& s : steps) {
         seconds(model.RemainingSeconds - s.remaining);
         ASSERT_EQ(model.RemainingSeconds, s.remaining);

@@ -105,7 +105,12 @@ TEST_F(Keystrokes, SlowTestIsTwiceTheDelayAboveTheScale) {
         bool slow;
         int gauge;
     };
-    const Case cases[] = {{0, false, 800}, {400, false, 400}, {410, true, 390}, {1000, true, 0}};
+    const Case cases[] = {
+        {.delay = 0, .slow = false, .gauge = 800},
+        {.delay = 400, .slow = false, .gauge = 400},
+        {.delay = 410, .slow = true, .gauge = 390},
+        {.delay = 1000, .slow = true, .gauge = 0},
+    };
     for (const Case& c : cases) {
         arm(lines({"abc"}), 600, 10, 800);
         type("a");
@@ -151,9 +156,9 @@ TEST_F(Keystrokes, ErrorLimitColoursTheGaugeAndEndsTheExercise) {
         std::vector<Rgb> colours; // after each error; the last error ends the exercise
     };
     const Case cases[] = {
-        {1, {colours::Lime}},
-        {2, {colours::Red, colours::Red}},
-        {4, {colours::Lime, colours::Yellow, colours::Red, colours::Red}},
+        {.limit = 1, .colours = {colours::Lime}},
+        {.limit = 2, .colours = {colours::Red, colours::Red}},
+        {.limit = 4, .colours = {colours::Lime, colours::Yellow, colours::Red, colours::Red}},
     };
     for (const Case& c : cases) {
         settings.errorLimit = true;
@@ -370,7 +375,12 @@ TEST_F(Keystrokes, ShiftAloneStartsTheClocksSilently) {
         std::uint16_t key;
         bool sounds;
     };
-    const Case cases[] = {{16, false}, {17, false}, {18, false}, {65, true}};
+    const Case cases[] = {
+        {.key = 16, .sounds = false},
+        {.key = 17, .sounds = false},
+        {.key = 18, .sounds = false},
+        {.key = 65, .sounds = true},
+    };
     for (const Case& c : cases) {
         settings.keySound = true;
         settings.timeLimit = true;

@@ -107,7 +107,11 @@ TEST(GaugeTest, PercentageTruncates) {
     struct Case {
         int max, progress, percent;
     };
-    const Case cases[] = {{800, 400, 50}, {800, 399, 49}, {3, 2, 66}, {300, 300, 100}, {825, 0, 0}};
+    const Case cases[] = {
+        {.max = 800, .progress = 400, .percent = 50}, {.max = 800, .progress = 399, .percent = 49},
+        {.max = 3, .progress = 2, .percent = 66},     {.max = 300, .progress = 300, .percent = 100},
+        {.max = 825, .progress = 0, .percent = 0},
+    };
     for (const Case& c : cases) {
         Gauge g;
         g.setMaxValue(c.max);

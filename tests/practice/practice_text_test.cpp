@@ -23,17 +23,21 @@ TEST(PracticeLines, Table) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"empty file", "", {}},
-        {"one line", "abc", {"abc"}},
-        {"final CR LF adds no line", "abc\r\n", {"abc"}},
-        {"CR LF, LF and CR all end a line", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
-        {"empty paragraph is an empty line", "a\r\n\r\nb", {"a", "", "b"}},
-        {"trailing empty lines stay", "a\r\n\r\n\r\n", {"a", "", ""}},
-        {"NUL ends the text", std::string("ab\0cd", 5), {"ab"}},
-        {"twenty four-letter words", repeat("abcd ", 20), {repeat("abcd ", 14), repeat("abcd ", 6)}},
-        {"80 characters without a space", std::string(80, 'x'), {std::string(70, 'x'), std::string(10, 'x')}},
-        {"spaces stay at the end of a line", "ab  cd", {"ab  cd"}},
-        {"exactly 70", std::string(70, 'y'), {std::string(70, 'y')}},
+        {.name = "empty file", .file = "", .lines = {}},
+        {.name = "one line", .file = "abc", .lines = {"abc"}},
+        {.name = "final CR LF adds no line", .file = "abc\r\n", .lines = {"abc"}},
+        {.name = "CR LF, LF and CR all end a line", .file = "a\r\nb\nc\rd", .lines = {"a", "b", "c", "d"}},
+        {.name = "empty paragraph is an empty line", .file = "a\r\n\r\nb", .lines = {"a", "", "b"}},
+        {.name = "trailing empty lines stay", .file = "a\r\n\r\n\r\n", .lines = {"a", "", ""}},
+        {.name = "NUL ends the text", .file = std::string("ab\0cd", 5), .lines = {"ab"}},
+        {.name = "twenty four-letter words",
+         .file = repeat("abcd ", 20),
+         .lines = {repeat("abcd ", 14), repeat("abcd ", 6)}},
+        {.name = "80 characters without a space",
+         .file = std::string(80, 'x'),
+         .lines = {std::string(70, 'x'), std::string(10, 'x')}},
+        {.name = "spaces stay at the end of a line", .file = "ab  cd", .lines = {"ab  cd"}},
+        {.name = "exactly 70", .file = std::string(70, 'y'), .lines = {std::string(70, 'y')}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(splitPracticeLines(c.file), c.lines) << c.name;
@@ -88,13 +92,17 @@ TEST(PracticeLines, SpaceAfterAWordEndingAtTheWidthStaysOnItsLine) {
     const std::string word70(70, 'a');
     const Case cases[] = {
         // "... Najprv" ends at column 70: it begins the next line with its space.
-        {"word ends at column 70",
-         std::string(63, 'x') + " Najprv čistí",
-         {std::string(63, 'x') + " ", "Najprv čistí"}},
-        {"word ends at column 69", word69 + " b", {word69 + " ", "b"}},
-        {"last word ends at column 70", std::string(63, 'x') + " Najprv", {std::string(63, 'x') + " Najprv"}},
-        {"further spaces at the break are dropped", word69 + "    b", {word69 + " ", "b"}},
-        {"a word filling the whole line", word70 + " b", {word70, "b"}},
+        {.name = "word ends at column 70",
+         .paragraph = std::string(63, 'x') + " Najprv čistí",
+         .lines = {std::string(63, 'x') + " ", "Najprv čistí"}},
+        {.name = "word ends at column 69", .paragraph = word69 + " b", .lines = {word69 + " ", "b"}},
+        {.name = "last word ends at column 70",
+         .paragraph = std::string(63, 'x') + " Najprv",
+         .lines = {std::string(63, 'x') + " Najprv"}},
+        {.name = "further spaces at the break are dropped",
+         .paragraph = word69 + "    b",
+         .lines = {word69 + " ", "b"}},
+        {.name = "a word filling the whole line", .paragraph = word70 + " b", .lines = {word70, "b"}},
     };
     for (const Case& c : cases) {
         const auto lines = splitPracticeLines(c.paragraph);
@@ -163,33 +171,41 @@ TEST(ExerciseFile, Utf8IsConvertedAndWindows1250StaysAsItIs) {
         std::string missing;
     };
     const Case cases[] = {
-        {"Windows-1250 with Slovak letters",
-         "\xC8"
-         "ak\xE1 \x9D"
-         "a \xFA\xBE",
-         "\xC8"
-         "ak\xE1 \x9D"
-         "a \xFA\xBE",
-         ""},
-        {"plain ASCII", "abc def\r\n", "abc def\r\n", ""},
-        {"UTF-8 Slovak letters", "Čaká ťa úľ",
-         "\xC8"
-         "ak\xE1 \x9D"
-         "a \xFA\xBE",
-         ""},
-        {"UTF-8 byte order mark dropped",
-         "\xEF\xBB\xBF"
-         "ďalej",
-         "\xEF"
-         "alej",
-         ""},
-        {"quotes and dashes the code page has", "„Áno“ – …",
-         "\x84\xC1"
-         "no\x93 \x96 \x85",
-         ""},
-        {"characters it lacks, each named once", "a😀b😀cЖ", "a?b?c?", "😀Ж"},
-        {"broken UTF-8 is Windows-1250", "\xC3\xA1 \xC3", "\xC3\xA1 \xC3", ""},
-        {"overlong form is not UTF-8", "\xC0\xAF", "\xC0\xAF", ""},
+        {.name = "Windows-1250 with Slovak letters",
+         .file = "\xC8"
+                 "ak\xE1 \x9D"
+                 "a \xFA\xBE",
+         .bytes = "\xC8"
+                  "ak\xE1 \x9D"
+                  "a \xFA\xBE",
+         .missing = ""},
+        {.name = "plain ASCII", .file = "abc def\r\n", .bytes = "abc def\r\n", .missing = ""},
+        {.name = "UTF-8 Slovak letters",
+         .file = "Čaká ťa úľ",
+         .bytes = "\xC8"
+                  "ak\xE1 \x9D"
+                  "a \xFA\xBE",
+         .missing = ""},
+        {.name = "UTF-8 byte order mark dropped",
+         .file = "\xEF\xBB\xBF"
+                 "ďalej",
+         .bytes = "\xEF"
+                  "alej",
+         .missing = ""},
+        {.name = "quotes and dashes the code page has",
+         .file = "„Áno“ – …",
+         .bytes = "\x84\xC1"
+                  "no\x93 \x96 \x85",
+         .missing = ""},
+        {.name = "characters it lacks, each named once",
+         .file = "a😀b😀cЖ",
+         .bytes = "a?b?c?",
+         .missing = "😀Ж"},
+        {.name = "broken UTF-8 is Windows-1250",
+         .file = "\xC3\xA1 \xC3",
+         .bytes = "\xC3\xA1 \xC3",
+         .missing = ""},
+        {.name = "overlong form is not UTF-8", .file = "\xC0\xAF", .bytes = "\xC0\xAF", .missing = ""},
     };
     for (const Case& c : cases) {
         const ExerciseFileText text = decodeExerciseFile(c.file);

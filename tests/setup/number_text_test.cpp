@@ -11,25 +11,25 @@ TEST(NumberText, Integers) {
         std::optional<std::int32_t> ini;
     };
     const Case cases[] = {
-        {"160", 160, 160},
-        {"-1", -1, -1},
-        {"+7", 7, 7},
-        {"  42", 42, 42},
-        {"42 ", std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
-        {"-", std::nullopt, std::nullopt},
-        {"0x2", std::nullopt, 2},
-        {"0X1f", std::nullopt, 31},
-        {"0xFFFFFFFF", std::nullopt, -1},
-        {"0x100000000", std::nullopt, std::nullopt},
-        {"0x", std::nullopt, std::nullopt}, // two characters: decimal
-        {"0xg", std::nullopt, std::nullopt},
-        {"2147483647", 2147483647, 2147483647},
-        {"2147483648", std::nullopt, std::nullopt},
-        {"-2147483648", -2147483647 - 1, -2147483647 - 1},
-        {"99999999999999999999", std::nullopt, std::nullopt},
-        {"1.5", std::nullopt, std::nullopt},
+        {.text = "160", .decimal = 160, .ini = 160},
+        {.text = "-1", .decimal = -1, .ini = -1},
+        {.text = "+7", .decimal = 7, .ini = 7},
+        {.text = "  42", .decimal = 42, .ini = 42},
+        {.text = "42 ", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "abc", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "-", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "0x2", .decimal = std::nullopt, .ini = 2},
+        {.text = "0X1f", .decimal = std::nullopt, .ini = 31},
+        {.text = "0xFFFFFFFF", .decimal = std::nullopt, .ini = -1},
+        {.text = "0x100000000", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "0x", .decimal = std::nullopt, .ini = std::nullopt}, // two characters: decimal
+        {.text = "0xg", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "2147483647", .decimal = 2147483647, .ini = 2147483647},
+        {.text = "2147483648", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "-2147483648", .decimal = -2147483647 - 1, .ini = -2147483647 - 1},
+        {.text = "99999999999999999999", .decimal = std::nullopt, .ini = std::nullopt},
+        {.text = "1.5", .decimal = std::nullopt, .ini = std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseInteger(c.text), c.decimal) << c.text;
@@ -43,8 +43,11 @@ TEST(NumberText, DecimalNumbers) {
         long double value;
     };
     const Case cases[] = {
-        {"160", 160}, {" 160 ", 160}, {"150.5", 150.5L}, {"150,5", 150.5L}, {"-80", -80},
-        {"+80", 80},  {"1.6e2", 160}, {"1600E-1", 160},  {"5.", 5},         {".5", 0.5L},
+        {.text = "160", .value = 160},      {.text = " 160 ", .value = 160},
+        {.text = "150.5", .value = 150.5L}, {.text = "150,5", .value = 150.5L},
+        {.text = "-80", .value = -80},      {.text = "+80", .value = 80},
+        {.text = "1.6e2", .value = 160},    {.text = "1600E-1", .value = 160},
+        {.text = "5.", .value = 5},         {.text = ".5", .value = 0.5L},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseDecimalNumber(c.text), c.value) << c.text;

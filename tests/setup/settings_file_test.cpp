@@ -58,9 +58,11 @@ TEST(SettingsFile, RefusedWritesLeaveTheFileAsItWas) {
     const auto readOnly = dir.write("ro.INI", "[S]\r\na=0\r\n");
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const Case cases[] = {
-        {"the name is a folder", dir.path() / "folder.INI", FileFault::NotAFile},
-        {"the folder does not exist", dir.path() / "missing" / "k.INI", FileFault::Missing},
-        {"the file is read-only", readOnly, FileFault::ReadOnly},
+        {.name = "the name is a folder", .path = dir.path() / "folder.INI", .fault = FileFault::NotAFile},
+        {.name = "the folder does not exist",
+         .path = dir.path() / "missing" / "k.INI",
+         .fault = FileFault::Missing},
+        {.name = "the file is read-only", .path = readOnly, .fault = FileFault::ReadOnly},
     };
     for (const Case& c : cases) {
         SettingsFile file(c.path);

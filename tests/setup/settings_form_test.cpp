@@ -124,11 +124,22 @@ TEST(SettingsForm, RemembersTheExerciseByNameWhenDrillsMovedIt) {
         std::size_t chars;
     };
     const Case cases[] = {
-        {"drills moved it down", "Číslo z hora=0\r\nMeno súboru=a.txt\r\n", 2, 10},
-        {"position and name agree", "Číslo z hora=1\r\nMeno súboru=!pomaléz.txt\r\n", 1, 9},
-        {"name no longer in the list", "Číslo z hora=3\r\nMeno súboru=zmazané.txt\r\n", 3, 500},
-        {"own file: the position stands", "Číslo z hora=0\r\nIný súbor=1\r\nMeno súboru=/nikde/x.txt\r\n", 0,
-         0},
+        {.name = "drills moved it down",
+         .settings = "Číslo z hora=0\r\nMeno súboru=a.txt\r\n",
+         .fileIndex = 2,
+         .chars = 10},
+        {.name = "position and name agree",
+         .settings = "Číslo z hora=1\r\nMeno súboru=!pomaléz.txt\r\n",
+         .fileIndex = 1,
+         .chars = 9},
+        {.name = "name no longer in the list",
+         .settings = "Číslo z hora=3\r\nMeno súboru=zmazané.txt\r\n",
+         .fileIndex = 3,
+         .chars = 500},
+        {.name = "own file: the position stands",
+         .settings = "Číslo z hora=0\r\nIný súbor=1\r\nMeno súboru=/nikde/x.txt\r\n",
+         .fileIndex = 0,
+         .chars = 0},
     };
     for (const Case& c : cases) {
         Form f;

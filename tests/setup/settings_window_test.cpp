@@ -1,9 +1,11 @@
 #include "practice/cp1250.h"
 #include "practice/exercise_model.h"
 #include "practice/messages.h"
+#include "setup/settings_file.h"
 #include "setup/settings_form.h"
 #include "setup/settings_window.h"
 #include "setup/spin_edit.h"
+#include "support/controls.h"
 #include "support/idle_start_port.h"
 #include "ui/handler_guard.h"
 
@@ -17,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -109,12 +113,16 @@ protected:
     fs::path settingsFile() const { return root_ / "klepotnik.INI"; }
     void writeSettings(const std::string& utf8) { writeFile(settingsFile(), cp1250::fromUtf8(utf8)); }
 
-    template <typename T> T* control(const char* name) {
-        T* found = window().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T> T* control(const char* name) { return requireChild<T>(window(), name); }
     QListWidget* list() { return control<QListWidget>("FileListBox1"); }
+    // A click of the mouse on the box of a check box, as a user ticks it.
+    void clickBox(const char* name) {
+        QCheckBox* box = control<QCheckBox>(name);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+    }
     SpinEdit* spin(const char* name) { return control<SpinEdit>(name); }
     QString lineText(const char* name) { return control<QLineEdit>(name)->text(); }
     QString rowText(int row) { return list()->item(row)->text(); }
@@ -139,24 +147,37 @@ struct Placement {
 
 TEST_F(SettingsWindowTest, ControlsSitAtTheirDesignPlaces) {
     const Placement placements[] = {
-        {"FileListBox1", {10, 20, 199, 365}}, {"CheckBox6", {10, 388, 149, 21}},
-        {"Edit3", {10, 410, 447, 24}},        {"Button2", {462, 410, 20, 23}},
-        {"Memo1", {216, 18, 265, 223}},       {"Memo2", {216, 264, 265, 137}},
-        {"Bevel1", {488, 0, 9, 457}},         {"Bevel2", {8, 448, 489, 9}},
-        {"GroupBox1", {503, 10, 130, 145}},   {"Edit1", {30, 59, 50, 26}},
-        {"Edit4", {30, 108, 50, 24}},         {"GroupBox2", {504, 160, 129, 145}},
-        {"Edit2", {30, 59, 40, 26}},          {"Edit5", {30, 108, 50, 24}},
-        {"GroupBox3", {503, 312, 130, 145}},  {"CSpinEdit1", {30, 59, 40, 26}},
-        {"Edit6", {30, 108, 50, 24}},         {"RadioGroup1", {639, 10, 130, 145}},
-        {"GroupBox4", {641, 160, 128, 95}},   {"Button3", {663, 369, 92, 30}},
-        {"Button1", {663, 410, 92, 31}},
+        {.name = "FileListBox1", .geometry = {10, 20, 199, 365}},
+        {.name = "CheckBox6", .geometry = {10, 388, 149, 21}},
+        {.name = "Edit3", .geometry = {10, 410, 447, 24}},
+        {.name = "Button2", .geometry = {462, 410, 20, 23}},
+        {.name = "Memo1", .geometry = {216, 18, 265, 223}},
+        {.name = "Memo2", .geometry = {216, 264, 265, 137}},
+        {.name = "Bevel1", .geometry = {488, 0, 9, 457}},
+        {.name = "Bevel2", .geometry = {8, 448, 489, 9}},
+        {.name = "GroupBox1", .geometry = {503, 10, 130, 145}},
+        {.name = "Edit1", .geometry = {30, 59, 50, 26}},
+        {.name = "Edit4", .geometry = {30, 108, 50, 24}},
+        {.name = "GroupBox2", .geometry = {504, 160, 129, 145}},
+        {.name = "Edit2", .geometry = {30, 59, 40, 26}},
+        {.name = "Edit5", .geometry = {30, 108, 50, 24}},
+        {.name = "GroupBox3", .geometry = {503, 312, 130, 145}},
+        {.name = "CSpinEdit1", .geometry = {30, 59, 40, 26}},
+        {.name = "Edit6", .geometry = {30, 108, 50, 24}},
+        {.name = "RadioGroup1", .geometry = {639, 10, 130, 145}},
+        {.name = "GroupBox4", .geometry = {641, 160, 128, 95}},
+        {.name = "Button3", .geometry = {663, 369, 92, 30}},
+        {.name = "Button1", .geometry = {663, 410, 92, 31}},
     };
     for (const Placement& p : placements)
         EXPECT_EQ(control<QWidget>(p.name)->geometry(), p.geometry) << p.name;
     const Placement corners[] = {
-        {"Label1", {10, 0, 0, 0}},     {"Label2", {218, 0, 0, 0}},    {"Label3", {218, 248, 0, 0}},
-        {"CheckBox4", {10, 20, 0, 0}}, {"Label4", {10, 39, 0, 0}},    {"Label5", {10, 89, 0, 0}},
-        {"CheckBox2", {10, 20, 0, 0}}, {"CheckBox3", {10, 39, 0, 0}}, {"CheckBox1", {10, 59, 0, 0}}};
+        {.name = "Label1", .geometry = {10, 0, 0, 0}},     {.name = "Label2", .geometry = {218, 0, 0, 0}},
+        {.name = "Label3", .geometry = {218, 248, 0, 0}},  {.name = "CheckBox4", .geometry = {10, 20, 0, 0}},
+        {.name = "Label4", .geometry = {10, 39, 0, 0}},    {.name = "Label5", .geometry = {10, 89, 0, 0}},
+        {.name = "CheckBox2", .geometry = {10, 20, 0, 0}}, {.name = "CheckBox3", .geometry = {10, 39, 0, 0}},
+        {.name = "CheckBox1", .geometry = {10, 59, 0, 0}},
+    };
     for (const Placement& p : corners)
         EXPECT_EQ(control<QWidget>(p.name)->pos(), p.geometry.topLeft()) << p.name;
     EXPECT_EQ(window().size(), QSize(772, 464));
@@ -173,23 +194,23 @@ struct Caption {
 
 TEST_F(SettingsWindowTest, ControlsCarryTheirCaptionsAndHints) {
     const Caption captions[] = {
-        {"Label1", "Vyberte súbor:", ""},
-        {"CheckBox6", "Zadať vlastný súbor", "Zadať cestu k vlastnému súboru"},
-        {"Button2", "...", "Vyhľadať súbor"},
-        {"Label2", "Informácie a pokyny:", ""},
-        {"Label3", "História cvičenia:", ""},
-        {"CheckBox4", "Nastav", "Nastaviť časový limit pre cvičenie"},
-        {"Label4", "Úderov za min.", ""},
-        {"Label5", "Čas na cvičenie:", ""},
-        {"CheckBox5", "Nastav", "Nastaviť limit chýb pre cvičenie"},
-        {"Label6", "Počet chýb v %", ""},
-        {"Label7", "Možných chýb:", ""},
-        {"CheckBox7", "Nastav", "Nastav limit počtu nerovnomerných znakov"},
-        {"CheckBox2", "Pri stlačení", "Prehrávať zvuk pristlačení"},
-        {"CheckBox3", "Pri chybe", "Prehrávať zvuk chybe"},
-        {"CheckBox1", "Metronom", "Prehrávať zvuky metronómu"},
-        {"Button3", "&Pomoc", "Zobrazť popis obrázovky"},
-        {"Button1", "&Ok", "Začať cvičenie"},
+        {.name = "Label1", .text = "Vyberte súbor:", .hint = ""},
+        {.name = "CheckBox6", .text = "Zadať vlastný súbor", .hint = "Zadať cestu k vlastnému súboru"},
+        {.name = "Button2", .text = "...", .hint = "Vyhľadať súbor"},
+        {.name = "Label2", .text = "Informácie a pokyny:", .hint = ""},
+        {.name = "Label3", .text = "História cvičenia:", .hint = ""},
+        {.name = "CheckBox4", .text = "Nastav", .hint = "Nastaviť časový limit pre cvičenie"},
+        {.name = "Label4", .text = "Úderov za min.", .hint = ""},
+        {.name = "Label5", .text = "Čas na cvičenie:", .hint = ""},
+        {.name = "CheckBox5", .text = "Nastav", .hint = "Nastaviť limit chýb pre cvičenie"},
+        {.name = "Label6", .text = "Počet chýb v %", .hint = ""},
+        {.name = "Label7", .text = "Možných chýb:", .hint = ""},
+        {.name = "CheckBox7", .text = "Nastav", .hint = "Nastav limit počtu nerovnomerných znakov"},
+        {.name = "CheckBox2", .text = "Pri stlačení", .hint = "Prehrávať zvuk pristlačení"},
+        {.name = "CheckBox3", .text = "Pri chybe", .hint = "Prehrávať zvuk chybe"},
+        {.name = "CheckBox1", .text = "Metronom", .hint = "Prehrávať zvuky metronómu"},
+        {.name = "Button3", .text = "&Pomoc", .hint = "Zobrazť popis obrázovky"},
+        {.name = "Button1", .text = "&Ok", .hint = "Začať cvičenie"},
     };
     for (const Caption& c : captions) {
         QWidget* widget = control<QWidget>(c.name);
@@ -198,11 +219,13 @@ TEST_F(SettingsWindowTest, ControlsCarryTheirCaptionsAndHints) {
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.hint)) << c.name;
     }
-    const Caption groups[] = {{"GroupBox1", "Časový limit", ""},
-                              {"GroupBox2", "Limit chýb", ""},
-                              {"GroupBox3", "Limit nerovných z.", ""},
-                              {"GroupBox4", "Zvuky", ""},
-                              {"RadioGroup1", "Klávesnica", "Vybrať správnu klávesnicu"}};
+    const Caption groups[] = {
+        {.name = "GroupBox1", .text = "Časový limit", .hint = ""},
+        {.name = "GroupBox2", .text = "Limit chýb", .hint = ""},
+        {.name = "GroupBox3", .text = "Limit nerovných z.", .hint = ""},
+        {.name = "GroupBox4", .text = "Zvuky", .hint = ""},
+        {.name = "RadioGroup1", .text = "Klávesnica", .hint = "Vybrať správnu klávesnicu"},
+    };
     for (const Caption& c : groups) {
         EXPECT_EQ(control<QGroupBox>(c.name)->title(), QString::fromUtf8(c.text)) << c.name;
         EXPECT_EQ(control<QGroupBox>(c.name)->toolTip(), QString::fromUtf8(c.hint)) << c.name;
@@ -466,6 +489,41 @@ TEST_F(SettingsWindowTest, ClosingBeforeTheFirstStartEndsTheProgram) {
     EXPECT_THAT(commandsEnabled_, ElementsAre(false, true));
 }
 
+// Each box of "Zvuky" turns its own sound on or off: the practice reads the
+// change at once and the start keeps it in the settings file.
+TEST_F(SettingsWindowTest, EachSoundBoxTurnsItsOwnSoundAndTheStartSavesIt) {
+    struct Case {
+        const char* name;
+        const char* box;
+        bool keySound, errorSound;
+    };
+    // One after another, each window showing what the start before it saved.
+    const Case clicks[] = {
+        {.name = "key sound off", .box = "CheckBox2", .keySound = false, .errorSound = true},
+        {.name = "error sound off", .box = "CheckBox3", .keySound = false, .errorSound = false},
+        {.name = "key sound on", .box = "CheckBox2", .keySound = true, .errorSound = false},
+        {.name = "error sound on", .box = "CheckBox3", .keySound = true, .errorSound = true},
+    };
+    for (const Case& c : clicks) {
+        SCOPED_TRACE(c.name);
+        showWindow();
+        list()->setCurrentRow(1);
+        clickBox(c.box);
+        EXPECT_EQ(control<QCheckBox>("CheckBox2")->isChecked(), c.keySound);
+        EXPECT_EQ(control<QCheckBox>("CheckBox3")->isChecked(), c.errorSound);
+        EXPECT_EQ(window().practiceSettings().KeySoundOn(), c.keySound);
+        EXPECT_EQ(window().practiceSettings().ErrorSoundOn(), c.errorSound);
+        control<QPushButton>("Button1")->click();
+        ASSERT_FALSE(window().isVisible()) << "the exercise did not start";
+        const SettingsFile saved(settingsFile());
+        const std::string sounds = cp1250::fromUtf8("Zvuky");
+        EXPECT_EQ(saved.value(sounds, cp1250::fromUtf8("Pri stlačení")).value_or("none"),
+                  c.keySound ? "1" : "0");
+        EXPECT_EQ(saved.value(sounds, cp1250::fromUtf8("Pri chybe")).value_or("none"),
+                  c.errorSound ? "1" : "0");
+    }
+}
+
 TEST_F(SettingsWindowTest, ClosingAfterAStartOnlyClosesTheWindow) {
     model_.SetupDone = true;
     showWindow();
@@ -486,7 +544,9 @@ TEST_F(SettingsWindowTest, ActivatingTheMainWindowBringsTheSettingsBack) {
     window().close();
     mainWindow_.activateWindow();
     QApplication::setActiveWindow(&mainWindow_);
-    QTest::qWait(20);
+    // The settings window comes back at once when it is up (above); closed, it
+    // must not come back within the same time.
+    EXPECT_FALSE(QTest::qWaitFor([&] { return window().isActiveWindow(); }, 200));
     EXPECT_TRUE(mainWindow_.isActiveWindow());
 }
 

@@ -9,17 +9,17 @@ TEST(SpinField, ValueFallsBackToTheMinimum) {
         const char* textAfter;
     };
     const Case cases[] = {
-        {"160", 160, "160"},
-        {"300", 300, "300"},
-        {" 90", 90, " 90"},
-        {"abc", 80, "80"},
-        {"", 80, "80"},
-        {"-", 80, "80"},
-        {"1.5", 1, "1.5"},
-        {"+2", 2, "+2"},
-        {"160 ", 160, "160 "},
-        {"160.0", 160, "160.0"},
-        {"1e12", 2147483647, "1e12"},
+        {.text = "160", .value = 160, .textAfter = "160"},
+        {.text = "300", .value = 300, .textAfter = "300"},
+        {.text = " 90", .value = 90, .textAfter = " 90"},
+        {.text = "abc", .value = 80, .textAfter = "80"},
+        {.text = "", .value = 80, .textAfter = "80"},
+        {.text = "-", .value = 80, .textAfter = "80"},
+        {.text = "1.5", .value = 1, .textAfter = "1.5"},
+        {.text = "+2", .value = 2, .textAfter = "+2"},
+        {.text = "160 ", .value = 160, .textAfter = "160 "},
+        {.text = "160.0", .value = 160, .textAfter = "160.0"},
+        {.text = "1e12", .value = 2147483647, .textAfter = "1e12"},
     };
     for (const Case& c : cases) {
         SpinField field(80, 240, 160);
@@ -34,8 +34,12 @@ TEST(SpinField, RangeAppliesOnlyWhenTheFieldIsLeft) {
         const char* text;
         const char* afterLeaving;
     };
-    const Case cases[] = {{"300", "240"}, {"79", "80"},     {"-5", "80"},     {"abc", "80"},
-                          {"200", "200"}, {" 200", " 200"}, {"240.5", "240"}, {"79.9", "80"}};
+    const Case cases[] = {
+        {.text = "300", .afterLeaving = "240"},   {.text = "79", .afterLeaving = "80"},
+        {.text = "-5", .afterLeaving = "80"},     {.text = "abc", .afterLeaving = "80"},
+        {.text = "200", .afterLeaving = "200"},   {.text = " 200", .afterLeaving = " 200"},
+        {.text = "240.5", .afterLeaving = "240"}, {.text = "79.9", .afterLeaving = "80"},
+    };
     for (const Case& c : cases) {
         SpinField field(80, 240, 160);
         field.setText(c.text);
