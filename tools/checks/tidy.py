@@ -43,7 +43,9 @@ def project_sources(build_tree, path_regex):
 
 def tidy(build_tree, checks, path):
     header_filter = "^" + re.escape(ROOT) + "/(" + "|".join(FOLDERS) + ")/"
-    command = [TIDY, "-p", build_tree, "--quiet", "--header-filter=" + header_filter]
+    # The compilers' own warnings are the builds' business (gcc in the release
+    # and sanitizer trees, clang in the fuzz tree); here only the checks count.
+    command = [TIDY, "-p", build_tree, "--quiet", "--header-filter=" + header_filter, "--extra-arg=-w"]
     if checks:
         command.append("--checks=" + checks)
     start = time.monotonic()
