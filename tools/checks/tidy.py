@@ -60,7 +60,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--werror", action="store_true", help="fail on any warning")
     parser.add_argument("--checks", help="checks on top of .clang-tidy's, e.g. -*,bugprone-branch-clone")
-    args = parser.parse_args()
+    args = parser.parse_intermixed_args()
 
     files = project_sources(args.build_tree, args.path_regex)
     if not files:
