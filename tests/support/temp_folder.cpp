@@ -27,7 +27,7 @@ TempFolder::~TempFolder() {
 }
 
 fs::path TempFolder::write(std::string_view name, std::string_view bytes) const {
-    const fs::path file = path_ / fs::path(std::u8string(name.begin(), name.end()));
+    fs::path file = path_ / fs::path(std::u8string(name.begin(), name.end()));
     fs::create_directories(file.parent_path());
     writeBytes(file, bytes);
     return file;
