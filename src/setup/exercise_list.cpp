@@ -18,6 +18,7 @@ fs::path ExerciseList::exerciseFolder() const {
 
 void ExerciseList::reread() {
     entries_.clear();
+    std::vector<std::pair<std::string, ExerciseEntry>> keyed;
     std::error_code ec;
     for (fs::directory_iterator it(exerciseFolder(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string fileName = it->path().filename().string();
@@ -27,10 +28,14 @@ void ExerciseList::reread() {
         std::error_code typeError;
         if (!it->is_regular_file(typeError))
             continue;
-        entries_.push_back({cp1250::fromUtf8(fileName), it->path()});
+        std::string name = cp1250::fromUtf8(fileName);
+        std::string key = slovakSortKey(name);
+        keyed.emplace_back(std::move(key), ExerciseEntry{std::move(name), it->path()});
     }
-    std::sort(entries_.begin(), entries_.end(),
-              [](const ExerciseEntry& a, const ExerciseEntry& b) { return slovakLess(a.name, b.name); });
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    entries_.reserve(keyed.size());
+    for (auto& [key, entry] : keyed)
+        entries_.push_back(std::move(entry));
 }
 
 const ExerciseEntry& ExerciseList::at(std::int32_t index) const {

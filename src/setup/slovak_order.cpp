@@ -3,8 +3,7 @@
 #include "setup/cp1250_case.h"
 
 #include <array>
-#include <tuple>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -35,21 +34,34 @@ std::array<Letter, 256> makeLetters() {
     return letters;
 }
 
-struct Weights {
-    std::vector<int> primary, secondary, tertiary;
-};
+// The sort key: the letters' primary weights, then the accents, then the
+// letter case, then the bytes themselves, each level ended by a zero that
+// sorts before any weight, so that a name that is a prefix of another sorts
+// first at every level.
+void putWeight(std::string& key, int weight) {
+    const int stored = weight + 1;
+    key.push_back(static_cast<char>(stored >> 8));
+    key.push_back(static_cast<char>(stored & 0xFF));
+}
 
-Weights weigh(std::string_view s) {
+void endLevel(std::string& key) {
+    key.push_back('\0');
+    key.push_back('\0');
+}
+
+} // namespace
+
+std::string slovakSortKey(std::string_view s) {
     static const std::array<Letter, 256> letters = makeLetters();
-    Weights w;
+    std::string primaries, secondaries, tertiaries;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto byte = static_cast<unsigned char>(s[i]);
         const unsigned char lower = cp1250Lower(byte);
         const Letter letter = letters[lower];
         if (letter.base == 0) {
-            w.primary.push_back(byte);
-            w.secondary.push_back(0);
-            w.tertiary.push_back(0);
+            putWeight(primaries, byte);
+            putWeight(secondaries, 0);
+            putWeight(tertiaries, 0);
             continue;
         }
         int primary = 256 + 3 * (letter.base - 'a') + (letter.ownLetter ? 1 : 0);
@@ -57,18 +69,19 @@ Weights weigh(std::string_view s) {
             primary = 256 + 3 * ('h' - 'a') + 2;
             ++i;
         }
-        w.primary.push_back(primary);
-        w.secondary.push_back(lower == static_cast<unsigned char>(letter.base) || letter.ownLetter ? 0
-                                                                                                   : lower);
-        w.tertiary.push_back(lower == byte ? 0 : 1);
+        putWeight(primaries, primary);
+        putWeight(secondaries,
+                  lower == static_cast<unsigned char>(letter.base) || letter.ownLetter ? 0 : lower);
+        putWeight(tertiaries, lower == byte ? 0 : 1);
     }
-    return w;
-}
-
-} // namespace
-
-bool slovakLess(std::string_view a, std::string_view b) {
-    const Weights wa = weigh(a), wb = weigh(b);
-    return std::tie(wa.primary, wa.secondary, wa.tertiary, a) <
-           std::tie(wb.primary, wb.secondary, wb.tertiary, b);
+    std::string key;
+    key.reserve(primaries.size() * 3 + s.size() + 6);
+    key.append(primaries);
+    endLevel(key);
+    key.append(secondaries);
+    endLevel(key);
+    key.append(tertiaries);
+    endLevel(key);
+    key.append(s);
+    return key;
 }

@@ -1,14 +1,35 @@
 #include "ui/fonts.h"
 
-#include <QStringList>
+#include <QFontDatabase>
+#include <QHash>
 
-// Where a Windows font is missing, its metric-compatible Liberation font
-// stands in, so that captions fit as designed. Every window asks for its
-// fonts here, so equal fonts are equal to the letter and share one face.
+namespace {
+
+// The family a window asks for when it is installed, else its
+// metric-compatible Liberation font. Asking the font database for a family it
+// lacks makes it search every fallback there is, once for each size and style,
+// which start-up would pay for each of its fonts; so the choice is made here,
+// once per family.
+QString installedFamily(const QString& family, bool mono) {
+    static QHash<QString, QString> chosen;
+    auto found = chosen.constFind(family);
+    if (found != chosen.cend())
+        return *found;
+    QString result = family;
+    if (!QFontDatabase::hasFamily(family))
+        result = mono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans");
+    chosen.insert(family, result);
+    return result;
+}
+
+} // namespace
+
+// Every window asks for its fonts here, so equal fonts are equal to the
+// letter and share one face.
 QFont fontOf(const QString& family, int pixelSize, bool bold) {
     const bool mono = family == QLatin1String("Courier New");
     QFont font;
-    font.setFamilies({family, mono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans")});
+    font.setFamilies({installedFamily(family, mono)});
     font.setStyleHint(mono ? QFont::TypeWriter : QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -308,7 +309,10 @@ TEST_F(EvaluationWindowTest, TablesKeepColumnsFontAndResizing) {
             EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << t.grid << c;
         }
         EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
-        EXPECT_EQ(view->font().family(), "Arial");
+        // Arial where it is installed, else its metric-compatible stand-in.
+        const QString family = QFontInfo(view->font()).family();
+        EXPECT_TRUE(family == QStringLiteral("Arial") || family == QStringLiteral("Liberation Sans"))
+            << t.grid << family.toStdString();
         EXPECT_TRUE(view->font().bold());
         EXPECT_EQ(view->font().pixelSize(), 15);
         EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);

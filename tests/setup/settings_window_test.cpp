@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,7 +249,11 @@ TEST_F(SettingsWindowTest, FontsFollowTheDesign) {
     EXPECT_EQ(control<QLabel>("Label1")->font().pixelSize(), 15);
     EXPECT_EQ(control<QPlainTextEdit>("Memo1")->font().pixelSize(), 10);
     EXPECT_EQ(control<QPlainTextEdit>("Memo2")->font().pixelSize(), 17);
-    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->font().families().front(), QStringLiteral("Courier New"));
+    // Courier New where it is installed, else its metric-compatible stand-in.
+    const QString memoFamily = QFontInfo(control<QPlainTextEdit>("Memo1")->font()).family();
+    EXPECT_TRUE(memoFamily == QStringLiteral("Courier New") ||
+                memoFamily == QStringLiteral("Liberation Mono"))
+        << memoFamily.toStdString();
     showWindow();
     EXPECT_EQ(list()->visualItemRect(list()->item(1)).height(), 20);
 }
