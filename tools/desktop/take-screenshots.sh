@@ -24,9 +24,19 @@ start_xvfb 1280x1024x24
 folder=$work/klepotnik
 cp -a "$program_dir" "$folder"
 rm -f "$folder/klepotnik.INI" "$folder/písmená.dat" "$folder/slová.dat" "$folder/Cvičenia/!"*
-exercise='18 Slová zo všetkých radov.txt'
-printf '[Klávesnica]\r\nQWERTZ QWERTY=0\r\n[Zvuky]\r\nPri stlačení=1\r\nPri chybe=1\r\nMetronom=0\r\n[Časový limit]\r\nNastavený=1\r\nÚderov za min.=160\r\n[Limit chýb]\r\nNastavený=1\r\nPočet chýb v %%=2\r\n[Súbor]\r\nČíslo z hora=17\r\nIný súbor=0\r\nMeno súboru=%s\r\n' "$exercise" |
+# The lesson of words from all three rows, whatever its number in the course;
+# the list shows the lessons in the order of their numbers.
+exercise=$(cd "$folder/Cvičenia" && LC_ALL=C ls -- *.txt | grep -m1 ' Slová zo všetkých radov\.txt$') || {
+    echo "no lesson of words from all rows in $program_dir/Cvičenia" >&2
+    exit 1
+}
+index=$(cd "$folder/Cvičenia" && LC_ALL=C ls -- *.txt | grep -n -x -F -- "$exercise" | cut -d: -f1)
+printf '[Klávesnica]\r\nQWERTZ QWERTY=0\r\n[Zvuky]\r\nPri stlačení=1\r\nPri chybe=1\r\nMetronom=0\r\n[Časový limit]\r\nNastavený=1\r\nÚderov za min.=160\r\n[Limit chýb]\r\nNastavený=1\r\nPočet chýb v %%=2\r\n[Súbor]\r\nČíslo z hora=%d\r\nIný súbor=0\r\nMeno súboru=%s\r\n' "$((index - 1))" "$exercise" |
     iconv -f UTF-8 -t CP1250 >"$folder/klepotnik.INI"
+# A few words of the lesson's first line, the fourth with a wrong last key,
+# so that the marks show.
+read -r -a words < <(iconv -f CP1250 -t UTF-8 "$folder/Cvičenia/$exercise" | head -n1)
+typed="${words[0]} ${words[1]} ${words[2]} ${words[3]%?}p ${words[4]} ${words[5]:0:2}"
 
 (cd "$folder" && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work" LANG=C.UTF-8 \
     QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 ./klepotnik) >"$work/program.log" 2>&1 &
@@ -61,7 +71,7 @@ window '^Pokyny$'
 xdotool key Return
 window "^Klepotnik - ${exercise//./\\.}\$"
 # A few words, one of them with a wrong key, so the marks show.
-xdotool type --delay 150 'ruky mesto spolu zima rovnp obed vonku st'
+xdotool type --delay 150 "$typed"
 sleep 1
 shot practice.png
 xdotool key F10
