@@ -10,12 +10,20 @@
 #include <QMessageBox>
 #include <csignal>
 #include <exception>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 int main(int argc, char* argv[]) {
     // A save beyond the user's file-size limit then fails with EFBIG and is
     // told like any other failed save, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Fontconfig reads its configuration and the list of fonts (a fifth of
+    // what start-up computes) the first time a window asks for a font. On a
+    // thread of its own it does so while the application connects to the
+    // display, and is ready when the windows' font is first asked for.
+    std::thread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
+    fontconfig.join();
     useSharedMemoryBuffersOnly();
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
     QApplication::setStyle(new ProgramStyle);

@@ -287,19 +287,27 @@ void TForm1::FormPaint(QPainter& painter) {
                 run(handlers_.showSettings);
         });
     }
-    const MarkLayout geometry = markLayout();
+    // Measured only when there is something to draw: measuring loads the
+    // practice line's face, which the first paint, under the settings
+    // window, does not otherwise need.
+    std::optional<MarkLayout> geometry;
+    auto layout = [&]() -> const MarkLayout& {
+        if (!geometry)
+            geometry = markLayout();
+        return *geometry;
+    };
     for (int i = 0; i < marks_->markCount(); ++i) {
         const std::optional<Rgb> colour = markColour(marks_->markAt(i));
         if (!colour)
             continue;
         painter.setPen(toQColor(*colour));
         painter.setBrush(toQColor(*colour));
-        painter.drawPolygon(polygon(geometry.diamond(i)));
+        painter.drawPolygon(polygon(layout().diamond(i)));
     }
     if (const int column = marks_->caretColumn(); column > 0) {
         painter.setPen(toQColor(colours::Red));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(polygon(geometry.caret(column)));
+        painter.drawPolygon(polygon(layout().caret(column)));
     }
 }
 
