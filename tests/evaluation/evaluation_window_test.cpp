@@ -635,6 +635,37 @@ TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
     EXPECT_EQ(saved.TotalCharCount, exercise.CharCount);
 }
 
+// Escape on the question gives up on the save: once the question has the
+// keyboard, as a user waits for it to have, Escape goes where the focus is,
+// the question is asked once and the window closes.
+TEST_F(EvaluationWindowTest, EscapeOnTheRetryQuestionGivesUpOnce) {
+    const fs::path blocked = charactersFile() / "blocked";
+    fs::create_directories(blocked);
+    QStringList asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QWidget* focused = QApplication::focusWidget();
+            if (!box || !box->isVisible() || QApplication::activeWindow() != box || !focused)
+                continue;
+            asked << box->text();
+            if (asked.size() > 3) {
+                box->button(QMessageBox::No)->click(); // ends a test that keeps being asked
+                continue;
+            }
+            QTest::keyClick(focused, Qt::Key_Escape);
+        }
+    });
+    answerer.start(10);
+    open();
+    child<QPushButton>("Button1")->click();
+    EXPECT_FALSE(form->isVisible());
+    ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?")));
+    EXPECT_TRUE(fs::is_directory(blocked)) << "nothing was written in the file's place";
+}
+
 TEST_F(EvaluationWindowTest, ADamagedStatisticsFileIsToldAtTheShowing) {
     writeBytes(wordsFile(), std::string("\x05\x00\x00\x00", 4) + std::string(100, 'x'));
     QStringList errors;
