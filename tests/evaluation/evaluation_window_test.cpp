@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -40,18 +41,27 @@ QT_END_NAMESPACE
 namespace {
 
 // Answers every message box that comes up while it lives, and keeps what
-// each said.
+// each said. `answer` answers a box and says whether it did (a box it leaves
+// for now is offered again at the next look); the default is OK.
 class MessageBoxAnswerer {
 public:
-    MessageBoxAnswerer() {
+    using Answer = std::function<bool(QMessageBox&)>;
+    explicit MessageBoxAnswerer(Answer answer =
+                                    [](QMessageBox& box) {
+                                        box.accept();
+                                        return true;
+                                    })
+        : answer_(std::move(answer)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(w);
-                if (box && box->isVisible()) {
-                    titles << box->windowTitle();
-                    texts << box->text();
-                    box->accept();
-                }
+                if (!box || !box->isVisible())
+                    continue;
+                const QString title = box->windowTitle(), text = box->text();
+                if (!answer_(*box))
+                    continue;
+                titles << title;
+                texts << text;
             }
         });
         timer_.start(10);
@@ -60,6 +70,7 @@ public:
     QStringList texts;
 
 private:
+    Answer answer_;
     QTimer timer_;
 };
 
@@ -603,32 +614,24 @@ TEST_F(EvaluationWindowTest, FailedSaveIsShownAndTheWindowStillCloses) {
 
 // The user frees the way and answers yes: the exercise reaches the totals.
 TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
-    const fs::path blocked = charactersFile() / "blocked";
-    fs::create_directories(blocked);
-    QStringList asked;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || !box->isVisible())
-                continue;
-            asked << box->windowTitle() + ": " + box->text();
-            ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
-            if (asked.size() == 2)
-                fs::remove_all(charactersFile());
-            box->button(QMessageBox::Yes)->click();
-        }
+    fs::create_directories(charactersFile() / "blocked");
+    int asked = 0;
+    MessageBoxAnswerer answerer([&](QMessageBox& box) {
+        EXPECT_NE(box.button(QMessageBox::Yes), nullptr);
+        if (++asked == 2)
+            fs::remove_all(charactersFile());
+        box.button(QMessageBox::Yes)->click();
+        return true;
     });
-    answerer.start(10);
     open();
     child<QPushButton>("Button1")->click();
     EXPECT_FALSE(form->isVisible());
-    ASSERT_EQ(asked.size(), 2);
-    EXPECT_TRUE(
-        asked[0].startsWith(QString::fromUtf8("Klepotnik: Nepodarilo sa uložiť štatistiky do súboru ") +
-                            QString::fromStdString(utf8Path(charactersFile()))))
-        << asked[0].toStdString();
-    EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?")));
+    ASSERT_EQ(answerer.texts.size(), 2);
+    EXPECT_EQ(answerer.titles[0], "Klepotnik");
+    EXPECT_TRUE(answerer.texts[0].startsWith(QString::fromUtf8("Nepodarilo sa uložiť štatistiky do súboru ") +
+                                             QString::fromStdString(utf8Path(charactersFile()))))
+        << answerer.texts[0].toStdString();
+    EXPECT_TRUE(answerer.texts[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?")));
     EXPECT_EQ(readBytes(charactersFile()).size(), CharactersFileSize);
     Totals saved;
     saved.LoadTotals(dir);
@@ -641,28 +644,22 @@ TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
 TEST_F(EvaluationWindowTest, EscapeOnTheRetryQuestionGivesUpOnce) {
     const fs::path blocked = charactersFile() / "blocked";
     fs::create_directories(blocked);
-    QStringList asked;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            QWidget* focused = QApplication::focusWidget();
-            if (!box || !box->isVisible() || QApplication::activeWindow() != box || !focused)
-                continue;
-            asked << box->text();
-            if (asked.size() > 3) {
-                box->button(QMessageBox::No)->click(); // ends a test that keeps being asked
-                continue;
-            }
+    int asked = 0;
+    MessageBoxAnswerer answerer([&](QMessageBox& box) {
+        QWidget* focused = QApplication::focusWidget();
+        if (QApplication::activeWindow() != &box || !focused)
+            return false;
+        if (++asked > 3)
+            box.button(QMessageBox::No)->click(); // ends a test that keeps being asked
+        else
             QTest::keyClick(focused, Qt::Key_Escape);
-        }
+        return true;
     });
-    answerer.start(10);
     open();
     child<QPushButton>("Button1")->click();
     EXPECT_FALSE(form->isVisible());
-    ASSERT_EQ(asked.size(), 1) << asked.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?")));
+    ASSERT_EQ(answerer.texts.size(), 1) << answerer.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(answerer.texts[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?")));
     EXPECT_TRUE(fs::is_directory(blocked)) << "nothing was written in the file's place";
 }
 
