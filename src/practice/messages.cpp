@@ -135,6 +135,12 @@ std::string exerciseEmpty(const std::string& path) {
            " neobsahuje žiadny text na písanie. Vyberte iné cvičenie, alebo do súboru text doplňte.";
 }
 
+std::string ownFilePathNotStorable(const std::string& path) {
+    return "Súbor " + path +
+           " sa nedá použiť: jeho cesta obsahuje znaky, ktoré program nevie uložiť. Premenujte súbor alebo "
+           "priečinky na ceste k nemu, alebo ho skopírujte inam.";
+}
+
 std::string layoutNotInteger(const std::string& path, std::size_t line, const std::string& text) {
     return "Súbor klávesnice " + path + ", riadok " + std::to_string(line) + ": " + quoted(text) +
            " nie je platné celé číslo. Opravte riadok, alebo vyberte inú klávesnicu.";

@@ -29,6 +29,8 @@ std::string exerciseFolderEmpty(const std::string& path);
 std::string exerciseTooLarge(const std::string& path, std::size_t limitBytes);
 // The exercise holds nothing to type.
 std::string exerciseEmpty(const std::string& path);
+// An own exercise file whose path has characters Windows-1250 cannot keep.
+std::string ownFilePathNotStorable(const std::string& path);
 
 // The keyboard layout file: `line` counts from 1.
 std::string layoutNotInteger(const std::string& path, std::size_t line, const std::string& text);

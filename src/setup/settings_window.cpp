@@ -1,5 +1,6 @@
 #include "setup/settings_window.h"
 
+#include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/exercise_start.h"
 #include "setup/framed_group_box.h"
@@ -410,9 +411,7 @@ void TForm2::Button2Click() {
         bool lossless = true;
         fromQt(path, &lossless);
         if (!lossless)
-            throw UserError("Súbor " + path.toStdString() +
-                            " sa nedá použiť: jeho cesta obsahuje znaky, ktoré program nevie uložiť. "
-                            "Premenujte súbor alebo priečinky na ceste k nemu, alebo ho skopírujte inam.");
+            throw UserError(messages::ownFilePathNotStorable(path.toStdString()));
         Edit3->setText(path);
     });
 }
