@@ -84,6 +84,19 @@ TEST(Course, LessonsHaveTheirLength) {
     EXPECT_GE(proseTexts, 20u);
 }
 
+// A word ends only at a typed space. A line that ends without one would join
+// its last word to the first of the next line, and that non-word would reach
+// the problem words and their drills.
+TEST(Course, EveryPracticeLineButTheLastEndsWithASpace) {
+    for (const auto& [name, path] : exercises()) {
+        std::vector<std::string> lines = splitPracticeLines(readFileBytes(path));
+        std::erase_if(lines, [](const std::string& line) { return line.empty(); });
+        ASSERT_FALSE(lines.empty()) << name;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_EQ(lines[i].back(), ' ') << name << ": " << lines[i];
+    }
+}
+
 TEST(Course, LessonsUseOnlyWhatTheSlovakKeyboardTypes) {
     for (const auto& [name, path] : exercises())
         for (const std::string& problem : untypableCharacters(readFileBytes(path)))

@@ -45,7 +45,13 @@ class Exercise:
 
     @property
     def text(self):
-        return [t for _, t in self.lines]
+        """The lines as the file holds them: every line but the last ends with
+        a space, typed like the space between two words. The program ends a
+        word only at a space, so without it the last word of a line and the
+        first of the next would be counted, and drilled, as one word."""
+        texts = [t for _, t in self.lines]
+        last = max((i for i, t in enumerate(texts) if t), default=-1)
+        return [t + " " if t and i < last and not t.endswith(" ") else t for i, t in enumerate(texts)]
 
 
 def wrap_groups(groups, width=LINE):

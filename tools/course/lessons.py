@@ -38,7 +38,7 @@ COURSE = [
                     "Položte prsty na základný rad: ľavá ruka a s d f, pravá ruka j k l a kláves vedľa l. "
                     "Na klávesoch "
                     "f a j nahmatáte malé výstupky, podľa nich ruky nájdu polohu bez pozerania.",
-                    "F píše ľavý ukazovák, j pravý ukazovák, medzerník palec.",
+                    "F píše ľavý ukazovák, j pravý ukazovák, medzerník palec. Medzerou sa končí aj každý riadok.",
                     "Pozerajte na text, nie na klávesnicu. Po každom údere vráťte prst na miesto.",
                     speed="80"),
     },
