@@ -23,3 +23,8 @@ inline constexpr std::size_t MaxInstructionBytes = 64 * 1024;
 // The lines of the first MaxInstructionBytes of the file; throws UserError
 // with the cause when the file cannot be read.
 std::vector<cp1250::Text> loadInstructionLines(const std::filesystem::path& file);
+
+// What the settings window tells about an exercise before it starts: its
+// instructions file, or for a drill the program wrote, what the drill
+// practises; nothing for a file that has neither.
+std::vector<cp1250::Text> exerciseInstructions(const std::filesystem::path& exerciseFile);

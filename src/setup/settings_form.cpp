@@ -39,6 +39,8 @@ void SettingsForm::selectByName(const cp1250::Text& name) {
 void SettingsForm::Edit1Change() {
     ExerciseDir = exerciseList.directory();
     std::error_code ec;
+    // The pane never shows the instructions of another exercise than the one chosen.
+    Memo1.clear();
     if (settings.OwnFileOn) {
         if (ownFileExists())
             model_.ExerciseText = loadPracticeLines(ownFilePath());
@@ -46,9 +48,7 @@ void SettingsForm::Edit1Change() {
         const ExerciseEntry& entry = exerciseList.at(settings.FileIndex);
         if (fs::is_regular_file(entry.file, ec))
             model_.ExerciseText = loadPracticeLines(entry.file);
-        const fs::path instructions = instructionsFileOf(entry.file);
-        if (fs::is_regular_file(instructions, ec))
-            Memo1 = loadInstructionLines(instructions);
+        Memo1 = exerciseInstructions(entry.file);
     }
     const std::int32_t chars = countExerciseChars(model_.ExerciseText);
     model_.ExerciseChars = chars;

@@ -26,7 +26,8 @@ public:
     std::filesystem::path ExerciseDir;
     // False while the window must stay in front.
     bool SettingsDismissed = false;
-    // Memo1: the instructions of the exercise chosen last that has them.
+    // Memo1: what the chosen exercise comes with (exerciseInstructions);
+    // empty for an own file.
     std::vector<cp1250::Text> Memo1;
     // Edit4 "Čas na cvičenie:" and Edit5 "Možných chýb:".
     std::string Edit4 = "000:00";

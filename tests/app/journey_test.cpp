@@ -307,6 +307,41 @@ TEST_F(JourneyTest, AfterDrillsF9ChoosesTheSameExercise) {
     EXPECT_EQ(form().Edit1->text(), QString::fromStdString(Line1));
 }
 
+// A drill has no instructions of its own: chosen after drills were written,
+// the pane says what it practises instead of keeping the exercise's, and
+// Enter starts it.
+TEST_F(JourneyTest, ADrillChosenAfterTheEvaluationSaysWhatItPractises) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    answers.then([](QWidget* evaluation) {
+        auto* drills = evaluation->findChild<QPushButton*>(QStringLiteral("Button4"));
+        ASSERT_NE(drills, nullptr);
+        QTimer::singleShot(0, drills, [drills] { drills->click(); });
+    });
+    answers.then([](QWidget* message) { keyOnModal(message, Qt::Key_Return); });
+    answers.then([](QWidget* evaluation) { pressOk(evaluation); });
+    type("jx xj jf fá fj" + Line2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.done() && !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(folder.exists("Cvičenia/!chybnés.txt"));
+    waitForMainWindow();
+
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    pressKey(Qt::Key_Home);
+    auto* list = p().form2.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("!chybnés.txt"));
+    auto* instructions = p().form2.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    EXPECT_TRUE(instructions->toPlainText().contains(QStringLiteral("Slová, v ktorých robíte chyby.")))
+        << instructions->toPlainText().toStdString();
+
+    answers.then([](QWidget* question) { keyOnModal(question, Qt::Key_Return); });
+    confirmSettings(false);
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Klepotnik - !chybnés.txt"));
+    EXPECT_FALSE(form().Edit1->text().isEmpty());
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
 TEST_F(JourneyTest, ErrorLimitEndShowsTheEndingFiguresThenF2) {
     folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
     start();

@@ -58,12 +58,15 @@ TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     f.form.settings.FileIndex = 1;
     f.form.Edit1Change();
     EXPECT_EQ(f.model.ExerciseChars, 500);
-    EXPECT_EQ(f.form.Memo1.size(), 2u) << "an exercise without instructions keeps those shown before";
+    EXPECT_TRUE(f.form.Memo1.empty()) << "b has no instructions: a's are not shown for it";
 
+    f.form.settings.FileIndex = 0;
+    f.form.Edit1Change();
     f.form.settings.OwnFileOn = true;
     f.form.settings.OwnFileName = cp1250::Text(w("vlastný.txt"));
     f.form.Edit1Change();
     EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"});
+    EXPECT_TRUE(f.form.Memo1.empty()) << "an own file has no instructions";
 
     f.form.settings.OwnFileName = cp1250::Text("missing.txt");
     f.form.Edit1Change();
@@ -73,6 +76,21 @@ TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     f.form.settings.OwnFileOn = false;
     f.form.Edit1Change();
     EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "nothing selected: nothing loaded";
+}
+
+// A drill has no instructions file; the pane says what it practises.
+TEST(SettingsForm, ADrillIsExplainedInThePane) {
+    Form f;
+    f.dir.write("Cvičenia/!chybnés.txt", "ab cd ");
+    f.form.FormShow();
+    ASSERT_EQ(f.form.exerciseList.at(0).name, "!chybn\xE9s.txt");
+    f.form.settings.FileIndex = 0;
+    f.form.Edit1Change();
+    ASSERT_EQ(f.form.Memo1.size(), 3u);
+    EXPECT_EQ(cp1250::toUtf8(f.form.Memo1[1]), "Slová, v ktorých robíte chyby.");
+    f.dir.write("Cvičenia/!chybnés.pok", "Own words");
+    f.form.Edit1Change();
+    EXPECT_EQ(f.form.Memo1, std::vector<cp1250::Text>{cp1250::Text("Own words")}) << "a file of its own wins";
 }
 
 TEST(SettingsForm, ShowsWhatABrokenSettingsFileAllows) {
