@@ -201,6 +201,9 @@ QTableView* TForm3::makeTable(QWidget* page, const char* name, QAbstractItemMode
     view->setItemDelegate(new CellPaintDelegate(view));
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table as it leaves every other control, and Ctrl+Tab
+    // reaches the pages, instead of moving from cell to cell.
+    view->setTabKeyNavigation(false);
     view->setWordWrap(false);
     view->setTextElideMode(Qt::ElideNone);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -503,6 +503,31 @@ TEST_F(EvaluationWindowTest, BringingATablePageForwardStartsWithAllOfThisExercis
     EXPECT_EQ(child<QTableView>("StringGrid2")->model()->rowCount(), 2);
 }
 
+// A table page gives its table the focus; Ctrl+Tab must still turn the
+// pages, there as everywhere in the window, and Tab leave the table.
+TEST_F(EvaluationWindowTest, CtrlTabTurnsEveryPageWhereverTheFocusIs) {
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* pages = child<QTabWidget>("PageControl1");
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, modifiers);
+    };
+    for (int page = 1; page < pages->count(); ++page) {
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages->currentIndex(), page);
+    }
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages->currentIndex(), 2);
+    ASSERT_TRUE(child<QTableView>("StringGrid1")->hasFocus());
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_FALSE(child<QTableView>("StringGrid1")->hasFocus());
+    EXPECT_EQ(pages->currentIndex(), 2);
+}
+
 TEST_F(EvaluationWindowTest, OverallViewAddsThisExerciseToTheStoredTotals) {
     // A previous exercise's totals on disk: "a" typed 7 times, the word "ab " once.
     Totals stored;
