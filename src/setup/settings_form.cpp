@@ -95,3 +95,13 @@ bool SettingsForm::ownFileExists() const {
     std::error_code ec;
     return !settings.OwnFileName.empty() && fs::is_regular_file(ownFilePath(), ec);
 }
+
+fs::path SettingsForm::browseFolder(const fs::path& usersFolder) const {
+    std::error_code ec;
+    if (!settings.OwnFileName.empty()) {
+        const fs::path folder = ownFilePath().parent_path();
+        if (fs::is_directory(folder, ec))
+            return folder;
+    }
+    return usersFolder;
+}

@@ -56,6 +56,10 @@ public:
     // OwnFileName as a path; a relative one is taken from ExerciseDir.
     std::filesystem::path ownFilePath() const;
     bool ownFileExists() const;
+    // Where the browse dialog opens: the folder of the own file named so
+    // far, while it exists, else `usersFolder` (not the program folder,
+    // whose keyboard files are no texts to type).
+    std::filesystem::path browseFolder(const std::filesystem::path& usersFolder) const;
 
 private:
     void selectByName(const cp1250::Text& name);

@@ -15,7 +15,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -398,11 +401,18 @@ void TForm2::Button1Click() {
     showForm();
 }
 
+QString TForm2::browseFolder() const {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    return QString::fromStdString(form_.browseFolder(documents.toStdString()).string());
+}
+
 void TForm2::Button2Click() {
     runHandler(this, [this] {
         const QString path = chooseFile_
                                  ? chooseFile_(this)
-                                 : QFileDialog::getOpenFileName(this, QString(), QString(),
+                                 : QFileDialog::getOpenFileName(this, QString(), browseFolder(),
                                                                 QStringLiteral("Textový súbor (*.txt)"));
         if (path.isEmpty())
             return;

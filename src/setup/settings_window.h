@@ -125,6 +125,9 @@ private:
     void showExerciseList();
     void showEnabledStates();
     void showResults();
+    // The folder the browse dialog opens in (SettingsForm::browseFolder),
+    // the user's documents folder where there is no own file yet.
+    QString browseFolder() const;
 
     SettingsForm& form_;
     PracticeSettingsView practiceSettings_;

@@ -396,19 +396,24 @@ TEST_F(JourneyTest, TimeLimitEndShowsTheLastSpeed) {
 TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
     const std::string own = "Čaká ťa úľ, ďateľ a šťastie.";
-    folder.writeBytes("vlastné.txt", own + "\n");
+    ASSERT_TRUE(QDir(folder.dir()).mkpath(QStringLiteral("texty")));
+    folder.writeBytes("texty/vlastné.txt", own + "\n");
+    const QString ownFolder = QString::fromStdString(folder.path("texty"));
     start();
     answers.then([&](QWidget* dialog) {
+        // Not among the program's own files.
+        EXPECT_NE(qobject_cast<QFileDialog*>(dialog)->directory().absolutePath(),
+                  QDir(folder.dir()).absolutePath());
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr) << dialog->metaObject()->className();
         name->setFocus();
-        name->setText(QString::fromStdString(folder.path("vlastné.txt")));
+        name->setText(QString::fromStdString(folder.path("texty/vlastné.txt")));
         QTest::keyClick(name, Qt::Key_Return);
     });
     pressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(inFront(&p().form2));
     auto* path = p().form2.findChild<QLineEdit*>(QStringLiteral("Edit3"));
-    ASSERT_EQ(path->text(), QString::fromStdString(folder.path("vlastné.txt")));
+    ASSERT_EQ(path->text(), QString::fromStdString(folder.path("texty/vlastné.txt")));
     confirmSettings(false);
     EXPECT_EQ(form().Edit1->text(), QString::fromStdString(own));
     int evaluations = 0;
@@ -421,6 +426,15 @@ TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     type(own);
     EXPECT_EQ(evaluations, 1);
     EXPECT_EQ(p().model.ErrorCount, 0);
+
+    // The next own file is looked for where the last one was.
+    waitForMainWindow();
+    answers.then([&](QWidget* dialog) {
+        EXPECT_EQ(qobject_cast<QFileDialog*>(dialog)->directory().absolutePath(), ownFolder);
+        keyOnModal(dialog, Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(answers.done());
     EXPECT_EQ(answers.unexpected(), 0);
 }
 

@@ -93,6 +93,19 @@ TEST(SettingsForm, ADrillIsExplainedInThePane) {
     EXPECT_EQ(f.form.Memo1, std::vector<cp1250::Text>{cp1250::Text("Own words")}) << "a file of its own wins";
 }
 
+TEST(SettingsForm, BrowsingStartsAtTheOwnFilesFolderElseTheUsersFolder) {
+    Form f;
+    const std::filesystem::path users = "/home/somebody/Dokumenty";
+    EXPECT_EQ(f.form.browseFolder(users), users) << "no own file yet";
+    f.dir.write("texty/môj.txt", "own");
+    f.form.settings.OwnFileName = cp1250::Text(w((f.dir.path() / "texty/môj.txt").string()));
+    EXPECT_EQ(f.form.browseFolder(users), f.dir.path() / "texty");
+    f.form.settings.OwnFileName = cp1250::Text(w((f.dir.path() / "texty/iný.txt").string()));
+    EXPECT_EQ(f.form.browseFolder(users), f.dir.path() / "texty") << "a name typed in an existing folder";
+    f.form.settings.OwnFileName = cp1250::Text("zmazan\xE9/iny.txt");
+    EXPECT_EQ(f.form.browseFolder(users), users) << "a folder that is gone";
+}
+
 TEST(SettingsForm, ShowsWhatABrokenSettingsFileAllows) {
     Form f;
     f.dir.write("klepotnik.INI", std::string("\xFF\x00[\r\n=\r\n[S\xFA\x62or\r\n\x81\x8A", 18));
