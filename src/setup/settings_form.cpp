@@ -99,7 +99,7 @@ bool SettingsForm::ownFileExists() const {
 fs::path SettingsForm::browseFolder(const fs::path& usersFolder) const {
     std::error_code ec;
     if (!settings.OwnFileName.empty()) {
-        const fs::path folder = ownFilePath().parent_path();
+        fs::path folder = ownFilePath().parent_path();
         if (fs::is_directory(folder, ec))
             return folder;
     }
