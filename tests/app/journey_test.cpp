@@ -90,6 +90,12 @@ void keyOnModal(QWidget* modal, Qt::Key key) {
     QTest::keyClick(target, key);
 }
 
+void pressOk(QWidget* evaluation) {
+    auto* ok = evaluation->findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+}
+
 class JourneyTest : public ::testing::Test {
 protected:
     JourneyTest() : folder(Exercise, Line1 + "\r\n" + Line2 + "\r\n"), previousDir(QDir::currentPath()) {
@@ -173,17 +179,28 @@ protected:
         EXPECT_TRUE(answers.done()) << "no evaluation at the end of the text";
     }
 
+    // Types the exercise with two errors, then the rest right, so that the
+    // drills have something to drill; the evaluation that ends it writes
+    // them with `button`, the message is answered and OK closes it.
+    void writeDrillsAtTheEnd(const char* button) {
+        answers.then([button](QWidget* evaluation) {
+            auto* drills = evaluation->findChild<QPushButton*>(QString::fromLatin1(button));
+            ASSERT_NE(drills, nullptr);
+            QTimer::singleShot(0, drills, [drills] { drills->click(); });
+        });
+        answers.then([](QWidget* message) { keyOnModal(message, Qt::Key_Return); });
+        answers.then([](QWidget* evaluation) { pressOk(evaluation); });
+        type("jx xj jf fá fj" + Line2);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return answers.done() && !QApplication::activeModalWidget(); }, 5000));
+        waitForMainWindow();
+    }
+
     ProgramFolder folder;
     QString previousDir;
     ModalAnswers answers;
     std::unique_ptr<Program> program;
 };
-
-void pressOk(QWidget* evaluation) {
-    auto* ok = evaluation->findChild<QPushButton*>(QStringLiteral("Button1"));
-    ASSERT_NE(ok, nullptr);
-    ok->click();
-}
 
 TEST_F(JourneyTest, FinishOkF2AndTheWholeExerciseAgainMergesBothRounds) {
     folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
@@ -281,18 +298,8 @@ TEST_F(JourneyTest, F9AnotherExerciseWithFewerLinesStartsCleanly) {
 TEST_F(JourneyTest, AfterDrillsF9ChoosesTheSameExercise) {
     folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
     start();
-    // Two errors, then the rest right: the drills have characters to drill.
-    answers.then([](QWidget* evaluation) {
-        auto* drills = evaluation->findChild<QPushButton*>(QStringLiteral("Button3"));
-        ASSERT_NE(drills, nullptr);
-        QTimer::singleShot(0, drills, [drills] { drills->click(); });
-    });
-    answers.then([](QWidget* message) { keyOnModal(message, Qt::Key_Return); });
-    answers.then([](QWidget* evaluation) { pressOk(evaluation); });
-    type("jx xj jf fá fj" + Line2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.done() && !QApplication::activeModalWidget(); }, 5000));
+    writeDrillsAtTheEnd("Button3");
     ASSERT_TRUE(folder.exists("Cvičenia/!chybnéz.txt"));
-    waitForMainWindow();
 
     pressKey(Qt::Key_F9);
     ASSERT_TRUE(inFront(&p().form2));
@@ -313,17 +320,8 @@ TEST_F(JourneyTest, AfterDrillsF9ChoosesTheSameExercise) {
 TEST_F(JourneyTest, ADrillChosenAfterTheEvaluationSaysWhatItPractises) {
     folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
     start();
-    answers.then([](QWidget* evaluation) {
-        auto* drills = evaluation->findChild<QPushButton*>(QStringLiteral("Button4"));
-        ASSERT_NE(drills, nullptr);
-        QTimer::singleShot(0, drills, [drills] { drills->click(); });
-    });
-    answers.then([](QWidget* message) { keyOnModal(message, Qt::Key_Return); });
-    answers.then([](QWidget* evaluation) { pressOk(evaluation); });
-    type("jx xj jf fá fj" + Line2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.done() && !QApplication::activeModalWidget(); }, 5000));
+    writeDrillsAtTheEnd("Button4");
     ASSERT_TRUE(folder.exists("Cvičenia/!chybnés.txt"));
-    waitForMainWindow();
 
     pressKey(Qt::Key_F9);
     ASSERT_TRUE(inFront(&p().form2));
