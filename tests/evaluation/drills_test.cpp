@@ -1,6 +1,7 @@
 #include "evaluation/drills.h"
 #include "evaluation/totals.h"
 #include "failing_file_ops.h"
+#include "setup/instructions_text.h"
 #include "support/temp_folder.h"
 #include "word_record.h"
 
@@ -198,6 +199,24 @@ TEST(WordDrills, TwoWordsMakeTwentyAndNoneDeletesTheOld) {
     EXPECT_TRUE(writeWordDrills(t, dir.path(), 2, random).failed.empty());
     EXPECT_FALSE(fs::exists(drill(dir, u8"!chybnés.txt")));
     EXPECT_FALSE(fs::exists(drill(dir, u8"!nerovnomernés.txt")));
+}
+
+// A drill has no instructions file; the settings window names what each
+// one practises by its file name, so every drill written must have a note.
+TEST(Drills, EveryDrillWrittenIsExplainedInTheSettingsWindow) {
+    ExerciseFolder dir;
+    Totals t;
+    expectChar(t, 'e', 10, 10, 500, "r");
+    t.setTotalWordList({makeWord("ab ", 3, 2, 1, 1)});
+    DrillRandom random(1);
+    ASSERT_TRUE(writeCharDrills(t, dir.path(), 2, 160, random).failed.empty());
+    ASSERT_TRUE(writeWordDrills(t, dir.path(), 2, random).failed.empty());
+    int drills = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(drillFolder(dir.path()))) {
+        ++drills;
+        EXPECT_EQ(exerciseInstructions(entry.path()).size(), 3u) << entry.path().filename();
+    }
+    EXPECT_EQ(drills, 5);
 }
 
 TEST(Drills, MessagesStandLetterForLetter) {
