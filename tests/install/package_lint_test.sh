@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT INT TERM
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$work"/klepotnik_*.deb)
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian finds errors or warnings in the package"; }
 grep -E '^(E|W): ' "$work/lintian.log" && fail "lintian finds errors or warnings in the package"
 dpkg-deb -c "$deb" | grep -q ' ./usr/share/metainfo/invalid.klepotnik.klepotnik.metainfo.xml$' ||
