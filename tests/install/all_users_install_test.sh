@@ -31,6 +31,10 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
 grep -E '^(E|W):' "$work/appstream.log" && fail "the metainfo has warnings"
 grep -q '<launchable type="desktop-id">klepotnik.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not name the desktop entry"
+exercises=$(ls "$prefix/share/klepotnik/Cvičenia" | grep -c '^[0-9].*\.txt$')
+for course in "A course of $exercises exercises" "Kurz $exercises cvičení"; do
+    grep -q "$course" "$metainfo" || fail "the metainfo does not say: $course"
+done
 desktop-file-validate "$prefix/share/applications/klepotnik.desktop" || fail "the desktop entry is not valid"
 python3 - "$metainfo" "$source/tools/desktop/screenshots" <<'END' || fail "the screenshots do not match the metainfo"
 import re, struct, sys
