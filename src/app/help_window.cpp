@@ -2,6 +2,7 @@
 
 #include "practice/data_file.h"
 #include "practice/user_error.h"
+#include "ui/read_only_text.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -49,6 +50,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new HelpBrow
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
+    refuseComposedText(browser_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

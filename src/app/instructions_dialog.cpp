@@ -1,6 +1,7 @@
 #include "app/instructions_dialog.h"
 
 #include "ui/fonts.h"
+#include "ui/read_only_text.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@ TOKDlg::TOKDlg(QWidget* parent)
     Memo1->setAccessibleName(QStringLiteral("Memo1"));
     Memo1->setGeometry(scaled(8), scaled(8), scaled(361), scaled(193));
     Memo1->setReadOnly(true);
+    refuseComposedText(Memo1);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Memo1->setFont(fontOf(QStringLiteral("Courier New"), scaled(13)));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -10,6 +10,7 @@
 #include "ui/handler_guard.h"
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
+#include "ui/read_only_text.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -126,6 +127,7 @@ void TForm3::buildStatementPage(QWidget* page) {
     Memo1 = new QPlainTextEdit(page);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
+    refuseComposedText(Memo1);
     QFont memoFont = Memo1->font();
     memoFont.setPixelSize(17);
     Memo1->setFont(memoFont);

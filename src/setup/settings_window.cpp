@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_text.h"
+#include "ui/read_only_text.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -78,6 +79,7 @@ QFrame* divider(QWidget* parent, const char* name, QFrame::Shape shape, int x, i
 QPlainTextEdit* pane(QWidget* parent, const char* name, const QFont& font, int x, int y, int w, int h) {
     auto* memo = named(new QPlainTextEdit(parent), name, x, y, w, h);
     memo->setReadOnly(true);
+    refuseComposedText(memo);
     memo->setFont(font);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

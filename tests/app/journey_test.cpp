@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,25 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 void keyOnModal(QWidget* modal, Qt::Key key) {
     QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
     QTest::keyClick(target, key);
+}
+
+// A letter made with a dead key, as the desktop's compose support hands it
+// to whatever has the focus: an input method commit.
+// In a window that has just come up, the keys go to it once it is active.
+void typeComposed(const QString& letter, QWidget* window = nullptr) {
+    if (window)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000))
+            << qPrintable(window->objectName()) << " does not come to the front";
+    QObject* target = QApplication::focusObject();
+    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    QInputMethodEvent commit;
+    commit.setCommitString(letter);
+    QApplication::sendEvent(target, &commit);
+}
+
+QString plainTextOf(QWidget* window, const char* name) {
+    auto* pane = window->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    return pane ? pane->toPlainText() : QStringLiteral("(no %1)").arg(QString::fromLatin1(name));
 }
 
 void pressOk(QWidget* evaluation) {
@@ -454,6 +475,67 @@ TEST_F(JourneyTest, HelpFromTheSettingsWindowStaysInFront) {
     QApplication::setActiveWindow(&form());
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeWindow(), &p().form2);
+}
+
+// Dead-key letters typed where the program shows text to read change none
+// of it: the settings window's instructions pane clicked into, the
+// instructions dialog before it is closed, the verdict of the evaluation the
+// time limit opened under the learner's fingers (clicked into to select a
+// line), and the help.
+TEST_F(JourneyTest, DeadKeyLettersTypedIntoTextToReadChangeNothing) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    program = std::make_unique<Program>(folder.dir(), folder.executable());
+    program->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+    ASSERT_TRUE(inFront(&p().form2));
+    auto* pane = p().form2.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(pane, nullptr);
+    const QString instructions = pane->toPlainText();
+    ASSERT_FALSE(instructions.isEmpty());
+    QTest::mouseClick(pane->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), pane);
+    typeComposed(QStringLiteral("é"));
+    EXPECT_EQ(pane->toPlainText(), instructions);
+
+    auto* list = p().form2.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->currentItem()).center());
+    answers.then([](QWidget* dialog) {
+        const QString shown = plainTextOf(dialog, "Memo1");
+        typeComposed(QStringLiteral("ô"), dialog);
+        EXPECT_EQ(plainTextOf(dialog, "Memo1"), shown);
+        keyOnModal(dialog, Qt::Key_Return);
+    });
+    confirmSettings(false);
+
+    type("jf fj");
+    for (int second = 0; second < 16; ++second)
+        form().Timer1.onTick();
+    answers.then([](QWidget* evaluation) {
+        const QString verdict = plainTextOf(evaluation, "Memo1");
+        ASSERT_TRUE(verdict.startsWith(NotDone)) << qPrintable(verdict);
+        auto* memo = evaluation->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == evaluation; }, 2000));
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        typeComposed(QStringLiteral("ť"), evaluation);
+        EXPECT_EQ(plainTextOf(evaluation, "Memo1"), verdict);
+        keyOnModal(evaluation, Qt::Key_Escape);
+    });
+    form().Timer1.onTick();
+    ASSERT_TRUE(answers.done());
+    waitForMainWindow();
+
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    p().form2.findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    ASSERT_TRUE(p().helpShown());
+    ASSERT_TRUE(inFront(&p().help()));
+    auto* browser = qobject_cast<QTextBrowser*>(QApplication::focusWidget());
+    ASSERT_NE(browser, nullptr) << "the help's text does not have the focus";
+    const QString help = browser->toPlainText();
+    typeComposed(QStringLiteral("ä"));
+    EXPECT_EQ(browser->toPlainText(), help);
 }
 
 } // namespace
