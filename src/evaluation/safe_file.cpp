@@ -88,7 +88,13 @@ SafeFileWriter::SafeFileWriter(const fs::path& path, FileOps& ops, Existing exis
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     ok_ = fd_ >= 0;
     if (!ok_) {
-        failed(errno);
+        const int error = errno;
+        // A folder that is there but takes no new files (/proc, /sys)
+        // answers as if it were missing: the write failed, the folder is not
+        // to blame.
+        std::error_code ec;
+        const fs::path folder = temporary_.has_parent_path() ? temporary_.parent_path() : fs::path(".");
+        failed(error == ENOENT && fs::is_directory(folder, ec) ? 0 : error);
         return;
     }
     struct stat old {};

@@ -289,6 +289,8 @@ TEST_F(HistoryTest, AFailedExportNamesTheFileAndTheReason) {
         {.name = "a folder in its place",
          .target = dir.path() / "priečinok.csv",
          .fault = FileFault::NotAFile},
+        // The folder is there; it only takes no new files.
+        {.name = "a folder of the system", .target = "/proc/x.csv", .fault = FileFault::Other},
     };
     for (const Case& c : cases) {
         try {
