@@ -177,9 +177,11 @@ bool Program::Parts::askYesNo(const std::string& question) {
     return ::askYesNo(&form2, QString::fromStdString(question));
 }
 
-bool Program::Parts::showMessage(const std::string& message) {
-    return QMessageBox::critical(&form2, QStringLiteral("Klepotnik"), QString::fromStdString(message),
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+bool Program::Parts::showMessage(const std::string& message, const std::string& detail) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Klepotnik"), QString::fromStdString(message),
+                    QMessageBox::Ok, &form2);
+    box.setInformativeText(QString::fromStdString(detail));
+    return box.exec() == QMessageBox::Ok;
 }
 
 void Program::Parts::showNotice(const std::string& message) {

@@ -45,7 +45,7 @@ struct Program::Parts : public ExerciseStartPort {
     // ExerciseStartPort
     void showPauseLabel() override;
     bool askYesNo(const std::string& question) override;
-    bool showMessage(const std::string& message) override;
+    bool showMessage(const std::string& message, const std::string& detail) override;
     void showNotice(const std::string& message) override;
     void Button2Click() override;
     void loadInstructions(const std::vector<cp1250::Text>& lines) override;

@@ -111,6 +111,14 @@ std::string retrySave() {
            "celkových štatistík nezapíšu.\n\nSkúsiť uložiť znova?";
 }
 
+std::string ownFileNotThere(const std::string& path, FileFault fault) {
+    if (path.empty())
+        return "Meno vlastného súboru nie je zadané. Napíšte ho do poľa pod zoznamom, alebo súbor vyberte.";
+    if (fault == FileFault::NotAFile)
+        return "Na mieste súboru " + path + " je priečinok alebo niečo iné, čo nie je súbor. Vyberte súbor.";
+    return "Súbor " + path + " sa nenašiel. Skontrolujte jeho meno, alebo súbor vyberte.";
+}
+
 std::string exerciseFolderMissing(const std::string& path) {
     return "Priečinok s cvičeniami " + path +
            " chýba. Vytvorte ho a vložte doň cvičenia (súbory .txt), alebo program nainštalujte znova.";

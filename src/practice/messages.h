@@ -22,6 +22,10 @@ std::string statisticsDamaged(const std::string& path, const std::string& copyPa
 // Asked after a failed save of the statistics.
 std::string retrySave();
 
+// Under "Neplatné meno súboru": the own file that is not there. `path` is
+// empty when no name is given.
+std::string ownFileNotThere(const std::string& path, FileFault fault);
+
 // The exercise folder "Cvičenia" is missing or holds no exercise.
 std::string exerciseFolderMissing(const std::string& path);
 std::string exerciseFolderEmpty(const std::string& path);

@@ -65,9 +65,15 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
         }
         saveFileName(file, s.OwnFileOn ? s.OwnFileName : cp1250::Text(entryName));
     }
-    // A missing own file is said, and the user may browse for another.
+    // A missing own file is said, with its name, and the user may browse
+    // for another.
     if (s.OwnFileOn && !form.ownFileExists()) {
-        if (port.showMessage("Neplatné meno súboru"))
+        const fs::path own = form.ownFilePath();
+        const bool somethingThere = !s.OwnFileName.empty() && fs::exists(own, ec);
+        const std::string detail =
+            messages::ownFileNotThere(s.OwnFileName.empty() ? std::string() : own.string(),
+                                      somethingThere ? FileFault::NotAFile : FileFault::Missing);
+        if (port.showMessage("Neplatné meno súboru", detail))
             port.Button2Click();
         return;
     }

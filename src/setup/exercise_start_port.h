@@ -25,8 +25,9 @@ public:
     virtual void showPauseLabel() = 0;
     // A confirmation with the answers yes and no; true for yes.
     virtual bool askYesNo(const std::string& question) = 0;
-    // An error message with a single OK button; true when answered with it.
-    virtual bool showMessage(const std::string& message) = 0;
+    // An error message with a single OK button, `detail` under it; true when
+    // answered with the button.
+    virtual bool showMessage(const std::string& message, const std::string& detail) = 0;
     // A message for the user's information, with a single OK button.
     virtual void showNotice(const std::string& message) = 0;
     // The settings window's browse for an own file.

@@ -96,9 +96,10 @@ void keyOnModal(QWidget* modal, Qt::Key key) {
 // to whatever has the focus: an input method commit.
 // In a window that has just come up, the keys go to it once it is active.
 void typeComposed(const QString& letter, QWidget* window = nullptr) {
-    if (window)
+    if (window) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000))
             << qPrintable(window->objectName()) << " does not come to the front";
+    }
     QObject* target = QApplication::focusObject();
     ASSERT_NE(target, nullptr) << "nothing has the focus";
     QInputMethodEvent commit;

@@ -20,6 +20,7 @@ using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
@@ -49,6 +50,7 @@ public:
     std::vector<std::string> log;
     bool answerYes = true;
     bool messageOk = true;
+    std::string messageDetail;
     std::string failAt; // "picture" or "keytable"
     fs::path keyboardDir;
 
@@ -57,8 +59,9 @@ public:
         log.push_back("ask " + question);
         return answerYes;
     }
-    bool showMessage(const std::string& message) override {
+    bool showMessage(const std::string& message, const std::string& detail) override {
         log.push_back("message " + message);
+        messageDetail = detail;
         return messageOk;
     }
     void showNotice(const std::string& message) override { log.push_back("notice " + message); }
@@ -285,6 +288,33 @@ TEST_F(Start, MissingOwnFileOnlyComplains) {
         EXPECT_FALSE(form.SettingsDismissed);
         EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"kept"});
     }
+}
+
+// The message under "Neplatné meno súboru" names the file that is not there,
+// or says that no name is given.
+TEST_F(Start, MissingOwnFileIsNamed) {
+    fs::create_directories(dir.path() / "priečinok.txt");
+    struct Case {
+        std::string name;
+        std::string detail;
+    };
+    const std::string missing = (dir.path() / "môj.txt").string();
+    const std::string folder = (dir.path() / "priečinok.txt").string();
+    const Case cases[] = {
+        {.name = "môj.txt", .detail = messages::ownFileNotThere(missing, FileFault::Missing)},
+        {.name = missing, .detail = messages::ownFileNotThere(missing, FileFault::Missing)},
+        {.name = "priečinok.txt", .detail = messages::ownFileNotThere(folder, FileFault::NotAFile)},
+        {.name = "", .detail = messages::ownFileNotThere("", FileFault::Missing)},
+    };
+    for (const Case& c : cases) {
+        port.messageDetail.clear();
+        form.settings.OwnFileOn = true;
+        form.settings.OwnFileName = cp1250::Text(cp1250::fromUtf8(c.name));
+        Button1Click(form, port);
+        EXPECT_EQ(port.messageDetail, c.detail) << c.name;
+    }
+    EXPECT_THAT(messages::ownFileNotThere(missing, FileFault::Missing), HasSubstr(missing));
+    EXPECT_THAT(messages::ownFileNotThere(folder, FileFault::NotAFile), HasSubstr(folder));
 }
 
 TEST_F(Start, OwnFile) {

@@ -59,7 +59,7 @@ public:
 
     std::vector<std::string> log;
 
-    bool showMessage(const std::string& message) override {
+    bool showMessage(const std::string& message, const std::string&) override {
         log.push_back("message " + message);
         return false;
     }

@@ -9,7 +9,7 @@ class IdleStartPort : public ExerciseStartPort {
 public:
     void showPauseLabel() override {}
     bool askYesNo(const std::string&) override { return false; }
-    bool showMessage(const std::string&) override { return false; }
+    bool showMessage(const std::string&, const std::string&) override { return false; }
     void showNotice(const std::string&) override {}
     void Button2Click() override {}
     void loadInstructions(const std::vector<cp1250::Text>&) override {}
