@@ -7,41 +7,45 @@
 namespace {
 
 // Qt's Slovak catalogue lacks the texts of the standard buttons, which Qt
-// takes from the platform theme; message boxes would ask "Yes"/"No".
-class StandardButtonTranslator : public QTranslator {
+// takes from the platform theme (message boxes would ask "Yes"/"No"), and
+// the file dialog's kinds of entries ("Folder").
+class MissingTextsTranslator : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
     bool isEmpty() const override { return false; }
 
     QString translate(const char* context, const char* sourceText, const char*, int) const override {
-        if (qstrcmp(context, "QPlatformTheme") != 0)
-            return {};
         static const struct {
+            const char* context;
             const char* source;
             const char* slovak;
         } texts[] = {
-            {"OK", "OK"},
-            {"Save", "Uložiť"},
-            {"Save All", "Uložiť všetko"},
-            {"Open", "Otvoriť"},
-            {"&Yes", "&Áno"},
-            {"Yes to &All", "Áno &všetkým"},
-            {"&No", "&Nie"},
-            {"N&o to All", "N&ie všetkým"},
-            {"Abort", "Prerušiť"},
-            {"Retry", "Opakovať"},
-            {"Ignore", "Ignorovať"},
-            {"Close", "Zavrieť"},
-            {"Cancel", "Zrušiť"},
-            {"Discard", "Zahodiť"},
-            {"Help", "Pomocník"},
-            {"Apply", "Použiť"},
-            {"Reset", "Obnoviť"},
-            {"Restore Defaults", "Obnoviť predvolené"},
+            {"QPlatformTheme", "OK", "OK"},
+            {"QPlatformTheme", "Save", "Uložiť"},
+            {"QPlatformTheme", "Save All", "Uložiť všetko"},
+            {"QPlatformTheme", "Open", "Otvoriť"},
+            {"QPlatformTheme", "&Yes", "&Áno"},
+            {"QPlatformTheme", "Yes to &All", "Áno &všetkým"},
+            {"QPlatformTheme", "&No", "&Nie"},
+            {"QPlatformTheme", "N&o to All", "N&ie všetkým"},
+            {"QPlatformTheme", "Abort", "Prerušiť"},
+            {"QPlatformTheme", "Retry", "Opakovať"},
+            {"QPlatformTheme", "Ignore", "Ignorovať"},
+            {"QPlatformTheme", "Close", "Zavrieť"},
+            {"QPlatformTheme", "Cancel", "Zrušiť"},
+            {"QPlatformTheme", "Discard", "Zahodiť"},
+            {"QPlatformTheme", "Help", "Pomocník"},
+            {"QPlatformTheme", "Apply", "Použiť"},
+            {"QPlatformTheme", "Reset", "Obnoviť"},
+            {"QPlatformTheme", "Restore Defaults", "Obnoviť predvolené"},
+            {"QAbstractFileIconProvider", "Folder", "Priečinok"},
+            {"QAbstractFileIconProvider", "Drive", "Jednotka"},
+            {"QAbstractFileIconProvider", "Shortcut", "Odkaz"},
+            {"QAbstractFileIconProvider", "Unknown", "Neznámy"},
         };
         for (const auto& text : texts) {
-            if (qstrcmp(sourceText, text.source) == 0)
+            if (qstrcmp(context, text.context) == 0 && qstrcmp(sourceText, text.source) == 0)
                 return QString::fromUtf8(text.slovak);
         }
         return {};
@@ -51,7 +55,7 @@ public:
 } // namespace
 
 bool installQtTranslations(QCoreApplication& app) {
-    QCoreApplication::installTranslator(new StandardButtonTranslator(&app));
+    QCoreApplication::installTranslator(new MissingTextsTranslator(&app));
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
