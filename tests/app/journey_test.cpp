@@ -315,6 +315,22 @@ TEST_F(JourneyTest, F9AnotherExerciseWithFewerLinesStartsCleanly) {
     EXPECT_EQ(answers.unexpected(), 0);
 }
 
+// Halfway through the exercise F9 opens the settings window, and the user
+// closes it by its frame (Alt+F4): the keys go on into the exercise.
+TEST_F(JourneyTest, SettingsClosedByTheFrameGiveTheKeysBackToTheExercise) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    type("jf ");
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    p().form2.close();
+    waitForMainWindow();
+    EXPECT_EQ(QApplication::focusWidget(), form().Edit2) << "the keys do not reach the typing field";
+    type("fj");
+    EXPECT_EQ(p().model.KeystrokeCount, 5);
+    EXPECT_EQ(p().model.ErrorCount, 0);
+}
+
 // Drills sort in at the head of the list; F9 must still choose the exercise
 // the user had, and Enter start it without the statistics question.
 TEST_F(JourneyTest, AfterDrillsF9ChoosesTheSameExercise) {

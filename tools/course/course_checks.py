@@ -164,12 +164,17 @@ def mentioned(pok):
     return found
 
 
-ALTGR_CLAIM = re.compile(r"([^\w\s]) (?:je )?AltGr a (\w)\b|AltGr a (\w) \(([^\w\s])\)")
+ALTGR_CLAIM = re.compile(r"([^\w\s]) (?:je )?(?:mŕtvy kláves )?AltGr(, Shift)? a (\w)\b"
+                         r"|AltGr(, Shift)? a (\w) \(([^\w\s])\)")
 
 
 def altgr_claims(pok):
+    """(symbol, key, with Shift) for every "x je AltGr a k" or "AltGr, Shift a k (x)"."""
     for m in ALTGR_CLAIM.finditer(pok):
-        yield (m.group(1), m.group(2)) if m.group(1) else (m.group(4), m.group(3))
+        if m.group(1):
+            yield m.group(1), m.group(3), bool(m.group(2))
+        else:
+            yield m.group(6), m.group(5), bool(m.group(4))
 
 
 SHIFT_CLAIM = re.compile(r"\b(ľav|prav)ý Shift a (\w)\b")
@@ -289,6 +294,9 @@ def check(exercises, dictionary=None):
             needs_altgr = key.altgr or (key.prefix and qwertz[key.prefix].altgr)
             if needs_altgr and "AltGr" not in pok:
                 problems.append(f"{ex.name}: the instructions do not say that {c} needs AltGr")
+            prefix = qwertz[key.prefix] if key.prefix else None
+            if prefix and (prefix.left_shift or prefix.right_shift) and "Shift" not in pok:
+                problems.append(f"{ex.name}: the instructions do not say that the dead key of {c} needs Shift")
             if (key.left_shift or key.right_shift) and "Shift" not in pok:
                 problems.append(f"{ex.name}: the instructions do not say that {c} needs Shift")
         for c, kept_by in sorted(mentioned(pok).items()):
@@ -298,10 +306,13 @@ def check(exercises, dictionary=None):
             capital = qwertz.get(base.upper())
             if capital and not (capital.left_shift if side == "ľav" else capital.right_shift):
                 problems.append(f"{ex.name}: {base.upper()} is not typed with the {side}ý Shift")
-        for symbol, base in altgr_claims(pok):
+        for symbol, base, shifted in altgr_claims(pok):
             for name, table in keys.items():
-                if symbol not in table or not table[symbol].altgr or table[symbol].place != table[base].place:
-                    problems.append(f"{ex.name}: {symbol} is not AltGr and {base} on {name}")
+                key = table.get(symbol)
+                if not key or not key.altgr or key.place != table[base].place or \
+                        (key.left_shift or key.right_shift) != shifted:
+                    problems.append(f"{ex.name}: {symbol} is not AltGr{', Shift' if shifted else ''} "
+                                    f"and {base} on {name}")
         speeds = target_speeds(ex)
         if not speeds or any(not MIN_SPEED <= s <= MAX_SPEED for s in speeds):
             problems.append(f"{ex.name}: target speed {speeds} outside {MIN_SPEED} to {MAX_SPEED}")
@@ -309,7 +320,7 @@ def check(exercises, dictionary=None):
 
 
 KEY_NAMES = {"čiarka": ",", "bodka": ".", "spojovník": "-"}
-HELP_ALTGR_ROW = re.compile(r"<td>([^<]+)</td><td>(AltGr a [^<]+)</td>")
+HELP_ALTGR_ROW = re.compile(r"<td>([^<]+)</td><td>(AltGr(?:, Shift)? a [^<]+)</td>")
 
 
 def help_problems(html=None):
@@ -325,11 +336,16 @@ def help_problems(html=None):
         problems.append("the help has no table of AltGr symbols")
     for symbols, presses in rows:
         symbols = [t for t in unescape(symbols).split() if len(t) == 1]
-        bases = [KEY_NAMES.get(p, p.lower()) for p in re.findall(r"AltGr a (\S+?)(?:,|$)", presses)]
+        shifted = presses.startswith("AltGr, Shift")
+        bases = [KEY_NAMES.get(p, p.lower())
+                 for p in re.findall(r"AltGr(?:, Shift)? a (\S+?)(?:,|$)", presses)]
         for symbol, base in zip(symbols, bases):
             for name, table in keys.items():
-                if symbol not in table or not table[symbol].altgr or table[symbol].place != table[base].place:
-                    problems.append(f"help: {symbol} is not AltGr and {base} on {name}")
+                key = table.get(symbol)
+                if not key or not key.altgr or key.place != table[base].place or \
+                        (key.left_shift or key.right_shift) != shifted:
+                    problems.append(f"help: {symbol} is not AltGr{', Shift' if shifted else ''} "
+                                    f"and {base} on {name}")
     return problems
 
 

@@ -632,8 +632,9 @@ COURSE = [
         "pok": _pok("ŇÔ",
                     "Ň: mäkčeň ˇ (ľavý malíček drží ľavý Shift, pravý malíček stlačí ´), oba pustite, "
                     "potom ľavý Shift a n, ktoré píše pravý ukazovák.",
-                    "Ô: vokáň ^ je mŕtvy kláves AltGr a 3. Pravým palcom držte AltGr, ľavým "
-                    "prostredníkom stlačte 3, pustite, potom ľavý Shift a o, ktoré píše pravý prstenník.",
+                    "Ô: vokáň ^ je mŕtvy kláves AltGr, Shift a 3. Pravým palcom držte AltGr, pravým "
+                    "malíčkom pravý Shift, ľavým prostredníkom stlačte 3, všetko pustite, potom ľavý Shift "
+                    "a o, ktoré píše pravý prstenník.",
                     speed="80"),
     },
     {
@@ -669,9 +670,10 @@ COURSE = [
                   "Na dverách visí nápis SPÄŤ O DEVÄŤ.",
                   "Na krabici je napísané MÄKKÝ SYR, VÄČŠÍ KUS."],
         "pok": _pok("Ä",
-                    "Ä: dve bodky ¨ sú mŕtvy kláves AltGr a kláves vpravo od 0 (ten, na ktorom je "
-                    "znak rovná sa). Pravým palcom držte AltGr, pravým malíčkom stlačte kláves, pustite, "
-                    "potom pravý Shift a a, ktoré píše ľavý malíček.",
+                    "Ä: dve bodky ¨ sú mŕtvy kláves AltGr, Shift a kláves vpravo od 0 (ten, na ktorom "
+                    "je znak rovná sa). Pravým palcom držte AltGr, ľavým malíčkom ľavý Shift, pravým "
+                    "malíčkom stlačte kláves, všetko pustite, potom pravý Shift a a, ktoré píše ľavý "
+                    "malíček.",
                     speed="80"),
     },
     {
@@ -695,7 +697,7 @@ COURSE = [
         "pok": _pok("",
                     "Opakujete všetky písmená s diakritikou, malé aj veľké. Písmená s vlastným klávesom "
                     "píšte jedným úderom, ostatné mŕtvym klávesom: dĺžeň ´, mäkčeň ˇ (Shift a ´), "
-                    "vokáň ^ (AltGr a 3) a dve bodky ¨ (AltGr a kláves vpravo od 0).",
+                    "vokáň ^ (AltGr, Shift a 3) a dve bodky ¨ (AltGr, Shift a kláves vpravo od 0).",
                     "Ak niektoré písmeno stále hľadáte, vráťte sa k jeho cvičeniu.",
                     speed="90"),
     },
@@ -839,8 +841,9 @@ COURSE = [
         ],
         "pok": _pok("_§°",
                     "Podčiarkovník je Shift a spojovník (pravý malíček, Shift ľavý malíček). Paragraf "
-                    "§ má kláves vpravo od ô a píše ho pravý malíček. Stupeň je Shift a bodkočiarka "
-                    "vľavo od 1: bodkočiarku píše ľavý malíček, Shift pravý malíček.",
+                    "§ má kláves vpravo od ô a píše ho pravý malíček. Stupeň ° je AltGr na klávese Y "
+                    "(na klávesnici QWERTY na klávese Z): AltGr drží pravý palec, kláves stlačí ľavý "
+                    "malíček.",
                     speed="80"),
     },
     {

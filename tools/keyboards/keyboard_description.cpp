@@ -11,15 +11,19 @@ struct RowKey {
     const char* upper;
     const char* altGr;
     const char* finger;
+    const char* altGrShift = "";
 };
 
-// The Slovak keyboard as Windows and XKB ("sk", variant "basic") share it.
-// The dead circumflex and diaeresis sit on AltGr+3 and AltGr+= as on Windows.
+// The Slovak keyboard of the X server ("sk", variants "basic" and "qwerty"),
+// which Linux desktops give a Slovak typist. Where Windows differs, X holds:
+// the dead circumflex and diaeresis are AltGr+Shift+3 and AltGr+Shift+=
+// (Windows: AltGr+3, AltGr+=), and ° is AltGr and the key right of the left
+// Shift (Windows: Shift and the key left of 1, which X makes a dead ring).
 const RowKey digitRow[] = {
-    {"TLDE", ";", "°", "", "LM"},  {"AE01", "+", "1", "", "LM"}, {"AE02", "ľ", "2", "", "LR"},
-    {"AE03", "š", "3", "^", "LS"}, {"AE04", "č", "4", "", "LU"}, {"AE05", "ť", "5", "", "LU"},
-    {"AE06", "ž", "6", "", "PU"},  {"AE07", "ý", "7", "", "PU"}, {"AE08", "á", "8", "", "PS"},
-    {"AE09", "í", "9", "", "PR"},  {"AE10", "é", "0", "", "PM"}, {"AE11", "=", "%", "¨", "PM"},
+    {"TLDE", ";", "", "", "LM"},       {"AE01", "+", "1", "", "LM"}, {"AE02", "ľ", "2", "", "LR"},
+    {"AE03", "š", "3", "", "LS", "^"}, {"AE04", "č", "4", "", "LU"}, {"AE05", "ť", "5", "", "LU"},
+    {"AE06", "ž", "6", "", "PU"},      {"AE07", "ý", "7", "", "PU"}, {"AE08", "á", "8", "", "PS"},
+    {"AE09", "í", "9", "", "PR"},      {"AE10", "é", "0", "", "PM"}, {"AE11", "=", "%", "", "PM", "¨"},
     {"AE12", "´", "ˇ", "", "PM"},
 };
 const RowKey upperRow[] = {
@@ -35,19 +39,19 @@ const RowKey homeRow[] = {
     {"AC10", "ô", "\"", "$", "PM"}, {"AC11", "§", "!", "'", "PM"}, {"BKSL", "ň", ")", "", "PM"},
 };
 const RowKey lowerRow[] = {
-    {"LSGT", "\\", "|", "", "LM"}, {"AB01", "y", "Y", "", "LM"},  {"AB02", "x", "X", "#", "LR"},
+    {"LSGT", "\\", "|", "", "LM"}, {"AB01", "y", "Y", "°", "LM"}, {"AB02", "x", "X", "#", "LR"},
     {"AB03", "c", "C", "&", "LS"}, {"AB04", "v", "V", "@", "LU"}, {"AB05", "b", "B", "{", "LU"},
     {"AB06", "n", "N", "}", "PU"}, {"AB07", "m", "M", "", "PU"},  {"AB08", ",", "?", "<", "PS"},
     {"AB09", ".", ":", ">", "PR"}, {"AB10", "-", "_", "*", "PM"},
 };
 
 KeyDef symbolKey(const RowKey& k, int row, double left) {
-    return KeyDef{k.id, row, left, 1, k.lower, k.upper, k.altGr, k.finger, ""};
+    return KeyDef{k.id, row, left, 1, k.lower, k.upper, k.altGr, k.altGrShift, k.finger, ""};
 }
 
 KeyDef captionKey(const char* id, int row, double left, double width, const char* caption,
                   const char* finger = "") {
-    return KeyDef{id, row, left, width, "", "", "", finger, caption};
+    return KeyDef{id, row, left, width, "", "", "", "", finger, caption};
 }
 
 template <std::size_t N>
@@ -73,7 +77,7 @@ std::vector<KeyDef> slovakQwertz() {
     keys.push_back(captionKey("LCTL", 4, 0, 1.25, "Ctrl"));
     keys.push_back(captionKey("LWIN", 4, 1.25, 1.25, "Win"));
     keys.push_back(captionKey("LALT", 4, 2.5, 1.25, "Alt"));
-    keys.push_back(KeyDef{"SPCE", 4, 3.75, 6.25, " ", "", "", "OP", "Medzerník"});
+    keys.push_back(KeyDef{"SPCE", 4, 3.75, 6.25, " ", "", "", "", "OP", "Medzerník"});
     keys.push_back(captionKey("RALT", 4, 10, 1.25, "AltGr", "OP"));
     keys.push_back(captionKey("RWIN", 4, 11.25, 1.25, "Win"));
     keys.push_back(captionKey("MENU", 4, 12.5, 1.25, "Menu"));
@@ -88,13 +92,14 @@ KeyDef& keyNamed(std::vector<KeyDef>& keys, const std::string& id) {
     return *it;
 }
 
-// The keys trade what they type; each keeps its place and finger.
+// The keys trade their letters or accents; each keeps its place and finger,
+// and what it types with AltGr (as on X, where ° stays on the key right of
+// the left Shift when Y and Z change places).
 void swapSymbols(std::vector<KeyDef>& keys, const std::string& a, const std::string& b) {
     KeyDef& ka = keyNamed(keys, a);
     KeyDef& kb = keyNamed(keys, b);
     std::swap(ka.lower, kb.lower);
     std::swap(ka.upper, kb.upper);
-    std::swap(ka.altGr, kb.altGr);
 }
 
 std::vector<KeyDef> withQwerty(std::vector<KeyDef> keys) {

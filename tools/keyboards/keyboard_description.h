@@ -8,15 +8,16 @@
 // presses it. Symbols are UTF-8; a dead key's symbol is one of the dead
 // accents ´ ˇ ¨ ^, which the typist presses before the letter.
 struct KeyDef {
-    std::string id;      // the key's XKB name, e.g. "AD01", or a modifier name
-    int row = 0;         // 0 = digits, 4 = space bar
-    double left = 0;     // in key widths
-    double width = 1;    // in key widths
-    std::string lower;   // typed without modifiers
-    std::string upper;   // typed with Shift
-    std::string altGr;   // typed with AltGr
-    std::string finger;  // finger code, empty for keys the guide never shows
-    std::string caption; // the printed name of a key that types nothing
+    std::string id;         // the key's XKB name, e.g. "AD01", or a modifier name
+    int row = 0;            // 0 = digits, 4 = space bar
+    double left = 0;        // in key widths
+    double width = 1;       // in key widths
+    std::string lower;      // typed without modifiers
+    std::string upper;      // typed with Shift
+    std::string altGr;      // typed with AltGr
+    std::string altGrShift; // typed with AltGr and Shift
+    std::string finger;     // finger code, empty for keys the guide never shows
+    std::string caption;    // the printed name of a key that types nothing
 };
 
 struct KeyboardDescription {

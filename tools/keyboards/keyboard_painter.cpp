@@ -119,6 +119,9 @@ void drawSymbols(QPainter& p, const KeyDef& key, const QRect& f) {
         drawLabel(p, bottom, key.lower, font(14), keycap_palette::Text, Qt::AlignLeft);
     }
     drawLabel(p, corner, key.altGr, font(11, true), keycap_palette::AltGrText, Qt::AlignRight);
+    // AltGr with Shift: on the right, between the guide's mark and the AltGr corner.
+    const QRect rightMiddle(f.left() + 4, f.top() + key_geometry::MarkSize + 7, f.width() - 7, 14);
+    drawLabel(p, rightMiddle, key.altGrShift, font(11, true), keycap_palette::AltGrText, Qt::AlignRight);
 }
 
 void drawCaption(QPainter& p, const KeyDef& key, const QRect& f) {

@@ -31,6 +31,10 @@ std::string shiftFlags(const KeyDef& key) {
     return key.finger.front() == 'L' ? "010" : "100";
 }
 
+std::string altGrShiftFlags(const KeyDef& key) {
+    return key.finger.front() == 'L' ? "011" : "101";
+}
+
 const KeyDef& keyWithId(const KeyboardDescription& keyboard, const std::string& id) {
     for (const KeyDef& key : keyboard.keys)
         if (key.id == id)
@@ -60,6 +64,7 @@ std::string layoutFileBytes(const KeyboardDescription& keyboard) {
         addLine(key.lower, {&key, "000"}, " ");
         addLine(key.upper, {&key, shiftFlags(key)}, " ");
         addLine(key.altGr, {&key, "001"}, " ");
+        addLine(key.altGrShift, {&key, altGrShiftFlags(key)}, " ");
     }
     for (const DeadKeyLetter& letter : deadKeyLetters()) {
         if (direct.count(letter.letter))
