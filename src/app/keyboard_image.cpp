@@ -56,6 +56,14 @@ void KeyboardImage::showMarks(const QImage& clean, const std::vector<GuideMark>&
     for (GuideMark mark : marks)
         changed += squareOf(mark);
     marks_ = marks;
+    if (devicePixelRatioF() != 1.0) {
+        // Smooth scaling blends a square's pixels into the screen pixels
+        // around it, which change with it.
+        QRegion around;
+        for (const QRect& square : changed)
+            around += square.adjusted(-1, -1, 1, 1);
+        changed = around;
+    }
     update(changed);
 }
 
