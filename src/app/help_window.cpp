@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -54,7 +55,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new HelpBrow
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(640, 520);
+    // Wide enough for the pictures of the windows (778 pixels) beside the
+    // scroll bar.
+    resize(830, 620);
 }
 
 void HelpWindow::showTopic(const QString& topic) {
@@ -67,6 +70,13 @@ void HelpWindow::showTopic(const QString& topic) {
     QUrl url = QUrl::fromLocalFile(path);
     url.setFragment(topic);
     browser_->setSource(url);
+    if (!isVisible()) {
+        // Never larger than the screen it opens on.
+        if (const QScreen* screen = this->screen()) {
+            const QSize room = screen->availableGeometry().size() - QSize(40, 60);
+            resize(size().boundedTo(room));
+        }
+    }
     show();
     raise();
     activateWindow();
