@@ -54,7 +54,7 @@ class Exercise:
         return [t + " " if t and i < last and not t.endswith(" ") else t for i, t in enumerate(texts)]
 
 
-def wrap_groups(groups, width=LINE):
+def fill_lines(groups, width):
     lines, line = [], ""
     for g in groups:
         if line and len(line) + 1 + len(g) > width:
@@ -65,6 +65,24 @@ def wrap_groups(groups, width=LINE):
     if line:
         lines.append(line)
     return lines
+
+
+def wrap_groups(groups, width=LINE):
+    """Groups or words in lines of at most `width`, evened out: as few lines
+    as filling them would take, at the narrowest width that still needs no
+    more, so that no line is a stub of one or two groups."""
+    lines = fill_lines(groups, width)
+    narrower = width - 1
+    while narrower > 0:
+        trial = fill_lines(groups, narrower)
+        if len(trial) > len(lines):
+            break
+        lines, narrower = trial, narrower - 1
+    return lines
+
+
+# Punctuation taught with the letters of the lower row, on keys of their own.
+LETTER_ROW_MARKS = ",-"
 
 
 def key_patterns(new):
@@ -123,7 +141,8 @@ def lesson_lines(lesson, known):
     new = lesson["new"]
     lines = []
     if lesson.get("drill", True):
-        lines += [(DRILL, line) for line in key_patterns([c for c in new if c.isalpha() and c.islower()])]
+        lines += [(DRILL, line) for line in key_patterns([c for c in new if (c.isalpha() and c.islower()) or
+                                                          c in LETTER_ROW_MARKS])]
         lines += [(DRILL, line) for line in
                   wrap_groups(mixed_groups(rng, new, known, lesson.get("groups", 12)))]
     if lesson.get("words"):

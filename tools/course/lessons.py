@@ -534,8 +534,9 @@ COURSE = [
                   "Žltý kvet rastie pri ceste. Ťahať sane do kopca je ťažké.",
                   "Žito už dozrelo. Ťažký kufor nesie Žofia."],
         "pok": _pok("ŽŤ", CARON,
-                    "Ž: ˇ, potom ľavý Shift a z, ktoré píše pravý ukazovák. Ť: ˇ, potom pravý Shift "
-                    "a t, ktoré píše ľavý ukazovák.",
+                    "Ž: ˇ, potom ľavý Shift a z, ktoré píše pravý ukazovák (na klávesnici QWERTY pravý "
+                    "Shift a z, ktoré píše ľavý malíček). Ť: ˇ, potom pravý Shift a t, ktoré píše ľavý "
+                    "ukazovák.",
                     speed="80"),
     },
     {
