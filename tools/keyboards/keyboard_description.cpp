@@ -17,8 +17,8 @@ struct RowKey {
 // The Slovak keyboard of the X server ("sk", variants "basic" and "qwerty"),
 // which Linux desktops give a Slovak typist. Where Windows differs, X holds:
 // the dead circumflex and diaeresis are AltGr+Shift+3 and AltGr+Shift+=
-// (Windows: AltGr+3, AltGr+=), and ° is AltGr and the key right of the left
-// Shift (Windows: Shift and the key left of 1, which X makes a dead ring).
+// (Windows: AltGr+3, AltGr+=), and ° is AltGr and the key of Y, QWERTY's Z
+// (Windows: Shift and the key left of 1, which X makes a dead ring).
 const RowKey digitRow[] = {
     {"TLDE", ";", "", "", "LM"},       {"AE01", "+", "1", "", "LM"}, {"AE02", "ľ", "2", "", "LR"},
     {"AE03", "š", "3", "", "LS", "^"}, {"AE04", "č", "4", "", "LU"}, {"AE05", "ť", "5", "", "LU"},
@@ -93,8 +93,8 @@ KeyDef& keyNamed(std::vector<KeyDef>& keys, const std::string& id) {
 }
 
 // The keys trade their letters or accents; each keeps its place and finger,
-// and what it types with AltGr (as on X, where ° stays on the key right of
-// the left Shift when Y and Z change places).
+// and what it types with AltGr (as on X, where ° stays on the key of QWERTZ's
+// Y when Y and Z change places).
 void swapSymbols(std::vector<KeyDef>& keys, const std::string& a, const std::string& b) {
     KeyDef& ka = keyNamed(keys, a);
     KeyDef& kb = keyNamed(keys, b);
