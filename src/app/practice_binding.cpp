@@ -80,25 +80,33 @@ void PracticeBinding::bindClocks() {
     };
 }
 
+// A dead key pressed before a command does not reach into what comes after
+// it: F2 starts the line clean, not with the accent on its first letter.
 void PracticeBinding::bindCommands() {
     TForm1::Handlers& handlers = form_.handlers();
-    handlers.Znova1Click = [this] { handle([&] { engine_.Znova1Click(); }); };
-    handlers.Pauza1Click = [this] { handle([&] { engine_.Pauza1Click(); }); };
-    handlers.Otvorisbor1Click = [this] { handle([&] { engine_.Otvorisbor1Click(); }); };
-    handlers.Nastavenie1Click = [this] {
+    const auto command = [this](auto body) {
+        return [this, body] {
+            form_.Edit2->forgetDeadKey();
+            body();
+        };
+    };
+    handlers.Znova1Click = command([this] { handle([&] { engine_.Znova1Click(); }); });
+    handlers.Pauza1Click = command([this] { handle([&] { engine_.Pauza1Click(); }); });
+    handlers.Otvorisbor1Click = command([this] { handle([&] { engine_.Otvorisbor1Click(); }); });
+    handlers.Nastavenie1Click = command([this] {
         handle([&] {
             engine_.stopClocks();
             form_.showSettings();
             form_.redrawMarks();
         });
-    };
-    handlers.Vyhodnotenie1Click = [this] {
+    });
+    handlers.Vyhodnotenie1Click = command([this] {
         handle([&] {
             engine_.model().InterimEvaluation = true;
             engine_.Pauza1Click();
         });
         form_.showEvaluation();
-    };
+    });
 }
 
 void PracticeBinding::refresh() {

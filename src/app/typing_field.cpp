@@ -21,6 +21,7 @@ TypingField::TypingField(QWidget* parent) : LineField(parent) {
 }
 
 void TypingField::setTypedLine(const std::string& cp1250Bytes) {
+    forgetDeadKey();
     typed_ = cp1250Bytes;
     showTyped();
 }
@@ -143,6 +144,7 @@ void TypingField::focusInEvent(QFocusEvent*) {
 }
 
 void TypingField::focusOutEvent(QFocusEvent*) {
+    forgetDeadKey();
     update();
     blink_.stop();
     cursorOn_ = false;

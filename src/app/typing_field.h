@@ -32,6 +32,9 @@ public:
     const std::string& typedLine() const { return typed_; }
     // Shows another typed line (the engine empties it at a line end); runs no handler.
     void setTypedLine(const std::string& cp1250Bytes);
+    // A dead key waits for the next key only while nothing else happens: a
+    // command, another line or the focus going elsewhere forgets it.
+    void forgetDeadKey() { pendingDeadKey_ = 0; }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

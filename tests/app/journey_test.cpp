@@ -331,6 +331,31 @@ TEST_F(JourneyTest, SettingsClosedByTheFrameGiveTheKeysBackToTheExercise) {
     EXPECT_EQ(p().model.ErrorCount, 0);
 }
 
+// A dead key pressed just before F2, or before the settings window came and
+// went, is not put on the first letter typed after it.
+TEST_F(JourneyTest, ADeadKeyBeforeACommandIsForgotten) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    const auto deadAcute = [] {
+        QWidget* target = keyTarget();
+        ASSERT_NE(target, nullptr);
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+    };
+    deadAcute();
+    pressKey(Qt::Key_F2);
+    type("jf");
+    EXPECT_EQ(form().Edit2->text(), QStringLiteral("jf"));
+    deadAcute();
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    p().form2.close();
+    waitForMainWindow();
+    type(" fj");
+    EXPECT_EQ(form().Edit2->text(), QStringLiteral("jf fj"));
+    EXPECT_EQ(p().model.ErrorCount, 0);
+}
+
 // Drills sort in at the head of the list; F9 must still choose the exercise
 // the user had, and Enter start it without the statistics question.
 TEST_F(JourneyTest, AfterDrillsF9ChoosesTheSameExercise) {
