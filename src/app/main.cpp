@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     fontconfig.join();
     useSharedMemoryBuffersOnly();
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
-    QApplication::setStyle(new ProgramStyle);
+    useProgramStyle();
     // Every window, message box and tooltip in the windows' font.
     QApplication::setFont(windowFont());
     installQtTranslations(app);

@@ -1,5 +1,6 @@
 #include "app/program_style.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -27,6 +28,13 @@ QIcon chevrons(bool down, const QColor& colour) {
 
 } // namespace
 
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const {
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
@@ -34,4 +42,9 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         return chevrons(icon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText));
     }
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void useProgramStyle() {
+    if (dynamic_cast<ProgramStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new ProgramStyle);
 }

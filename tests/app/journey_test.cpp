@@ -3,6 +3,7 @@
 #include "app/practice_line_field.h"
 #include "app/program.h"
 #include "app/program_parts.h"
+#include "app/program_style.h"
 #include "app/typing_field.h"
 #include "modal_answers.h"
 #include "practice/cp1250.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,6 +123,7 @@ void pressOk(QWidget* evaluation) {
 class JourneyTest : public ::testing::Test {
 protected:
     JourneyTest() : folder(Exercise, Line1 + "\r\n" + Line2 + "\r\n"), previousDir(QDir::currentPath()) {
+        useProgramStyle();
         QDir::setCurrent(folder.dir());
         folder.writeBytes("Cvičenia/" + Shorter + ".txt", cp1250::fromUtf8(ShorterLine + "\r\n"));
     }
@@ -354,6 +357,22 @@ TEST_F(JourneyTest, ADeadKeyBeforeACommandIsForgotten) {
     type(" fj");
     EXPECT_EQ(form().Edit2->text(), QStringLiteral("jf fj"));
     EXPECT_EQ(p().model.ErrorCount, 0);
+}
+
+// The left Alt pressed for AltGr, alone: the typing goes on, and Alt with
+// the menu's letter still opens the menu.
+TEST_F(JourneyTest, AltAloneDoesNotTakeTheKeysFromTheExercise) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    type("jf");
+    pressKey(Qt::Key_Alt);
+    type(" fj");
+    EXPECT_EQ(form().Edit2->text(), QStringLiteral("jf fj"));
+    EXPECT_EQ(QApplication::focusWidget(), form().Edit2);
+    pressKey(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 2000))
+        << "Alt+S does not open the menu Súbor";
+    pressKey(Qt::Key_Escape);
 }
 
 // Drills sort in at the head of the list; F9 must still choose the exercise
