@@ -48,7 +48,10 @@ public:
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new HelpBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Klepotnik – Pomocník"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A window of its own that can go behind the main window; it does not
+    // keep the program running once the main window has closed.
+    setWindowFlags(Qt::Window);
+    setAttribute(Qt::WA_QuitOnClose, false);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     refuseComposedText(browser_);

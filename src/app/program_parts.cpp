@@ -77,9 +77,11 @@ TOKDlg& Program::Parts::okDlg() {
     return *okDlg_;
 }
 
+// A window of its own, not one kept above the main window: the learner reads
+// it beside the exercise, and clicking the main window brings that in front.
 HelpWindow& Program::Parts::help() {
     if (!help_)
-        help_ = std::make_unique<HelpWindow>(&form1);
+        help_ = std::make_unique<HelpWindow>();
     return *help_;
 }
 

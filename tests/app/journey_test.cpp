@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 // A session as a user lives it: several exercises in a row, every key sent
@@ -536,6 +537,28 @@ TEST_F(JourneyTest, HelpFromTheSettingsWindowStaysInFront) {
     QApplication::setActiveWindow(&form());
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeWindow(), &p().form2);
+}
+
+// F1 in the middle of an exercise: the help is a window of its own, so the
+// main window can come in front of it and take the keys again; closing the
+// main window ends the program with the help still open.
+TEST_F(JourneyTest, HelpGoesBehindTheExerciseAndEndsWithTheProgram) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    type("jf");
+    pressKey(Qt::Key_F1);
+    ASSERT_TRUE(inFront(&p().help()));
+    EXPECT_FALSE(p().help().windowHandle()->transientParent())
+        << "the window manager would keep the help above the exercise";
+    QApplication::setActiveWindow(&form());
+    ASSERT_TRUE(inFront(&form()));
+    type(" fj");
+    EXPECT_EQ(form().Edit2->text(), QStringLiteral("jf fj"));
+    EXPECT_TRUE(p().helpShown());
+    // Qt ends the program at the last window's closing only in its event loop.
+    QTimer::singleShot(0, &form(), [this] { form().close(); });
+    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0) << "the open help kept the program running";
 }
 
 // Dead-key letters typed where the program shows text to read change none
