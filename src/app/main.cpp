@@ -2,6 +2,7 @@
 #include "app/program_style.h"
 #include "app/translations.h"
 #include "app/wayland_buffers.h"
+#include "app/window_icon.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     useSharedMemoryBuffersOnly();
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
     useProgramStyle();
+    QApplication::setWindowIcon(programWindowIcon());
     // Every window, message box and tooltip in the windows' font.
     QApplication::setFont(windowFont());
     installQtTranslations(app);

@@ -1,6 +1,7 @@
 #include "app/qt_clock.h"
 #include "app/qt_sounds.h"
 #include "app/translations.h"
+#include "app/window_icon.h"
 #include "error_box_spy.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
@@ -302,3 +303,15 @@ TEST(Translations, QtSpeaksSlovak) {
 }
 
 } // namespace
+
+// The window icon is the desktop icon's key at every size the window
+// manager may ask for: transparent around it, the dark body, the light face.
+TEST(WindowIcon, ShowsTheKeyInItsColours) {
+    const QIcon icon = programWindowIcon();
+    for (const int side : {16, 32, 48})
+        EXPECT_EQ(icon.pixmap(side, side).size(), QSize(side, side)) << side;
+    const QImage image = icon.pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(image.pixel(24, 2), qRgb(31, 58, 147)) << "the body";
+    EXPECT_EQ(image.pixel(10, 10), qRgb(244, 246, 252)) << "the face";
+}

@@ -7,6 +7,12 @@ K and the bump, on a transparent square. Writes an icon theme tree:
     OUT/hicolor/NxN/apps/klepotnik.png   for N in 48 64 128 256
 
     python3 tools/desktop/make_icon.py OUT
+
+or, with --cpp, the program's own window icon as C++ arrays of RGBA bytes at
+the sizes of WINDOW_SIZES, which the program shows without reading an image
+file (src/app/window_icon.cpp):
+
+    python3 tools/desktop/make_icon.py --cpp OUT.cpp
 """
 import os
 import struct
@@ -18,6 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from make_logo import BODY, FACE, INK, STROKES, near_segment, rounded  # noqa: E402
 
 SIZES = (48, 64, 128, 256)
+WINDOW_SIZES = (16, 32, 48)
 FACE_COLOUR = (0xF4, 0xF6, 0xFC)
 # The square the icon shows, in the logo's coordinates: the key centred.
 SIDE = 115.0
@@ -84,7 +91,25 @@ def write(path, content):
         f.write(content)
 
 
+def rgba(size):
+    return b"".join(pixel(size, x, y) for y in range(size) for x in range(size))
+
+
+def cpp():
+    parts = ["// Drawn by tools/desktop/make_icon.py --cpp; not to be edited.\n",
+             '#include "app/window_icon_pixels.h"\n\n']
+    for size in WINDOW_SIZES:
+        data = rgba(size)
+        rows = [", ".join("0x%02x" % b for b in data[i:i + 16]) for i in range(0, len(data), 16)]
+        parts.append("const unsigned char windowIcon%d[%d] = {\n    %s};\n\n"
+                     % (size, len(data), ",\n    ".join(rows)))
+    return "".join(parts)
+
+
 def main():
+    if sys.argv[1] == "--cpp":
+        write(sys.argv[2], cpp().encode())
+        return
     out = sys.argv[1]
     write(os.path.join(out, "hicolor", "scalable", "apps", "klepotnik.svg"), svg().encode())
     for size in SIZES:
