@@ -5,6 +5,7 @@
 #include "practice/data_file.h"
 #include "practice/user_error.h"
 #include "ui/fonts.h"
+#include "ui/window_placement.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -110,9 +111,6 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
 
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QWidget* owner = parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QWidget* owner = parentWidget())
+        centreOver(*this, *owner);
 }

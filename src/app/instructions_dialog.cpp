@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/read_only_text.h"
+#include "ui/window_placement.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -53,11 +54,8 @@ void TOKDlg::setLines(const QStringList& lines) {
 
 void TOKDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QWidget* owner = parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        move(frame.topLeft());
-    }
+    if (const QWidget* owner = parentWidget())
+        centreOver(*this, *owner);
     Memo1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/read_only_text.h"
+#include "ui/window_placement.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -309,8 +310,11 @@ void TForm3::setStartFigures(const StartFigures& figures) {
 
 void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        runHandler(this, [this] { FormShow(); });
+    if (event->spontaneous())
+        return;
+    if (const QWidget* owner = parentWidget())
+        centreOver(*this, *owner);
+    runHandler(this, [this] { FormShow(); });
 }
 
 void TForm3::FormShow() {

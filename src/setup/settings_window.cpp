@@ -11,6 +11,7 @@
 #include "ui/handler_guard.h"
 #include "ui/qt_text.h"
 #include "ui/read_only_text.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -539,6 +540,9 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm2::centreOnMainWindow() {
-    const QRect area = parentWidget() ? parentWidget()->frameGeometry() : screen()->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    if (const QWidget* owner = parentWidget()) {
+        centreOver(*this, *owner);
+        return;
+    }
+    move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -1,0 +1,144 @@
+#!/bin/sh
+# The program's windows under a real window manager (openbox draws frames
+# round them): every window opened over the main window has its frame in the
+# middle of the main window's frame, the first time it opens and every time
+# after; the help is a window of its own that the main window can cover.
+# Usage: window_manager_test.sh KLEPOTNIK DATA_DIR
+set -eu
+program=$1
+data=$2
+work=$(mktemp -d)
+program_pid=""
+wm_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+. "$(dirname "$0")/../support/xvfb.sh"
+failures=0
+fail() {
+    echo "$*"
+    echo "0 passed, 1 failed"
+    exit 1
+}
+check() {
+    if [ "$2" = ok ]; then echo "ok: $1"; else echo "FAILED: $1: $2"; failures=$((failures + 1)); fi
+}
+
+folder=$work/klepotnik
+mkdir -p "$folder/Cvičenia"
+cp -r "$data/Zvuky" "$folder/"
+for f in "QWERTZ äň.txt" "QWERTZ äň.bmp" about.txt Logo.bmp KLEPOTNIK.html; do
+    cp "$data/$f" "$folder/"
+done
+cp "$program" "$folder/klepotnik"
+cp1250() { iconv -f UTF-8 -t CP1250; }
+printf 'fj jf\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.txt"
+printf 'Píšte pomaly.\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.pok"
+printf '[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\n[Súbor]\r\nČíslo z hora=0\r\nIný súbor=0\r\nMeno súboru=01 Skúška.txt\r\n' |
+    cp1250 >"$folder/klepotnik.INI"
+
+start_xvfb 1280x1024x24 || fail "Xvfb did not start"
+command -v openbox >/dev/null || fail "openbox is not installed"
+HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+(cd "$folder" && HOME=$work QT_QPA_PLATFORM=xcb exec ./klepotnik) >"$work/program.log" 2>&1 &
+program_pid=$!
+
+win=""
+window() {
+    for _ in $(seq 150); do
+        win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1 || true)
+        if [ -n "$win" ]; then
+            sleep 0.4
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || { cat "$work/program.log"; fail "the program ended"; }
+        sleep 0.1
+    done
+    cat "$work/program.log"
+    [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/no-window.png"
+    fail "no window '$1' came up"
+}
+gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window '$1' stayed"
+}
+# The frame of a client window: the window manager's parent of it.
+frame_of() {
+    xwininfo -children -id "$1" | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+# The centre of a window's frame, as "x y".
+centre() {
+    xwininfo -id "$(frame_of "$1")" | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { printf "%d %d\n", x + w / 2, y + h / 2 }'
+}
+# Whether the frame of window $2 is centred over that of $1, within 2 pixels.
+centred() {
+    set -- $(centre "$1") $(centre "$2")
+    dx=$(($1 - $3)) dy=$(($2 - $4))
+    if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then echo ok; else echo "off by $dx, $dy"; fi
+}
+
+window '^Nastavenie$'
+settings=$win
+main=$(xdotool search --onlyvisible --name '^Klepotnik$' | head -n1)
+check "the settings window at the start" "$(centred "$main" "$settings")"
+xdotool key Return
+window '^Pokyny$'
+check "the instructions, first" "$(centred "$main" "$win")"
+xdotool key Return
+gone '^Pokyny$'
+sleep 0.3
+xdotool key F10
+window '^Vyhodnotenie$'
+check "the evaluation, first" "$(centred "$main" "$win")"
+xdotool key Escape
+gone '^Vyhodnotenie$'
+sleep 0.3
+xdotool key F9
+window '^Nastavenie$'
+check "the settings window again" "$(centred "$main" "$win")"
+xdotool key Return
+window '^Pokyny$'
+check "the instructions again" "$(centred "$main" "$win")"
+xdotool key Return
+gone '^Pokyny$'
+sleep 0.3
+xdotool key F10
+window '^Vyhodnotenie$'
+check "the evaluation again" "$(centred "$main" "$win")"
+xdotool key Escape
+gone '^Vyhodnotenie$'
+
+# F1, then the main window chosen as from the task bar or with Alt+Tab: it
+# comes in front of the help, which covers it.
+sleep 0.3
+xdotool key F1
+window 'Pomocník'
+help=$win
+xdotool windowactivate "$main"
+sleep 0.5
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | sed 's/.*# //')
+above=no
+for id in $stacking; do
+    [ $((id)) -eq $((help)) ] && above=no
+    [ $((id)) -eq $((main)) ] && above=yes
+done
+check "the main window comes in front of the help" "$([ $above = yes ] && echo ok || echo "the help stays above it")"
+
+kill "$program_pid" 2>/dev/null || true
+program_pid=""
+echo "$((6 + 1 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
