@@ -9,7 +9,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -21,6 +23,40 @@ template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setAccessibleName(QLatin1String(name));
     return widget;
 }
+
+// A label holding one link. Tab comes to the link and goes on to the next
+// control (a label would first step off its last link and keep the focus
+// with nothing marked), and Enter or the space bar opens it.
+class LinkLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    // Come to with Tab, the label marks its link.
+    void focusInEvent(QFocusEvent* event) override {
+        QLabel::focusInEvent(event);
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+            QLabel::focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+    }
+    bool focusNextPrevChild(bool next) override {
+        QWidget* control = this;
+        do
+            control = next ? control->nextInFocusChain() : control->previousInFocusChain();
+        while (control != this &&
+               !(control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)));
+        control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            event->accept();
+            emit linkActivated(QString());
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -68,11 +104,13 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
 
     const std::array<AboutLink, 3> links = loadAboutLinks(programDir);
     auto link = [&](const char* name, const AboutLink& target, int left, int top) {
-        QLabel* label = text(name, target.text, left, top);
+        QLabel* label = named(new LinkLabel(target.text, panel), name);
+        label->move(left, top);
         label->setFont(fontOf(QStringLiteral("MS Sans Serif"), 15));
         label->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
         label->setCursor(Qt::PointingHandCursor);
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        // Tab reaches the links as well, and Enter opens the one it is on.
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         label->setText(
             QStringLiteral("<a href=\"%1\" style=\"color: rgb(0,0,255); text-decoration: none\">%2</a>")
                 .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped()));
@@ -113,4 +151,6 @@ void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QWidget* owner = parentWidget())
         centreOver(*this, *owner);
+    // The box opens on OK, as Enter answers it; Tab goes on to the links.
+    OKButton->setFocus(Qt::OtherFocusReason);
 }

@@ -80,6 +80,9 @@ QFrame* divider(QWidget* parent, const char* name, QFrame::Shape shape, int x, i
 QPlainTextEdit* pane(QWidget* parent, const char* name, const QFont& font, int x, int y, int w, int h) {
     auto* memo = named(new QPlainTextEdit(parent), name, x, y, w, h);
     memo->setReadOnly(true);
+    // Reached with Tab, the pane shows its insertion point, and the arrow
+    // keys scroll it.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     refuseComposedText(memo);
     memo->setFont(font);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -490,8 +493,12 @@ void TForm2::FormDeactivate() {
     activateWindow();
 }
 
+// Opened for a file of the user's own: the list is disabled, and the keys go
+// to the path, whether the file dialog gave one or was cancelled.
 void TForm2::tickOwnFile() {
     CheckBox6->setChecked(true);
+    if (Edit3->isEnabled())
+        Edit3->setFocus();
 }
 
 void TForm2::rereadExerciseList() {

@@ -6,6 +6,7 @@
 #include "practice/user_error.h"
 #include "ui/handler_guard.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -112,6 +113,40 @@ TEST(AboutBox, ShowsNameVersionAndOpensALinkWhenClicked) {
     emit box.Label2->linkActivated(QString());
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://lekcie.sk/")),
                                          QUrl(QStringLiteral("mailto:autor@example.sk"))}));
+}
+
+// The box opens on OK; Tab goes through the three links, one Tab each, and
+// back to OK;
+// Enter on a link opens it, not the default button.
+TEST(AboutBox, TabReachesEachLinkAndEnterOpensIt) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("about.txt")),
+              "autor@example.sk\nhttps://example.sk/\nhttps://lekcie.sk/\n");
+    TAboutBox box(dir.path());
+    std::vector<QUrl> opened;
+    box.openUrl = [&](const QUrl& url) {
+        opened.push_back(url);
+        return false;
+    };
+    std::vector<QWidget*> visited;
+    int result = -1;
+    QTimer::singleShot(0, &box, [&] {
+        QApplication::setActiveWindow(&box);
+        visited.push_back(box.focusWidget());
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+            visited.push_back(box.focusWidget());
+        }
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+        result = box.isVisible() ? 0 : 1;
+        box.reject();
+    });
+    box.exec();
+    EXPECT_EQ(visited,
+              (std::vector<QWidget*>{box.OKButton, box.Label2, box.Label5, box.Label4, box.OKButton}));
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("mailto:autor@example.sk"))}));
+    EXPECT_EQ(result, 0) << "Enter on the link closed the box";
 }
 
 TEST(InstructionsDialog, FocusGoesToTheTextAndEnterCloses) {

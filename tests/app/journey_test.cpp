@@ -519,6 +519,21 @@ TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     EXPECT_EQ(answers.unexpected(), 0);
 }
 
+// Ctrl+O and the file dialog cancelled: the settings window comes with the
+// own file ticked, and what the user types goes into its path field.
+TEST_F(JourneyTest, OpenCancelledLeavesTheKeysInThePathField) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    answers.then([](QWidget* dialog) { keyOnModal(dialog, Qt::Key_Escape); });
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(answers.done());
+    ASSERT_TRUE(inFront(&p().form2));
+    type("texty/a.txt");
+    auto* path = p().form2.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->text(), QStringLiteral("texty/a.txt"));
+}
+
 // "Pomoc" in the settings window: the help comes to the front and stays
 // there; the settings window holds itself only in front of the main window.
 TEST_F(JourneyTest, HelpFromTheSettingsWindowStaysInFront) {
