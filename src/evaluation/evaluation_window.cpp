@@ -469,10 +469,13 @@ void TForm3::Button4Click() {
 }
 
 // The message is the same whatever was written; a drill that could not be
-// written is told afterwards, and the list is read again in any case.
+// written is told afterwards, and the list is read again in any case. A
+// file's name is not broken after its "!" at the end of a line (an invisible
+// word joiner holds them together).
 void TForm3::showDrillsDone(const char* message, const std::string& failures) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Klepotnik"), QString::fromUtf8(message),
-                    QMessageBox::Ok, this);
+    QString text = QString::fromUtf8(message);
+    text.replace(QStringLiteral("\"!"), QStringLiteral("\"!\u2060"));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Klepotnik"), text, QMessageBox::Ok, this);
     box.exec();
     if (!failures.empty())
         showError(this, QString::fromStdString(failures));

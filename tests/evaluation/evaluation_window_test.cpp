@@ -714,7 +714,10 @@ TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList
     child<QPushButton>("Button3")->click();
     ASSERT_EQ(answerer.texts.size(), 1);
     EXPECT_EQ(answerer.titles[0], "Klepotnik");
-    EXPECT_EQ(answerer.texts[0],
+    // What the user reads, and each name held whole by a word joiner after its "!".
+    const auto read = [](QString text) { return text.remove(QChar(0x2060)); };
+    EXPECT_EQ(answerer.texts[0].count(QStringLiteral("\"!\u2060")), 3);
+    EXPECT_EQ(read(answerer.texts[0]),
               QString::fromUtf8(
                   "Boli vygenerované súbory \"!chybnéz.txt\", \"!nerovnomernéz.txt\", \"!pomaléz.txt\". "
                   "Dostanete sa k nim cez \"Nastavenie\" v menu hlavnej obrazovky(alebo pomocou F9). "
@@ -726,8 +729,9 @@ TEST_F(EvaluationWindowTest, DrillButtonsWriteDrillsTellTheUserAndRefreshTheList
 
     child<QPushButton>("Button4")->click();
     ASSERT_EQ(answerer.texts.size(), 2);
+    EXPECT_EQ(answerer.texts[1].count(QStringLiteral("\"!\u2060")), 2);
     EXPECT_EQ(
-        answerer.texts[1],
+        read(answerer.texts[1]),
         QString::fromUtf8("Boli vygenerované súbory \"!chybnés.txt\", \"!nerovnomernés.txt\". "
                           "Dostanete sa k nim cez \"Nastavenie\" v menu hlavnej obrazovky(alebo pomocou F9). "
                           "Sú zaradené na začiatok zoznamu."));
