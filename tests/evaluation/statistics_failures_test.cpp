@@ -8,6 +8,7 @@
 #include "word_record.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -36,7 +37,7 @@ private:
     fs::path name_;
 };
 
-// Fails every rename of a save until `failures` have failed.
+// Fails every rename until `failures` have failed; a save stops at its first.
 class FailingRenames : public FileOps {
 public:
     explicit FailingRenames(int failures) : left_(failures) {}
@@ -239,7 +240,7 @@ TEST(StatisticsFailures, ADamagedFileWhoseCopyFailsStaysAsItWas) {
     }
     EXPECT_EQ(readBytes(file), damaged);
     EXPECT_FALSE(fs::exists(file.string() + ".poškodený"));
-    EXPECT_TRUE(fs::exists(wordsFilePath(dir.path()))) << "the words file is still saved";
+    EXPECT_FALSE(fs::exists(wordsFilePath(dir.path()))) << "the words file waits for the characters file";
 }
 
 // The closing asks again as long as the user wants to try; a yes after the
@@ -253,7 +254,7 @@ TEST(StatisticsFailures, AFailedSaveAtClosingIsTriedAgainWhileTheUserSaysYes) {
     };
     const Case cases[] = {
         {.name = "one retry saves", .failingRenames = 1, .answers = {true}, .saved = true},
-        {.name = "two failed tries, then saved", .failingRenames = 3, .answers = {true, true}, .saved = true},
+        {.name = "two failed tries, then saved", .failingRenames = 2, .answers = {true, true}, .saved = true},
         {.name = "the user gives up", .failingRenames = 2, .answers = {false}, .saved = false},
     };
     for (const Case& c : cases) {
@@ -289,3 +290,102 @@ TEST(StatisticsFailures, AFailedSaveAtClosingIsTriedAgainWhileTheUserSaysYes) {
         }
     }
 }
+
+namespace {
+
+// The names in the exercise folder, so that nothing a save left is missed.
+std::set<std::string> namesIn(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        names.insert(utf8Path(entry.path().filename()));
+    return names;
+}
+
+struct HalfSaveCase {
+    const char* name;
+    FailingFileOps::Step step;
+    const char8_t* failing;
+    bool firstSave; // no statistics files yet
+};
+
+void PrintTo(const HalfSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+} // namespace
+
+class SaveFailingInOneFile : public ::testing::TestWithParam<HalfSaveCase> {};
+
+// The two files hold the same exercises: when either cannot be saved, both
+// stay byte for byte as they were, so that "the exercise is not saved" is
+// true, and the retry once the cause is gone saves it into both, once.
+TEST_P(SaveFailingInOneFile, LeavesBothFilesAsTheyWereUntilTheRetry) {
+    const HalfSaveCase& c = GetParam();
+    ExerciseFolder dir;
+    const fs::path chars = charactersFilePath(dir.path());
+    const fs::path words = wordsFilePath(dir.path());
+    const StoredTotals before = c.firstSave ? StoredTotals{} : storeTotals(dir.path());
+    const std::set<std::string> namesBefore = namesIn(dir.path());
+    ExerciseModel m = exerciseWithWord("ef");
+    Totals t;
+    loadTotalsForShowing(t, m, dir.path());
+
+    FailingFileOps ops(c.step, fs::path(c.failing));
+    std::vector<std::string> told;
+    saveTotalsAtClosing(t, m, dir.path(), ops, [&](const std::string& failure) {
+        told.push_back(failure);
+        EXPECT_EQ(readBytes(chars), before.characters);
+        EXPECT_EQ(readBytes(words), before.words);
+        EXPECT_EQ(fs::exists(chars), !c.firstSave);
+        EXPECT_EQ(fs::exists(words), !c.firstSave);
+        EXPECT_EQ(namesIn(dir.path()), namesBefore) << "no temporary nor any other copy is left";
+        ops.armed = false;
+        return true;
+    });
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              messages::statisticsNotSaved(utf8Path(dir.path() / fs::path(c.failing)), FileFault::Other));
+    EXPECT_EQ(ops.faults, 1);
+
+    Totals back;
+    back.LoadTotals(dir.path());
+    EXPECT_EQ(back.TotalCharCount['x'], 1u);
+    EXPECT_EQ(back.TotalCharCount['a'], c.firstSave ? 0u : 40u);
+    const std::vector<std::string> expected =
+        c.firstSave ? std::vector<std::string>{"ef "} : std::vector<std::string>{"ab ", "cd ", "ef "};
+    EXPECT_EQ(wordsOf(back), expected);
+    EXPECT_EQ(back.TotalWordList().back().occurrences, 1);
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"Cvičenia", "písmená.dat", "slová.dat"}));
+}
+
+const HalfSaveCase halfSaveCases[] = {
+    {.name = "CharactersWrite",
+     .step = FailingFileOps::Step::Write,
+     .failing = u8"písmená.dat",
+     .firstSave = false},
+    {.name = "CharactersSync",
+     .step = FailingFileOps::Step::Sync,
+     .failing = u8"písmená.dat",
+     .firstSave = false},
+    {.name = "CharactersRename",
+     .step = FailingFileOps::Step::Rename,
+     .failing = u8"písmená.dat",
+     .firstSave = false},
+    {.name = "WordsWrite", .step = FailingFileOps::Step::Write, .failing = u8"slová.dat", .firstSave = false},
+    {.name = "WordsSync", .step = FailingFileOps::Step::Sync, .failing = u8"slová.dat", .firstSave = false},
+    {.name = "WordsRename",
+     .step = FailingFileOps::Step::Rename,
+     .failing = u8"slová.dat",
+     .firstSave = false},
+    {.name = "WordsRenameAtTheFirstSave",
+     .step = FailingFileOps::Step::Rename,
+     .failing = u8"slová.dat",
+     .firstSave = true},
+    {.name = "WordsWriteAtTheFirstSave",
+     .step = FailingFileOps::Step::Write,
+     .failing = u8"slová.dat",
+     .firstSave = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveFailingInOneFile, ::testing::ValuesIn(halfSaveCases),
+                         [](const auto& row) { return std::string(row.param.name); });
