@@ -189,16 +189,17 @@ FileFault refusal(const fs::path& target) {
 }
 
 // A damaged file is kept beside itself before the save replaces it; when the
-// copy cannot be made, the file stays as it is.
+// copy cannot be made, the file stays as it is. The copy is a second name for
+// the same bytes, which the save's rename leaves to it, so a file of any size
+// is kept without being read or taking room on the disk; only where the file
+// system has no links are its bytes copied. Never over an older copy, even
+// one made since the name was chosen.
 FileFault keepDamaged(const fs::path& file, FileOps& ops) {
-    const auto bytes = readFileIfPresent(savedFileOf(file));
-    if (!bytes)
+    const fs::path target = savedFileOf(file);
+    std::error_code ec;
+    if (!fs::is_regular_file(target, ec))
         return FileFault::None;
-    // Never over an older copy, even one made since the name was chosen.
-    SafeFileWriter copy(damagedCopyPath(file), ops, SafeFileWriter::Existing::Keep);
-    if (copy.write(*bytes) && copy.commit())
-        return FileFault::None;
-    return copy.fault();
+    return keepCopyOf(target, damagedCopyPath(file), ops);
 }
 
 } // namespace

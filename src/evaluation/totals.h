@@ -55,8 +55,9 @@ public:
     // cause. A file the load could not read is left alone, and so is one
     // marked read-only, while the other is still written: the result then
     // tells the user so (empty when nothing was left). A damaged file is first
-    // copied beside itself under a name no other file has, and the save fails
-    // when the copy does. A file that is a symbolic link is saved through it.
+    // kept beside itself under a name no other file has (a hard link, or a
+    // copy where links cannot be made), and the save fails when that does. A file that is a symbolic link is
+    // saved through it.
     std::string SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps());
     // The per-character totals become this exercise's alone.
     void ResetCharTotals(const ExerciseModel& exercise);

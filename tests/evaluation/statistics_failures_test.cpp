@@ -7,8 +7,11 @@
 #include "support/temp_folder.h"
 #include "word_record.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -167,8 +170,15 @@ TEST_P(DamagedStatisticsFile, IsKeptAsACopyBeforeTheSaveReplacesIt) {
     }
     EXPECT_FALSE(fs::exists(copy)) << "nothing is copied by a showing that saves nothing";
 
+    struct stat damaged {};
+    ASSERT_EQ(::stat(file.c_str(), &damaged), 0);
     t.SaveTotals(dir.path());
     EXPECT_EQ(readBytes(copy), c.bytes);
+    struct stat kept {};
+    ASSERT_EQ(::stat(copy.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, damaged.st_ino)
+        << "the copy is the damaged file under a second name, not read nor written";
+    EXPECT_EQ(kept.st_nlink, 1u) << "the save gave the file's name to a new file";
     Totals again;
     again.LoadTotals(dir.path());
     EXPECT_EQ(c.charactersFile ? again.charactersFileState() : again.wordsFileState(),
@@ -224,12 +234,96 @@ TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {
     EXPECT_EQ(readBytes(file.string() + ".poškodený2"), le32(5) + wordRecord("ab ", 1));
 }
 
+// Where no hard link can be made (another file system, one without links)
+// the bytes are copied instead, a piece at a time, and the save goes on; a
+// link refused for any other cause fails the save, which then replaces
+// nothing.
+TEST(StatisticsFailures, ADamagedFileIsCopiedWhereItCannotBeLinked) {
+    struct Case {
+        const char* name;
+        int error;
+        bool saved;
+    };
+    const Case cases[] = {
+        {.name = "another file system", .error = EXDEV, .saved = true},
+        {.name = "a file system without links", .error = EPERM, .saved = true},
+        {.name = "links not supported", .error = EOPNOTSUPP, .saved = true},
+        {.name = "no room for the name", .error = ENOSPC, .saved = false},
+    };
+    // Links fail with `error`; the largest single write into the copy is noted.
+    class NoLinks : public FileOps {
+    public:
+        explicit NoLinks(int error) : error_(error) {}
+        bool link(const fs::path&, const fs::path&) override {
+            errno = error_;
+            return false;
+        }
+        bool write(int fd, const char* data, std::size_t size) override {
+            if (fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).string().find(".poškodený") !=
+                std::string::npos)
+                largestCopyWrite = std::max(largestCopyWrite, size);
+            return FileOps::write(fd, data, size);
+        }
+        std::size_t largestCopyWrite = 0;
+
+    private:
+        int error_;
+    };
+    for (const Case& c : cases) {
+        ExerciseFolder dir;
+        const StoredTotals before = storeTotals(dir.path());
+        const fs::path words = wordsFilePath(dir.path());
+        // Records past the two its count announces, and a cut end: 270 kB.
+        std::string damaged = before.words;
+        for (int i = 0; i < 1000; ++i)
+            damaged += wordRecord("w" + std::to_string(i) + " ", 1);
+        damaged += "cut";
+        writeBytes(words, damaged);
+        Totals t;
+        t.LoadTotals(dir.path());
+        ASSERT_EQ(t.wordsFileState(), StatisticsFileState::Damaged) << c.name;
+        t.MergeExercise(exerciseWithWord("ef"));
+        NoLinks ops(c.error);
+        std::string told;
+        try {
+            t.SaveTotals(dir.path(), ops);
+        } catch (const UserError& e) {
+            told = e.what();
+        }
+        const fs::path copy = words.string() + ".poškodený";
+        if (c.saved) {
+            EXPECT_EQ(told, "") << c.name;
+            EXPECT_EQ(readBytes(copy), damaged) << c.name;
+            EXPECT_GT(ops.largestCopyWrite, 0u) << c.name;
+            EXPECT_LE(ops.largestCopyWrite, 64u * 1024) << c.name << ": the damaged file is copied in pieces";
+            Totals back;
+            back.LoadTotals(dir.path());
+            EXPECT_EQ(back.wordsFileState(), StatisticsFileState::Whole) << c.name;
+            EXPECT_EQ(wordsOf(back), (std::vector<std::string>{"ab ", "cd ", "ef "})) << c.name;
+            EXPECT_EQ(back.TotalCharCount['x'], 1u) << c.name;
+        } else {
+            EXPECT_EQ(told, messages::statisticsNotSaved(utf8Path(words), FileFault::DiskFull)) << c.name;
+            EXPECT_FALSE(fs::exists(copy)) << c.name;
+            EXPECT_EQ(readBytes(words), damaged) << c.name;
+            EXPECT_EQ(readBytes(charactersFilePath(dir.path())), before.characters) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(previousFor(charactersFilePath(dir.path())))) << c.name;
+    }
+}
+
 TEST(StatisticsFailures, ADamagedFileWhoseCopyFailsStaysAsItWas) {
     ExerciseFolder dir;
     const fs::path file = charactersFilePath(dir.path());
     const std::string damaged(500, '\x02');
     writeBytes(file, damaged);
-    FailingFileOps ops(FailingFileOps::Step::Write, fs::path(u8"písmená.dat.poškodený"));
+    // No link can be made there, and the copy of the bytes breaks.
+    struct WithoutLinks : FailingFileOps {
+        using FailingFileOps::FailingFileOps;
+        bool link(const fs::path&, const fs::path&) override {
+            errno = EXDEV;
+            return false;
+        }
+    } ops(FailingFileOps::Step::Write, fs::path(u8"písmená.dat.poškodený"));
     Totals t;
     t.LoadTotals(dir.path());
     try {
