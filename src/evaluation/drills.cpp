@@ -30,8 +30,9 @@ void replaceDrill(const fs::path& path, bool anything, Make&& make, FileOps& ops
         removeIfPresent(path);
         return;
     }
-    if (!writeFileSafely(path, make(), ops))
-        outcome.failed.push_back(path);
+    SafeFileWriter out(path, ops);
+    if (!(out.write(make()) && out.commit()))
+        outcome.failed.push_back({.path = path, .fault = out.fault()});
 }
 
 std::string pick(const std::vector<unsigned char>& list, DrillRandom& random) {
@@ -144,10 +145,10 @@ DrillOutcome writeWordDrills(const Totals& t, const fs::path& exerciseDir, int E
 
 std::string drillFailureMessage(const DrillOutcome& outcome) {
     std::string message;
-    for (const fs::path& path : outcome.failed) {
+    for (const DrillFailure& failure : outcome.failed) {
         if (!message.empty())
             message += '\n';
-        message += messages::drillNotWritten(utf8Path(path));
+        message += messages::drillNotWritten(utf8Path(failure.path), failure.fault);
     }
     return message;
 }

@@ -1,12 +1,15 @@
 #include "evaluation/safe_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +47,10 @@ bool FileOps::renameNoReplace(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+bool FileOps::link(const fs::path& from, const fs::path& to) {
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+
 void FileOps::syncDirectory(const fs::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -69,6 +76,12 @@ fs::path temporaryFor(const fs::path& path) {
     fs::path tmp = path;
     tmp += ".tmp";
     return tmp;
+}
+
+fs::path previousFor(const fs::path& path) {
+    fs::path previous = path;
+    previous += ".old";
+    return previous;
 }
 
 fs::path savedFileOf(const fs::path& path) {
@@ -131,7 +144,7 @@ bool SafeFileWriter::write(std::string_view bytes) {
     return ok_;
 }
 
-bool SafeFileWriter::commit() {
+bool SafeFileWriter::prepare() {
     errno = 0;
     if (!ok_ || !ops_.sync(fd_)) {
         failed(errno);
@@ -146,6 +159,11 @@ bool SafeFileWriter::commit() {
         abandon();
         return false;
     }
+    prepared_ = true;
+    return true;
+}
+
+bool SafeFileWriter::rename() {
     errno = 0;
     const bool renamed = existing_ == Existing::Keep ? ops_.renameNoReplace(temporary_, path_)
                                                      : ops_.rename(temporary_, path_);
@@ -155,8 +173,128 @@ bool SafeFileWriter::commit() {
         return false;
     }
     ok_ = false;
+    return true;
+}
+
+bool SafeFileWriter::commit() {
+    if (!(prepared_ || prepare()) || !rename())
+        return false;
     ops_.syncDirectory(path_.parent_path());
     return true;
+}
+
+namespace {
+
+// The old content of the files a group of saves replaces, under its second
+// name until the group is committed; empty for a file that was not there.
+class PreviousContent {
+public:
+    explicit PreviousContent(std::size_t files) : kept_(files) {}
+    ~PreviousContent() {
+        for (const fs::path& previous : kept_) {
+            std::error_code ignored;
+            if (!previous.empty())
+                fs::remove(previous, ignored);
+        }
+    }
+    PreviousContent(const PreviousContent&) = delete;
+    PreviousContent& operator=(const PreviousContent&) = delete;
+
+    FileFault keep(std::size_t i, const fs::path& file, FileOps& ops) {
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(file, ec)))
+            return FileFault::None;
+        const fs::path previous = previousFor(file);
+        // One left by a crash in the middle of a group is no file of the user's.
+        fs::remove(previous, ec);
+        const FileFault fault = keepCopyOf(file, previous, ops);
+        if (fault == FileFault::None)
+            kept_[i] = previous;
+        return fault;
+    }
+    // The file gets back what it held, or goes when it was not there.
+    void giveBack(std::size_t i, const fs::path& file, FileOps& ops) {
+        std::error_code ignored;
+        if (kept_[i].empty())
+            fs::remove(file, ignored);
+        else if (ops.rename(kept_[i], file))
+            kept_[i].clear();
+    }
+
+private:
+    std::vector<fs::path> kept_;
+};
+
+} // namespace
+
+bool commitTogether(std::span<SafeFileWriter* const> writers) {
+    bool ready = true;
+    for (SafeFileWriter* writer : writers)
+        ready = (writer->prepared_ || writer->prepare()) && ready;
+    const auto abandonAll = [&writers] {
+        for (SafeFileWriter* writer : writers)
+            writer->abandon();
+    };
+    if (!ready) {
+        abandonAll();
+        return false;
+    }
+    // The last file has no later one whose failure would want it back.
+    PreviousContent previous(writers.size());
+    for (std::size_t i = 0; i + 1 < writers.size(); ++i) {
+        SafeFileWriter& writer = *writers[i];
+        const FileFault fault = previous.keep(i, writer.path_, writer.ops_);
+        if (fault != FileFault::None) {
+            writer.fault_ = fault;
+            abandonAll();
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        if (writers[i]->rename())
+            continue;
+        for (std::size_t j = 0; j < i; ++j)
+            previous.giveBack(j, writers[j]->path_, writers[j]->ops_);
+        abandonAll();
+        for (std::size_t j = 0; j < i; ++j)
+            writers[j]->ops_.syncDirectory(writers[j]->path_.parent_path());
+        return false;
+    }
+    for (SafeFileWriter* writer : writers)
+        writer->ops_.syncDirectory(writer->path_.parent_path());
+    return true;
+}
+
+namespace {
+
+// A hard link cannot be made across file systems, nor on one without links.
+bool linkNotPossible(int error) {
+    return error == EXDEV || error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
+}
+
+} // namespace
+
+FileFault keepCopyOf(const fs::path& file, const fs::path& copy, FileOps& ops) {
+    errno = 0;
+    if (ops.link(file, copy))
+        return FileFault::None;
+    const int error = errno;
+    if (!linkNotPossible(error))
+        return error == 0 ? FileFault::Other : faultOfErrno(error);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return FileFault::Other;
+    SafeFileWriter out(copy, ops, SafeFileWriter::Existing::Keep);
+    std::array<char, 64 * 1024> piece{};
+    while (in) {
+        in.read(piece.data(), piece.size());
+        const auto n = static_cast<std::size_t>(in.gcount());
+        if (n > 0 && !out.write(std::string_view(piece.data(), n)))
+            return out.fault();
+    }
+    if (in.bad())
+        return FileFault::Other;
+    return out.commit() ? FileFault::None : out.fault();
 }
 
 bool writeFileSafely(const fs::path& path, std::string_view bytes, FileOps& ops,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
     virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
     // The same, but fails (EEXIST) rather than replace a file at `to`.
     virtual bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Gives the file `from` the second name `to` (a hard link); fails
+    // (EEXIST) rather than replace a file at `to`.
+    virtual bool link(const std::filesystem::path& from, const std::filesystem::path& to);
     // Makes a rename in `dir` durable; a failure here is not a failed save.
     virtual void syncDirectory(const std::filesystem::path& dir);
     // Whether the file can be opened for reading.
@@ -50,13 +54,19 @@ public:
 
     // False once anything has failed; later writes are dropped.
     bool write(std::string_view bytes);
+    // Brings the bytes written to the disk and closes the temporary; the file
+    // still holds its old content. The commit does it when it was not done.
+    [[nodiscard]] bool prepare();
     [[nodiscard]] bool commit();
     // Why the save failed, once it has.
     FileFault fault() const { return fault_; }
 
+    friend bool commitTogether(std::span<SafeFileWriter* const> writers);
+
 private:
     void abandon();
     void failed(int error);
+    bool rename();
 
     std::filesystem::path path_;
     std::filesystem::path temporary_;
@@ -64,8 +74,23 @@ private:
     Existing existing_;
     int fd_ = -1;
     bool ok_ = false;
+    bool prepared_ = false;
     FileFault fault_ = FileFault::None;
 };
+
+// Commits several saves as one: every temporary is prepared before any file
+// takes its new content, and when a file cannot take it, the files renamed
+// before it get their old content back (kept meanwhile under a second name),
+// so that either all files are new or all are as they were. Every writer is
+// prepared, also after one has failed, so that each failed one tells its
+// fault. A crash between two renames can still leave the first file new.
+[[nodiscard]] bool commitTogether(std::span<SafeFileWriter* const> writers);
+
+// Gives `copy` the content `file` has now, leaving `file` as it is: a hard
+// link where the file system has them, else a copy of the bytes, saved
+// safely a piece at a time. A file already at `copy` is never replaced.
+FileFault keepCopyOf(const std::filesystem::path& file, const std::filesystem::path& copy,
+                     FileOps& ops = systemFileOps());
 
 // The file a save of `path` replaces: the end of its chain of symbolic links.
 std::filesystem::path savedFileOf(const std::filesystem::path& path);
@@ -81,6 +106,9 @@ std::filesystem::path savedFileOf(const std::filesystem::path& path);
 
 // The temporary a safe save of `path` writes first.
 std::filesystem::path temporaryFor(const std::filesystem::path& path);
+// The second name the old content of `path` keeps while saves committed
+// together may still have to give it back.
+std::filesystem::path previousFor(const std::filesystem::path& path);
 
 // The content of a regular file, at most its first `maxBytes`; nothing when
 // it does not exist, is not a regular file or cannot be read.

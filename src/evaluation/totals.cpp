@@ -5,6 +5,9 @@
 #include "practice/user_error.h"
 
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -171,56 +174,106 @@ void Totals::MergeExercise(const ExerciseModel& m) {
             addWord(w);
 }
 
-std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
-    std::string failed;
-    std::string kept;
-    const auto add = [](std::string& text, const std::string& line) {
-        if (!text.empty())
-            text += '\n';
-        text += line;
-    };
-    const auto save = [&](const fs::path& file, StatisticsFileState& state,
-                          const std::function<bool(SafeFileWriter&)>& write) {
-        const FileFault fault = saveOne(file, state, ops, write);
-        if (fault == FileFault::ReadOnly && markedReadOnly(savedFileOf(file)))
-            add(kept, messages::statisticsReadOnly(utf8Path(file)));
-        else if (fault != FileFault::None)
-            add(failed, messages::statisticsNotSaved(utf8Path(file), fault));
-    };
-    save(charactersFilePath(exerciseDir), charactersState_,
-         [this](SafeFileWriter& out) { return out.write(encodeCharactersFile(*this)); });
-    save(wordsFilePath(exerciseDir), wordsState_,
-         [this](SafeFileWriter& out) { return writeWordsFile(out, words_); });
-    if (!failed.empty())
-        throw UserError(failed);
-    return kept;
-}
+namespace {
 
-FileFault Totals::saveOne(const fs::path& file, StatisticsFileState& state, FileOps& ops,
-                          const std::function<bool(SafeFileWriter&)>& write) {
-    if (state == StatisticsFileState::Unreadable)
-        return FileFault::None;
-    const fs::path target = savedFileOf(file);
+// Why a statistics file is not to be written before anything is: what stands
+// in its place, or the user's read-only mark.
+FileFault refusal(const fs::path& target) {
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (fs::exists(status) && !fs::is_regular_file(status))
         return FileFault::NotAFile;
     if (markedReadOnly(target))
         return FileFault::ReadOnly;
-    if (state == StatisticsFileState::Damaged) {
-        const auto bytes = readFileIfPresent(target);
-        if (bytes) {
-            // Never over an older copy, even one made since the name was chosen.
-            SafeFileWriter copy(damagedCopyPath(file), ops, SafeFileWriter::Existing::Keep);
-            if (!(copy.write(*bytes) && copy.commit()))
-                return copy.fault();
-        }
-        state = StatisticsFileState::Whole;
-    }
-    SafeFileWriter out(file, ops);
-    if (write(out) && out.commit())
+    return FileFault::None;
+}
+
+// A damaged file is kept beside itself before the save replaces it; when the
+// copy cannot be made, the file stays as it is. The copy is a second name for
+// the same bytes, which the save's rename leaves to it, so a file of any size
+// is kept without being read or taking room on the disk; only where the file
+// system has no links are its bytes copied. Never over an older copy, even
+// one made since the name was chosen.
+FileFault keepDamaged(const fs::path& file, FileOps& ops) {
+    const fs::path target = savedFileOf(file);
+    std::error_code ec;
+    if (!fs::is_regular_file(target, ec))
         return FileFault::None;
-    return out.fault();
+    return keepCopyOf(target, damagedCopyPath(file), ops);
+}
+
+} // namespace
+
+// The two files are saved together: both temporaries reach the disk before
+// either takes its file's name, so that a failure leaves both as they were and
+// they never disagree about which exercises they hold. Only the files left
+// alone on purpose (unreadable, marked read-only) stay out of the pair.
+std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
+    struct FileSave {
+        fs::path file;
+        StatisticsFileState* state;
+        std::function<bool(SafeFileWriter&)> write;
+        std::unique_ptr<SafeFileWriter> out = nullptr;
+        FileFault fault = FileFault::None;
+    };
+    FileSave saves[] = {
+        {.file = charactersFilePath(exerciseDir),
+         .state = &charactersState_,
+         .write = [this](SafeFileWriter& out) { return out.write(encodeCharactersFile(*this)); }},
+        {.file = wordsFilePath(exerciseDir),
+         .state = &wordsState_,
+         .write = [this](SafeFileWriter& out) { return writeWordsFile(out, words_); }},
+    };
+    std::string kept;
+    const auto add = [](std::string& text, const std::string& line) {
+        if (!text.empty())
+            text += '\n';
+        text += line;
+    };
+    const auto failure = [&saves, &add] {
+        std::string failed;
+        for (const FileSave& save : saves)
+            if (save.fault != FileFault::None)
+                add(failed, messages::statisticsNotSaved(utf8Path(save.file), save.fault));
+        return failed;
+    };
+
+    std::vector<SafeFileWriter*> writers;
+    for (FileSave& save : saves) {
+        if (*save.state == StatisticsFileState::Unreadable)
+            continue;
+        save.fault = refusal(savedFileOf(save.file));
+        if (save.fault == FileFault::ReadOnly) {
+            add(kept, messages::statisticsReadOnly(utf8Path(save.file)));
+            save.fault = FileFault::None;
+            continue;
+        }
+        if (save.fault != FileFault::None)
+            continue;
+        save.out = std::make_unique<SafeFileWriter>(save.file, ops);
+        if (!(save.write(*save.out) && save.out->prepare()))
+            save.fault = save.out->fault();
+        writers.push_back(save.out.get());
+    }
+    if (const std::string failed = failure(); !failed.empty())
+        throw UserError(failed);
+
+    for (FileSave& save : saves) {
+        if (!save.out || *save.state != StatisticsFileState::Damaged)
+            continue;
+        save.fault = keepDamaged(save.file, ops);
+        if (save.fault != FileFault::None)
+            throw UserError(failure());
+        *save.state = StatisticsFileState::Whole;
+    }
+
+    if (!commitTogether(writers)) {
+        for (FileSave& save : saves)
+            if (save.out)
+                save.fault = save.out->fault();
+        throw UserError(failure());
+    }
+    return kept;
 }
 
 void Totals::ResetCharTotals(const ExerciseModel& m) {

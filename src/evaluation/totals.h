@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 // What the last LoadTotals found of a statistics file.
@@ -51,13 +50,14 @@ public:
     // carried over: in the totals it would end the overall word table's
     // listing and hide every later word.
     void MergeExercise(const ExerciseModel& exercise);
-    // Writes both files safely; a file that cannot be written keeps its old
-    // content, the other is still written, and a UserError names the failed
-    // ones with the cause afterwards. A file the load could not read is left
-    // alone, and so is one marked read-only: the result then tells the user
-    // so (empty when nothing was left). A damaged file is first copied beside
-    // itself under a name no other file has, and kept as it is when the copy
-    // fails. A file that is a symbolic link is saved through it.
+    // Writes both files safely and together: when either cannot be written,
+    // neither is replaced, and a UserError names the failed ones with the
+    // cause. A file the load could not read is left alone, and so is one
+    // marked read-only, while the other is still written: the result then
+    // tells the user so (empty when nothing was left). A damaged file is first
+    // kept beside itself under a name no other file has (a hard link, or a
+    // copy where links cannot be made), and the save fails when that does. A file that is a symbolic link is
+    // saved through it.
     std::string SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps());
     // The per-character totals become this exercise's alone.
     void ResetCharTotals(const ExerciseModel& exercise);
@@ -76,8 +76,6 @@ public:
 
 private:
     void addWord(const sslova& w);
-    FileFault saveOne(const std::filesystem::path& file, StatisticsFileState& state, FileOps& ops,
-                      const std::function<bool(SafeFileWriter&)>& write);
 
     WordListType words_;
     WordIndex index_;

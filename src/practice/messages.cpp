@@ -129,8 +129,8 @@ std::string exerciseFolderEmpty(const std::string& path) {
            " nie je žiadne cvičenie (súbor .txt). Vložte doň cvičenia, alebo program nainštalujte znova.";
 }
 
-std::string drillNotWritten(const std::string& path) {
-    return "Nepodarilo sa vytvoriť súbor " + path + ".";
+std::string drillNotWritten(const std::string& path, FileFault fault) {
+    return "Nepodarilo sa vytvoriť súbor " + path + ": " + writeReason(fault);
 }
 
 std::string exerciseTooLarge(const std::string& path, std::size_t limitBytes) {

@@ -44,8 +44,9 @@ std::string layoutTooFewLines(const std::string& path);
 // A picture (keyboard or logo) whose header and data do not agree.
 std::string pictureNotValid(const std::string& path);
 
-// A drill file that could not be written; it keeps its previous drill.
-std::string drillNotWritten(const std::string& path);
+// A drill file that could not be written, why, and what to do; it keeps its
+// previous drill.
+std::string drillNotWritten(const std::string& path, FileFault fault);
 
 // The history of results could not be exported to the chosen file.
 std::string historyNotExported(const std::string& path, FileFault fault);

@@ -129,6 +129,7 @@ lay_out file-size
 head -c 69632 /dev/zero >"$folder/písmená.dat"
 printf '\0\0\0\0' >"$folder/slová.dat"
 cp "$folder/písmená.dat" "$work/písmená.before"
+cp "$folder/slová.dat" "$work/slová.before"
 # 40 blocks: 20 or 40 kB, whichever the shell counts in; the characters file has 68 kB.
 start -f 40
 if window '^Nastavenie$'; then
@@ -169,6 +170,8 @@ else
 fi
 stop
 cmp -s "$folder/písmená.dat" "$work/písmená.before" || fail "písmená.dat changed"
+# The words file fits under the limit, but it is saved only with the characters file.
+cmp -s "$folder/slová.dat" "$work/slová.before" || fail "slová.dat changed without písmená.dat"
 ls "$folder" | grep -q '\.tmp$' && fail "a temporary was left: $(ls "$folder" | grep '\.tmp$')"
 
 echo "$passed passed, $failures failed"

@@ -5,6 +5,7 @@
 #include "support/temp_folder.h"
 #include "word_record.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -41,6 +42,21 @@ void expectChar(Totals& t, unsigned char c, std::uint32_t errors, std::uint32_t 
     t.TotalCharDelay[c] = meanDelay * 100;
     t.TotalCharWrongKeys[c] = ShortText(wrongKeys);
 }
+
+// Every write refused with `error`, as the system refuses it; 0 refuses nothing.
+class RefusingWrites : public FileOps {
+public:
+    explicit RefusingWrites(int error) : error_(error) {}
+    bool write(int fd, const char* data, std::size_t size) override {
+        if (error_ == 0)
+            return FileOps::write(fd, data, size);
+        errno = error_;
+        return false;
+    }
+
+private:
+    int error_;
+};
 
 } // namespace
 
@@ -130,12 +146,13 @@ TEST(CharDrills, DrillThatCannotBeWrittenIsSkippedAndTold) {
     FailingFileOps ops(FailingFileOps::Step::Write, u8"!pomaléz.txt");
     const DrillOutcome outcome = writeCharDrills(t, dir.path(), 2, 160, random, ops);
     ASSERT_EQ(outcome.failed.size(), 1u);
-    EXPECT_EQ(outcome.failed[0], drill(dir, u8"!pomaléz.txt"));
+    EXPECT_EQ(outcome.failed[0].path, drill(dir, u8"!pomaléz.txt"));
     EXPECT_FALSE(fs::exists(drill(dir, u8"!pomaléz.txt")));
     EXPECT_EQ(readBytes(drill(dir, u8"!chybnéz.txt")).size(), 99u);
     EXPECT_EQ(readBytes(drill(dir, u8"!nerovnomernéz.txt")).size(), 65u);
-    EXPECT_EQ(drillFailureMessage(outcome),
-              "Nepodarilo sa vytvoriť súbor " + utf8Path(drill(dir, u8"!pomaléz.txt")) + ".");
+    EXPECT_EQ(drillFailureMessage(outcome), "Nepodarilo sa vytvoriť súbor " +
+                                                utf8Path(drill(dir, u8"!pomaléz.txt")) +
+                                                ": zápis zlyhal. Skontrolujte disk a skúste to znova.");
 }
 
 // A full disk while the drills are made keeps the drills of the day before.
@@ -165,6 +182,58 @@ TEST(WordDrills, ADrillThatCannotBeWrittenKeepsItsOldFileWhole) {
     const DrillOutcome outcome = writeWordDrills(t, dir.path(), 2, random, ops);
     ASSERT_EQ(outcome.failed.size(), 1u);
     EXPECT_EQ(readBytes(drill(dir, u8"!chybnés.txt")), "old words ");
+}
+
+// A drill that cannot be written is told with its cause and what to do, as
+// the statistics are on the same disk; the folder row is the system's own
+// refusal of a folder standing in the drill's place.
+TEST(WordDrills, ADrillThatCannotBeWrittenIsToldWithItsCause) {
+    struct Case {
+        const char* name;
+        int error;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {.name = "disk full",
+         .error = ENOSPC,
+         .cause = "disk je plný. Uvoľnite na ňom miesto a skúste to znova."},
+        {.name = "no permission",
+         .error = EACCES,
+         .cause =
+             "program nemá právo zapisovať do súboru alebo do jeho priečinka. Povoľte zápis, alebo spustite "
+             "program z priečinka, do ktorého môžete zapisovať."},
+        {.name = "read-only disk",
+         .error = EROFS,
+         .cause = "súbor alebo disk je len na čítanie. Ak doň má program zapisovať, zrušte príznak len na "
+                  "čítanie."},
+        {.name = "anything else",
+         .error = EIO,
+         .cause = "zápis zlyhal. Skontrolujte disk a skúste to znova."},
+        {.name = "a folder in its place",
+         .error = 0,
+         .cause = "na jeho mieste je priečinok alebo niečo iné, čo nie je súbor. Premiestnite to alebo "
+                  "premenujte."},
+    };
+    for (const Case& c : cases) {
+        ExerciseFolder dir;
+        const fs::path file = drill(dir, u8"!chybnés.txt");
+        if (c.error == 0)
+            fs::create_directory(file);
+        else
+            writeBytes(file, "old words ");
+        Totals t;
+        t.setTotalWordList({makeWord("ab ", 3, 2, 0, 1)});
+        DrillRandom random(1);
+        RefusingWrites ops(c.error);
+        const DrillOutcome outcome = writeWordDrills(t, dir.path(), 2, random, ops);
+        EXPECT_EQ(drillFailureMessage(outcome),
+                  "Nepodarilo sa vytvoriť súbor " + utf8Path(file) + ": " + c.cause)
+            << c.name;
+        if (c.error == 0)
+            EXPECT_TRUE(fs::is_directory(file)) << c.name;
+        else
+            EXPECT_EQ(readBytes(file), "old words ") << c.name;
+    }
 }
 
 TEST(WordDrills, FaultyAndUnevenWords) {

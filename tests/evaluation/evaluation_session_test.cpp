@@ -90,6 +90,7 @@ TEST(EvaluationSession, SaveFailingHalfWayKeepsTheOldFilesAndIsTold) {
     ExerciseFolder dir;
     storeEarlierTotals(dir.path());
     const std::string chars = readBytes(charactersFilePath(dir.path()));
+    const std::string words = readBytes(wordsFilePath(dir.path()));
     ExerciseModel m = endedExercise();
     Totals t;
     loadTotalsForShowing(t, m, dir.path());
@@ -106,28 +107,27 @@ TEST(EvaluationSession, SaveFailingHalfWayKeepsTheOldFilesAndIsTold) {
     EXPECT_FALSE(m.InterimEvaluation);
     EXPECT_EQ(readBytes(charactersFilePath(dir.path())), chars);
     EXPECT_FALSE(std::filesystem::exists(temporaryFor(charactersFilePath(dir.path()))));
-    // The words file is still written.
-    Totals back;
-    back.LoadTotals(dir.path());
-    EXPECT_EQ(back.TotalWordList().size(), 3u);
+    // The words file waits for it: the two never hold different exercises.
+    EXPECT_EQ(readBytes(wordsFilePath(dir.path())), words);
+    EXPECT_FALSE(std::filesystem::exists(temporaryFor(wordsFilePath(dir.path()))));
 }
 
 TEST(EvaluationSession, WordsSaveFailingMidRecordKeepsTheOldWordsFile) {
     ExerciseFolder dir;
     storeEarlierTotals(dir.path());
+    const std::string chars = readBytes(charactersFilePath(dir.path()));
     const std::string words = readBytes(wordsFilePath(dir.path()));
     ExerciseModel m = endedExercise();
     Totals t;
     loadTotalsForShowing(t, m, dir.path());
 
     // The characters file goes first and is written whole; the words file
-    // breaks in the middle of its second record.
+    // breaks in the middle of its second record, and so neither is replaced.
     FailingFileOps ops(FailingFileOps::Step::Write, u8"slová.dat", 69632 + 4 + 272 + 100);
     EXPECT_THROW(saveTotalsAtClosing(t, m, dir.path(), ops), UserError);
     EXPECT_EQ(ops.faults, 1);
     EXPECT_EQ(readBytes(wordsFilePath(dir.path())), words);
     EXPECT_FALSE(std::filesystem::exists(temporaryFor(wordsFilePath(dir.path()))));
-    Totals back;
-    back.LoadTotals(dir.path());
-    EXPECT_EQ(back.TotalCharCount['a'], 42u);
+    EXPECT_EQ(readBytes(charactersFilePath(dir.path())), chars);
+    EXPECT_FALSE(std::filesystem::exists(temporaryFor(charactersFilePath(dir.path()))));
 }

@@ -634,7 +634,7 @@ TEST_F(EvaluationWindowTest, FailedSaveIsShownAndTheWindowStillCloses) {
     EXPECT_EQ(answerer.titles[0], "Klepotnik");
     EXPECT_TRUE(answerer.texts[0].contains(QString::fromUtf8("písmená.dat")))
         << answerer.texts[0].toStdString();
-    EXPECT_TRUE(fs::exists(wordsFile()));
+    EXPECT_FALSE(fs::exists(wordsFile())) << "the words file is saved only with the characters file";
 }
 
 // The user frees the way and answers yes: the exercise reaches the totals.
@@ -661,6 +661,8 @@ TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
     Totals saved;
     saved.LoadTotals(dir);
     EXPECT_EQ(saved.TotalCharCount, exercise.CharCount);
+    ASSERT_EQ(saved.TotalWordList().size(), exercise.WordList.size());
+    EXPECT_EQ(saved.TotalWordList()[0].occurrences, exercise.WordList[0].occurrences) << "counted once";
 }
 
 // Escape on the question gives up on the save: once the question has the

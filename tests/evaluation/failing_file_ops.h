@@ -29,6 +29,8 @@ public:
     }
 
     int faults = 0;
+    // Cleared, nothing fails any more: the cause is gone.
+    bool armed = true;
 
 private:
     static std::filesystem::path fileOf(int fd) {
@@ -36,7 +38,7 @@ private:
         return tmp.replace_extension(); // the name the temporary stands for
     }
     bool hits(const std::filesystem::path& path) {
-        const bool hit = onlyFor_.empty() || path.filename() == onlyFor_;
+        const bool hit = armed && (onlyFor_.empty() || path.filename() == onlyFor_);
         faults += hit;
         return hit;
     }

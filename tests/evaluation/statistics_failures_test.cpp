@@ -7,7 +7,11 @@
 #include "support/temp_folder.h"
 #include "word_record.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -36,7 +40,7 @@ private:
     fs::path name_;
 };
 
-// Fails every rename of a save until `failures` have failed.
+// Fails every rename until `failures` have failed; a save stops at its first.
 class FailingRenames : public FileOps {
 public:
     explicit FailingRenames(int failures) : left_(failures) {}
@@ -166,8 +170,15 @@ TEST_P(DamagedStatisticsFile, IsKeptAsACopyBeforeTheSaveReplacesIt) {
     }
     EXPECT_FALSE(fs::exists(copy)) << "nothing is copied by a showing that saves nothing";
 
+    struct stat damaged {};
+    ASSERT_EQ(::stat(file.c_str(), &damaged), 0);
     t.SaveTotals(dir.path());
     EXPECT_EQ(readBytes(copy), c.bytes);
+    struct stat kept {};
+    ASSERT_EQ(::stat(copy.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, damaged.st_ino)
+        << "the copy is the damaged file under a second name, not read nor written";
+    EXPECT_EQ(kept.st_nlink, 1u) << "the save gave the file's name to a new file";
     Totals again;
     again.LoadTotals(dir.path());
     EXPECT_EQ(c.charactersFile ? again.charactersFileState() : again.wordsFileState(),
@@ -223,12 +234,96 @@ TEST(StatisticsFailures, ATakenCopyNameGivesTheNextNumber) {
     EXPECT_EQ(readBytes(file.string() + ".poškodený2"), le32(5) + wordRecord("ab ", 1));
 }
 
+// Where no hard link can be made (another file system, one without links)
+// the bytes are copied instead, a piece at a time, and the save goes on; a
+// link refused for any other cause fails the save, which then replaces
+// nothing.
+TEST(StatisticsFailures, ADamagedFileIsCopiedWhereItCannotBeLinked) {
+    struct Case {
+        const char* name;
+        int error;
+        bool saved;
+    };
+    const Case cases[] = {
+        {.name = "another file system", .error = EXDEV, .saved = true},
+        {.name = "a file system without links", .error = EPERM, .saved = true},
+        {.name = "links not supported", .error = EOPNOTSUPP, .saved = true},
+        {.name = "no room for the name", .error = ENOSPC, .saved = false},
+    };
+    // Links fail with `error`; the largest single write into the copy is noted.
+    class NoLinks : public FileOps {
+    public:
+        explicit NoLinks(int error) : error_(error) {}
+        bool link(const fs::path&, const fs::path&) override {
+            errno = error_;
+            return false;
+        }
+        bool write(int fd, const char* data, std::size_t size) override {
+            if (fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).string().find(".poškodený") !=
+                std::string::npos)
+                largestCopyWrite = std::max(largestCopyWrite, size);
+            return FileOps::write(fd, data, size);
+        }
+        std::size_t largestCopyWrite = 0;
+
+    private:
+        int error_;
+    };
+    for (const Case& c : cases) {
+        ExerciseFolder dir;
+        const StoredTotals before = storeTotals(dir.path());
+        const fs::path words = wordsFilePath(dir.path());
+        // Records past the two its count announces, and a cut end: 270 kB.
+        std::string damaged = before.words;
+        for (int i = 0; i < 1000; ++i)
+            damaged += wordRecord("w" + std::to_string(i) + " ", 1);
+        damaged += "cut";
+        writeBytes(words, damaged);
+        Totals t;
+        t.LoadTotals(dir.path());
+        ASSERT_EQ(t.wordsFileState(), StatisticsFileState::Damaged) << c.name;
+        t.MergeExercise(exerciseWithWord("ef"));
+        NoLinks ops(c.error);
+        std::string told;
+        try {
+            t.SaveTotals(dir.path(), ops);
+        } catch (const UserError& e) {
+            told = e.what();
+        }
+        const fs::path copy = words.string() + ".poškodený";
+        if (c.saved) {
+            EXPECT_EQ(told, "") << c.name;
+            EXPECT_EQ(readBytes(copy), damaged) << c.name;
+            EXPECT_GT(ops.largestCopyWrite, 0u) << c.name;
+            EXPECT_LE(ops.largestCopyWrite, 64u * 1024) << c.name << ": the damaged file is copied in pieces";
+            Totals back;
+            back.LoadTotals(dir.path());
+            EXPECT_EQ(back.wordsFileState(), StatisticsFileState::Whole) << c.name;
+            EXPECT_EQ(wordsOf(back), (std::vector<std::string>{"ab ", "cd ", "ef "})) << c.name;
+            EXPECT_EQ(back.TotalCharCount['x'], 1u) << c.name;
+        } else {
+            EXPECT_EQ(told, messages::statisticsNotSaved(utf8Path(words), FileFault::DiskFull)) << c.name;
+            EXPECT_FALSE(fs::exists(copy)) << c.name;
+            EXPECT_EQ(readBytes(words), damaged) << c.name;
+            EXPECT_EQ(readBytes(charactersFilePath(dir.path())), before.characters) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(previousFor(charactersFilePath(dir.path())))) << c.name;
+    }
+}
+
 TEST(StatisticsFailures, ADamagedFileWhoseCopyFailsStaysAsItWas) {
     ExerciseFolder dir;
     const fs::path file = charactersFilePath(dir.path());
     const std::string damaged(500, '\x02');
     writeBytes(file, damaged);
-    FailingFileOps ops(FailingFileOps::Step::Write, fs::path(u8"písmená.dat.poškodený"));
+    // No link can be made there, and the copy of the bytes breaks.
+    struct WithoutLinks : FailingFileOps {
+        using FailingFileOps::FailingFileOps;
+        bool link(const fs::path&, const fs::path&) override {
+            errno = EXDEV;
+            return false;
+        }
+    } ops(FailingFileOps::Step::Write, fs::path(u8"písmená.dat.poškodený"));
     Totals t;
     t.LoadTotals(dir.path());
     try {
@@ -239,7 +334,7 @@ TEST(StatisticsFailures, ADamagedFileWhoseCopyFailsStaysAsItWas) {
     }
     EXPECT_EQ(readBytes(file), damaged);
     EXPECT_FALSE(fs::exists(file.string() + ".poškodený"));
-    EXPECT_TRUE(fs::exists(wordsFilePath(dir.path()))) << "the words file is still saved";
+    EXPECT_FALSE(fs::exists(wordsFilePath(dir.path()))) << "the words file waits for the characters file";
 }
 
 // The closing asks again as long as the user wants to try; a yes after the
@@ -253,7 +348,7 @@ TEST(StatisticsFailures, AFailedSaveAtClosingIsTriedAgainWhileTheUserSaysYes) {
     };
     const Case cases[] = {
         {.name = "one retry saves", .failingRenames = 1, .answers = {true}, .saved = true},
-        {.name = "two failed tries, then saved", .failingRenames = 3, .answers = {true, true}, .saved = true},
+        {.name = "two failed tries, then saved", .failingRenames = 2, .answers = {true, true}, .saved = true},
         {.name = "the user gives up", .failingRenames = 2, .answers = {false}, .saved = false},
     };
     for (const Case& c : cases) {
@@ -289,3 +384,102 @@ TEST(StatisticsFailures, AFailedSaveAtClosingIsTriedAgainWhileTheUserSaysYes) {
         }
     }
 }
+
+namespace {
+
+// The names in the exercise folder, so that nothing a save left is missed.
+std::set<std::string> namesIn(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+        names.insert(utf8Path(entry.path().filename()));
+    return names;
+}
+
+struct HalfSaveCase {
+    const char* name;
+    FailingFileOps::Step step;
+    const char8_t* failing;
+    bool firstSave; // no statistics files yet
+};
+
+void PrintTo(const HalfSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+} // namespace
+
+class SaveFailingInOneFile : public ::testing::TestWithParam<HalfSaveCase> {};
+
+// The two files hold the same exercises: when either cannot be saved, both
+// stay byte for byte as they were, so that "the exercise is not saved" is
+// true, and the retry once the cause is gone saves it into both, once.
+TEST_P(SaveFailingInOneFile, LeavesBothFilesAsTheyWereUntilTheRetry) {
+    const HalfSaveCase& c = GetParam();
+    ExerciseFolder dir;
+    const fs::path chars = charactersFilePath(dir.path());
+    const fs::path words = wordsFilePath(dir.path());
+    const StoredTotals before = c.firstSave ? StoredTotals{} : storeTotals(dir.path());
+    const std::set<std::string> namesBefore = namesIn(dir.path());
+    ExerciseModel m = exerciseWithWord("ef");
+    Totals t;
+    loadTotalsForShowing(t, m, dir.path());
+
+    FailingFileOps ops(c.step, fs::path(c.failing));
+    std::vector<std::string> told;
+    saveTotalsAtClosing(t, m, dir.path(), ops, [&](const std::string& failure) {
+        told.push_back(failure);
+        EXPECT_EQ(readBytes(chars), before.characters);
+        EXPECT_EQ(readBytes(words), before.words);
+        EXPECT_EQ(fs::exists(chars), !c.firstSave);
+        EXPECT_EQ(fs::exists(words), !c.firstSave);
+        EXPECT_EQ(namesIn(dir.path()), namesBefore) << "no temporary nor any other copy is left";
+        ops.armed = false;
+        return true;
+    });
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0],
+              messages::statisticsNotSaved(utf8Path(dir.path() / fs::path(c.failing)), FileFault::Other));
+    EXPECT_EQ(ops.faults, 1);
+
+    Totals back;
+    back.LoadTotals(dir.path());
+    EXPECT_EQ(back.TotalCharCount['x'], 1u);
+    EXPECT_EQ(back.TotalCharCount['a'], c.firstSave ? 0u : 40u);
+    const std::vector<std::string> expected =
+        c.firstSave ? std::vector<std::string>{"ef "} : std::vector<std::string>{"ab ", "cd ", "ef "};
+    EXPECT_EQ(wordsOf(back), expected);
+    EXPECT_EQ(back.TotalWordList().back().occurrences, 1);
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"Cvičenia", "písmená.dat", "slová.dat"}));
+}
+
+const HalfSaveCase halfSaveCases[] = {
+    {.name = "CharactersWrite",
+     .step = FailingFileOps::Step::Write,
+     .failing = u8"písmená.dat",
+     .firstSave = false},
+    {.name = "CharactersSync",
+     .step = FailingFileOps::Step::Sync,
+     .failing = u8"písmená.dat",
+     .firstSave = false},
+    {.name = "CharactersRename",
+     .step = FailingFileOps::Step::Rename,
+     .failing = u8"písmená.dat",
+     .firstSave = false},
+    {.name = "WordsWrite", .step = FailingFileOps::Step::Write, .failing = u8"slová.dat", .firstSave = false},
+    {.name = "WordsSync", .step = FailingFileOps::Step::Sync, .failing = u8"slová.dat", .firstSave = false},
+    {.name = "WordsRename",
+     .step = FailingFileOps::Step::Rename,
+     .failing = u8"slová.dat",
+     .firstSave = false},
+    {.name = "WordsRenameAtTheFirstSave",
+     .step = FailingFileOps::Step::Rename,
+     .failing = u8"slová.dat",
+     .firstSave = true},
+    {.name = "WordsWriteAtTheFirstSave",
+     .step = FailingFileOps::Step::Write,
+     .failing = u8"slová.dat",
+     .firstSave = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveFailingInOneFile, ::testing::ValuesIn(halfSaveCases),
+                         [](const auto& row) { return std::string(row.param.name); });

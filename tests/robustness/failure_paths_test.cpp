@@ -162,9 +162,12 @@ TEST(FullDisk, TheDrillsOfTheDayBeforeStayWhole) {
         return told + "|" + drillFailureMessage(writeWordDrills(t, folder.path(), 2, random));
     });
     ASSERT_TRUE(outcome.exited);
-    EXPECT_EQ(outcome.told, "Nepodarilo sa vytvoriť súbor " + utf8Path(drills / u8"!chybnéz.txt") +
-                                ".|Nepodarilo sa vytvoriť súbor " + utf8Path(drills / u8"!chybnés.txt") +
-                                ".");
+    EXPECT_EQ(outcome.told,
+              messages::drillNotWritten(utf8Path(drills / u8"!chybnéz.txt"), FileFault::TooLarge) + "|" +
+                  messages::drillNotWritten(utf8Path(drills / u8"!chybnés.txt"), FileFault::TooLarge));
+    EXPECT_NE(outcome.told.find(": súbor by bol väčší, ako systém programu dovoľuje zapísať."),
+              std::string::npos)
+        << outcome.told;
     EXPECT_EQ(readBytes(drills / u8"!chybnéz.txt"), "as ");
     EXPECT_EQ(readBytes(drills / u8"!chybnés.txt"), "ab ");
 }
