@@ -56,6 +56,8 @@ window() {
     for _ in $(seq 150); do
         win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1 || true)
         if [ -n "$win" ]; then
+            # The keys that follow go to it, also on a loaded machine.
+            xdotool windowactivate --sync "$win" 2>/dev/null || true
             sleep 0.4
             return 0
         fi
