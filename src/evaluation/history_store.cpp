@@ -215,6 +215,16 @@ void HistoryStore::open() {
         }
         throw HistoryError(code, "open");
     }
+    // SQLite opens a store the user may not write read-only and would make
+    // its log files read-only as well, and they would stay so once the
+    // store can be written again: such a store is read as it stands.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        openReadOnly();
+        writeProblem_ = SQLITE_READONLY;
+        return;
+    }
     sqlite3_busy_timeout(db_, 5000);
     try {
         // Every result reaches the disk before the evaluation goes on.
@@ -223,9 +233,11 @@ void HistoryStore::open() {
         const int version = historySchemaVersion(db_);
         if (version > SchemaVersion) {
             // A newer program's store: read what can be read, change nothing.
+            // Opened again after every result it did not take, it is told once.
             writable_ = false;
-            notice_ = "Súbor s históriou výsledkov " + utf8Path(file_) +
-                      " vytvorila novšia verzia programu. Výsledky sa do neho nezapíšu.";
+            if (!writeFailureTold_)
+                notice_ = "Súbor s históriou výsledkov " + utf8Path(file_) +
+                          " vytvorila novšia verzia programu. Výsledky sa do neho nezapíšu.";
             writeFailureTold_ = true;
             return;
         }
@@ -403,7 +415,14 @@ template <typename Body> auto HistoryStore::guarded(bool write, Body&& body) -> 
 }
 
 bool HistoryStore::append(const ExerciseResult& r) {
-    return guarded(true, [&]() -> bool {
+    // SQLite opens a store it may not write read-only, and the connection
+    // stays so when the learner puts that right: after a result that was not
+    // kept, the next one opens the store again.
+    if (!lastKept_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    lastKept_ = guarded(true, [&]() -> bool {
         if (!writable_) {
             reportWriteFailure(writeProblem_ ? writeProblem_ : SQLITE_READONLY);
             return false;
@@ -428,6 +447,10 @@ bool HistoryStore::append(const ExerciseResult& r) {
         s.step();
         return true;
     });
+    // A failure after a kept result is a new one, and is told.
+    if (lastKept_)
+        writeFailureTold_ = false;
+    return lastKept_;
 }
 
 std::vector<ExerciseResult> HistoryStore::results(const std::optional<ExerciseKey>& key) {
