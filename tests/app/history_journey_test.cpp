@@ -229,4 +229,76 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
     EXPECT_EQ(answers.unexpected(), 0);
 }
 
+// The history keeps the time practised as the evaluation showed it, the
+// seconds allowed ("Celkovo") less those left ("Teraz"), however the
+// exercise ended.
+TEST_F(HistoryJourneyTest, KeepsThePractisedTimeTheEvaluationShowed) {
+    program = std::make_unique<Program>(folder.dir(), folder.executable());
+    program->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+    activate(p().form2);
+    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    press(Qt::Key_Return);
+    ASSERT_TRUE(answers.done());
+    activate(p().form1);
+
+    const auto tick = [this](int seconds) {
+        for (int s = 0; s < seconds; ++s)
+            p().form1.Timer1.onTick();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> typeToTheEnd;
+        ExerciseEnd end;
+    };
+    const Case cases[] = {
+        {.name = "the end of the text",
+         .typeToTheEnd =
+             [&] {
+                 type(Line1);
+                 tick(4);
+                 type(Line2);
+             },
+         .end = ExerciseEnd::EndOfText},
+        {.name = "the error limit",
+         .typeToTheEnd =
+             [&] {
+                 type("jf");
+                 tick(3);
+                 type("xx");
+             },
+         .end = ExerciseEnd::ErrorLimit},
+        {.name = "the time limit",
+         .typeToTheEnd =
+             [&] {
+                 type("jf f");
+                 const int before = evaluations;
+                 for (int s = 0; s < 100 && evaluations == before; ++s)
+                     tick(1);
+             },
+         .end = ExerciseEnd::TimeLimit},
+    };
+    for (const Case& c : cases) {
+        press(Qt::Key_F2);
+        int shownSeconds = -1;
+        evaluationThen([&](QWidget* modal) {
+            const auto shown = [modal](const char* field) {
+                auto* edit = modal->findChild<QLineEdit*>(QString::fromLatin1(field));
+                return edit ? edit->text().toInt() : -1000;
+            };
+            shownSeconds = shown("Edit2") - shown("Edit3");
+        });
+        const int before = evaluations;
+        c.typeToTheEnd();
+        ASSERT_EQ(evaluations, before + 1) << c.name;
+        activate(p().form1);
+        EXPECT_EQ(p().model.LastEnd, c.end) << c.name;
+        EXPECT_GT(shownSeconds, 0) << c.name;
+        const std::vector<ExerciseResult> kept = p().history.store().results();
+        ASSERT_EQ(kept.size(), static_cast<std::size_t>(evaluations)) << c.name;
+        EXPECT_EQ(kept.back().seconds, shownSeconds) << c.name;
+    }
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
 } // namespace

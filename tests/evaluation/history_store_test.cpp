@@ -323,6 +323,7 @@ TEST(ResultOfExercise, FiguresAsTheEvaluationShowsThem) {
     m.LastEnd = ExerciseEnd::TimeLimit;
     const ExerciseResult timedOut = resultOfExercise(m, {"a.txt", false}, "QWERTZ äň", Noon, Bratislava);
     EXPECT_EQ(timedOut.characters, 80);
+    EXPECT_EQ(timedOut.seconds, 69) << "the tick that found no time left counted";
     EXPECT_EQ(timedOut.ending, ExerciseEnd::TimeLimit);
     EXPECT_FALSE(timedOut.done);
 
