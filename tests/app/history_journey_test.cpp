@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -163,7 +164,8 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
     // 3: the time runs out; this evaluation's "Pokrok" is looked at and exported.
     press(Qt::Key_F2);
     type("jf f");
-    const QString csv = QDir(folder.dir()).filePath(QStringLiteral("moja história.csv"));
+    // Typed without the extension, which the save dialog adds.
+    const QString csv = QDir(folder.dir()).filePath(QStringLiteral("moja história"));
     answers.then([&](QWidget* modal) {
         ++evaluations;
         clickTab(modal, QStringLiteral("Pokrok"));
@@ -184,6 +186,15 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
             ASSERT_NE(name, nullptr);
             name->setText(csv);
             QTest::keyClick(name, Qt::Key_Return);
+        });
+        answers.then([&](QWidget* box) {
+            auto* told = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(told, nullptr) << box->metaObject()->className();
+            EXPECT_EQ(told->windowTitle(), QStringLiteral("Klepotnik"));
+            EXPECT_EQ(told->icon(), QMessageBox::Information);
+            EXPECT_THAT(told->text().toStdString(), HasSubstr((csv + QStringLiteral(".csv")).toStdString()));
+            EXPECT_THAT(told->text().toStdString(), HasSubstr("3 výsledky"));
+            told->accept();
         });
         auto* exportButton = page->findChild<QPushButton*>(QStringLiteral("Button7"));
         ASSERT_NE(exportButton, nullptr);

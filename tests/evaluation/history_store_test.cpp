@@ -269,9 +269,21 @@ TEST_F(HistoryTest, ExportWritesTheWholeHistoryOrSaysWhyNot) {
     store.append(result(Noon, "a.txt", 120, 1, true));
     store.append(result(Noon + 60, "b.txt", 130, 0, false));
     const fs::path csv = dir.path() / "história.csv";
-    exportHistoryCsv(store, csv);
+    EXPECT_EQ(exportHistoryCsv(store, csv), 2u);
     EXPECT_EQ(readBytes(csv), historyCsv(store.results()));
     EXPECT_THAT(readBytes(csv), HasSubstr("b.txt"));
+}
+
+TEST(HistoryExported, NamesTheFileAndHowManyResultsItHolds) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "0 výsledkov"}, {1, "1 výsledok"},    {2, "2 výsledky"},    {4, "4 výsledky"},
+        {5, "5 výsledkov"}, {21, "21 výsledkov"}, {22, "22 výsledkov"}, {100000, "100000 výsledkov"},
+    };
+    for (const auto& [results, counted] : cases)
+        EXPECT_EQ(historyExported("/home/žiak/prehľad.csv", results),
+                  std::string("Do súboru /home/žiak/prehľad.csv sa uložila história výsledkov: ") + counted +
+                      ".")
+            << results;
 }
 
 // The user is told which file failed and why, in the catalogue's words.
