@@ -242,6 +242,38 @@ TEST(AveragedRuns, OneValuePerColumnOnlyWhenThereAreMoreValuesThanColumns) {
     EXPECT_THAT(averagedRuns({1, 2, 3, 4, 5}, 2), ElementsAre(1.5, 4));
 }
 
+TEST(ChartScale, StepsOfOneTwoOrFiveJustAboveTheMaximum) {
+    struct Case {
+        std::int64_t maximum;
+        int maxParts;
+        std::int64_t step;
+        int parts;
+    };
+    const Case cases[] = {
+        {.maximum = 40, .maxParts = 5, .step = 10, .parts = 4},
+        {.maximum = 165, .maxParts = 5, .step = 50, .parts = 4},
+        {.maximum = 300, .maxParts = 5, .step = 100, .parts = 3},
+        {.maximum = 301, .maxParts = 5, .step = 100, .parts = 4},
+        // One outlier: the scale ends at it, not at the next power of ten.
+        {.maximum = 5000, .maxParts = 5, .step = 1000, .parts = 5},
+        {.maximum = 5001, .maxParts = 5, .step = 2000, .parts = 3},
+        {.maximum = 9000, .maxParts = 5, .step = 2000, .parts = 5},
+        {.maximum = 2147483647, .maxParts = 5, .step = 500000000, .parts = 5},
+        {.maximum = 4, .maxParts = 5, .step = 1, .parts = 4},
+        {.maximum = 12, .maxParts = 5, .step = 5, .parts = 3},
+        {.maximum = 10, .maxParts = 2, .step = 5, .parts = 2},
+        {.maximum = 61, .maxParts = 2, .step = 50, .parts = 2},
+        {.maximum = 1, .maxParts = 5, .step = 1, .parts = 1},
+        {.maximum = 0, .maxParts = 5, .step = 1, .parts = 1},
+    };
+    for (const Case& c : cases) {
+        const ChartScale scale = chartScale(c.maximum, c.maxParts);
+        EXPECT_EQ(scale.step, c.step) << c.maximum << " in " << c.maxParts;
+        EXPECT_EQ(scale.parts, c.parts) << c.maximum << " in " << c.maxParts;
+        EXPECT_GE(scale.top(), c.maximum);
+    }
+}
+
 TEST(HistoryTimes, IsoAndSlovakDatesInTheLocalTimeOfTheResult) {
     EXPECT_EQ(isoDateTime(Noon, Bratislava), "2026-12-16T11:00:00+01:00");
     EXPECT_EQ(isoDateTime(Noon, -(3 * 3600 + 30 * 60)), "2026-12-16T06:30:00-03:30");

@@ -233,4 +233,69 @@ TEST_F(ProgressPageTest, AltEExports) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return chosen == 1; }, 2000));
 }
 
+// The scales end just above the largest values; every label has room
+// beside its chart in the chart's font, and the two charts stand one above
+// the other.
+TEST(ProgressChartWidgetLabels, ScalesEndJustAboveAndTheWidestLabelFitsBesideTheChart) {
+    struct Case {
+        std::int32_t maxStrokes;
+        std::int32_t maxErrorPercent;
+        std::int64_t maxDaySeconds;
+        std::int64_t strokesTop;
+        const char* widestLeft;
+        const char* widestRight;
+    };
+    const Case cases[] = {
+        {.maxStrokes = 165,
+         .maxErrorPercent = 3,
+         .maxDaySeconds = 600,
+         .strokesTop = 200,
+         .widestLeft = "200",
+         .widestRight = "4 %"},
+        // One outlier among results of 150.
+        {.maxStrokes = 5000,
+         .maxErrorPercent = 2,
+         .maxDaySeconds = 600,
+         .strokesTop = 5000,
+         .widestLeft = "5000",
+         .widestRight = "5 %"},
+        {.maxStrokes = 9000,
+         .maxErrorPercent = 12,
+         .maxDaySeconds = 600,
+         .strokesTop = 10000,
+         .widestLeft = "10000",
+         .widestRight = "25 %"},
+        // A whole day practised: the minutes' scale is the wider one.
+        {.maxStrokes = 120,
+         .maxErrorPercent = 130,
+         .maxDaySeconds = 24 * 60 * 60,
+         .strokesTop = 150,
+         .widestLeft = "1500",
+         .widestRight = "150 %"},
+    };
+    for (const Case& c : cases) {
+        ProgressChartWidget widget;
+        widget.resize(600, 330);
+        ProgressChart chart;
+        chart.points.push_back({Noon, 3600, 150, 1});
+        chart.points.push_back({Noon + 60, 3600, c.maxStrokes, c.maxErrorPercent});
+        chart.maxStrokes = c.maxStrokes;
+        chart.maxErrorPercent = c.maxErrorPercent;
+        chart.maxDaySeconds = c.maxDaySeconds;
+        widget.setChart(chart);
+        const ProgressChartWidget::Layout layout = widget.layout();
+        EXPECT_EQ(layout.strokes.top(), c.strokesTop) << c.maxStrokes;
+        EXPECT_EQ(layout.errors.parts, layout.strokes.parts) << "the grid lines differ";
+
+        const QFontMetrics metrics(widget.font());
+        EXPECT_GE(layout.results.left(), metrics.horizontalAdvance(QString::fromUtf8(c.widestLeft)) + 4)
+            << c.widestLeft;
+        EXPECT_LE(layout.results.right() + metrics.horizontalAdvance(QString::fromUtf8(c.widestRight)) + 4,
+                  widget.width())
+            << c.widestRight;
+        EXPECT_EQ(layout.days.left(), layout.results.left()) << c.widestLeft;
+        EXPECT_EQ(layout.days.right(), layout.results.right()) << c.widestLeft;
+    }
+}
+
 } // namespace
