@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -134,6 +136,24 @@ void bindKey(Statement& s, const std::optional<ExerciseKey>& key) {
     }
 }
 
+// An earlier version of the program left the log files of a store it could
+// not write read-only, and they keep the store from being written once the
+// user may write it again: they get the store's permissions, as SQLite
+// gives them to the log files it makes.
+void matchLogFilePermissions(const fs::path& file) {
+    struct stat store {};
+    if (::stat(file.c_str(), &store) != 0 || ::access(file.c_str(), W_OK) != 0)
+        return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path log = file;
+        log += suffix;
+        struct stat s {};
+        if (::stat(log.c_str(), &s) == 0 && S_ISREG(s.st_mode) && s.st_uid == ::geteuid() &&
+            ::access(log.c_str(), W_OK) != 0)
+            ::chmod(log.c_str(), store.st_mode & 0777);
+    }
+}
+
 bool tableExists(sqlite3* db, const char* name) {
     Statement s(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
     s.bind(1, std::string(name));
@@ -202,6 +222,7 @@ HistoryStore::~HistoryStore() {
 }
 
 void HistoryStore::open() {
+    matchLogFilePermissions(file_);
     const std::string name = file_.string();
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {

@@ -616,9 +616,16 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
         const char* name;
         bool storeThere;
         bool ofTheFolder; // the folder's permission changes, else the store's
+        // An earlier version of the program read the read-only store with
+        // SQLite's own read-only opening, which left the log files read-only.
+        bool logFilesLeftReadOnly = false;
     };
     const Case cases[] = {
         {.name = "a read-only store", .storeThere = true, .ofTheFolder = false},
+        {.name = "a read-only store whose log files were left read-only",
+         .storeThere = true,
+         .ofTheFolder = false,
+         .logFilesLeftReadOnly = true},
         {.name = "a read-only folder with a store", .storeThere = true, .ofTheFolder = true},
         {.name = "a read-only folder without a store", .storeThere = false, .ofTheFolder = true},
     };
@@ -639,6 +646,16 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
         };
         const std::string failure = asOwnerBoundByPermissions(scratch.path(), [&]() -> std::string {
             allow(false);
+            if (c.logFilesLeftReadOnly) {
+                sqlite3* earlier = nullptr;
+                sqlite3_open_v2(kept.c_str(), &earlier, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_exec(earlier, "SELECT count(*) FROM results", nullptr, nullptr, nullptr);
+                sqlite3_close(earlier);
+                fs::path shm = kept;
+                shm += "-shm";
+                if (fs::status(shm).permissions() != readOnly)
+                    return "no read-only log file to begin with";
+            }
             HistoryStore store(kept);
             if (store.append(result(Noon + 60, "a.txt", 120, 1, true)))
                 return "a result went into a store that cannot be written";
