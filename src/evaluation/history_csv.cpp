@@ -47,9 +47,17 @@ std::string historyCsv(const std::vector<ExerciseResult>& results) {
     return csv;
 }
 
-void exportHistoryCsv(HistoryStore& store, const std::filesystem::path& file) {
+std::size_t exportHistoryCsv(HistoryStore& store, const std::filesystem::path& file) {
+    const std::vector<ExerciseResult> results = store.results();
     SafeFileWriter writer(file);
-    writer.write(historyCsv(store.results()));
+    writer.write(historyCsv(results));
     if (!writer.commit())
         throw UserError(messages::historyNotExported(utf8Path(file), writer.fault()));
+    return results.size();
+}
+
+std::string historyExported(const std::string& path, std::size_t results) {
+    const char* noun = results == 1 ? "výsledok" : results >= 2 && results <= 4 ? "výsledky" : "výsledkov";
+    return "Do súboru " + path + " sa uložila história výsledkov: " + std::to_string(results) + ' ' + noun +
+           '.';
 }

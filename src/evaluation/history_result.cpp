@@ -22,7 +22,10 @@ ExerciseResult resultOfExercise(const ExerciseModel& m, const ExerciseKey& key, 
     r.exercise = key.exercise;
     r.ownFile = key.ownFile;
     r.keyboard = keyboard;
-    r.seconds = m.ElapsedSeconds;
+    // The tick that ends an exercise by the time limit finds no time left and
+    // practises nothing: the evaluation shows the time allowed as used up.
+    r.seconds =
+        m.LastEnd == ExerciseEnd::TimeLimit && m.ElapsedSeconds > 0 ? m.ElapsedSeconds - 1 : m.ElapsedSeconds;
     r.characters = m.ExerciseChars - m.RemainingChars;
     r.strokesPerMinute = m.CurrentSpeed;
     r.errors = m.ErrorCount;

@@ -8,7 +8,8 @@
 
 // The result of the exercise that has just ended, as the history keeps it:
 // the figures the evaluation shows for it (the error percentage of all of
-// the exercise's characters, as on the page "Štatistika"), done when every
+// the exercise's characters, as on the page "Štatistika"; the seconds
+// practised as the seconds allowed less those left there), done when every
 // character was typed.
 ExerciseResult resultOfExercise(const ExerciseModel& exercise, const ExerciseKey& key,
                                 const std::string& keyboard, std::int64_t finishedAt, std::int32_t utcOffset);

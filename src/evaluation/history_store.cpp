@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -134,6 +136,24 @@ void bindKey(Statement& s, const std::optional<ExerciseKey>& key) {
     }
 }
 
+// An earlier version of the program left the log files of a store it could
+// not write read-only, and they keep the store from being written once the
+// user may write it again: they get the store's permissions, as SQLite
+// gives them to the log files it makes.
+void matchLogFilePermissions(const fs::path& file) {
+    struct stat store {};
+    if (::stat(file.c_str(), &store) != 0 || ::access(file.c_str(), W_OK) != 0)
+        return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path log = file;
+        log += suffix;
+        struct stat s {};
+        if (::stat(log.c_str(), &s) == 0 && S_ISREG(s.st_mode) && s.st_uid == ::geteuid() &&
+            ::access(log.c_str(), W_OK) != 0)
+            ::chmod(log.c_str(), store.st_mode & 0777);
+    }
+}
+
 bool tableExists(sqlite3* db, const char* name) {
     Statement s(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
     s.bind(1, std::string(name));
@@ -202,6 +222,7 @@ HistoryStore::~HistoryStore() {
 }
 
 void HistoryStore::open() {
+    matchLogFilePermissions(file_);
     const std::string name = file_.string();
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -215,6 +236,16 @@ void HistoryStore::open() {
         }
         throw HistoryError(code, "open");
     }
+    // SQLite opens a store the user may not write read-only and would make
+    // its log files read-only as well, and they would stay so once the
+    // store can be written again: such a store is read as it stands.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        openReadOnly();
+        writeProblem_ = SQLITE_READONLY;
+        return;
+    }
     sqlite3_busy_timeout(db_, 5000);
     try {
         // Every result reaches the disk before the evaluation goes on.
@@ -223,9 +254,11 @@ void HistoryStore::open() {
         const int version = historySchemaVersion(db_);
         if (version > SchemaVersion) {
             // A newer program's store: read what can be read, change nothing.
+            // Opened again after every result it did not take, it is told once.
             writable_ = false;
-            notice_ = "Súbor s históriou výsledkov " + utf8Path(file_) +
-                      " vytvorila novšia verzia programu. Výsledky sa do neho nezapíšu.";
+            if (!writeFailureTold_)
+                notice_ = "Súbor s históriou výsledkov " + utf8Path(file_) +
+                          " vytvorila novšia verzia programu. Výsledky sa do neho nezapíšu.";
             writeFailureTold_ = true;
             return;
         }
@@ -403,7 +436,14 @@ template <typename Body> auto HistoryStore::guarded(bool write, Body&& body) -> 
 }
 
 bool HistoryStore::append(const ExerciseResult& r) {
-    return guarded(true, [&]() -> bool {
+    // SQLite opens a store it may not write read-only, and the connection
+    // stays so when the learner puts that right: after a result that was not
+    // kept, the next one opens the store again.
+    if (!lastKept_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    lastKept_ = guarded(true, [&]() -> bool {
         if (!writable_) {
             reportWriteFailure(writeProblem_ ? writeProblem_ : SQLITE_READONLY);
             return false;
@@ -428,6 +468,10 @@ bool HistoryStore::append(const ExerciseResult& r) {
         s.step();
         return true;
     });
+    // A failure after a kept result is a new one, and is told.
+    if (lastKept_)
+        writeFailureTold_ = false;
+    return lastKept_;
 }
 
 std::vector<ExerciseResult> HistoryStore::results(const std::optional<ExerciseKey>& key) {

@@ -39,8 +39,9 @@ struct ExerciseKey {
 // a crash or a kill at any moment loses at most the result being written.
 // A store that is not a database or is damaged is set aside as the damaged
 // statistics files are, and a new one is started; a store that cannot be
-// written (a read-only folder, a full disk) is still read, and what went
-// wrong is told once through notice().
+// written (a read-only folder or file, a full disk) is still read, and what
+// went wrong is told once through notice(); the next result tries again, so
+// results are kept again as soon as the cause is gone.
 class HistoryStore {
 public:
     static constexpr int SchemaVersion = 3;
@@ -99,6 +100,7 @@ private:
     int writeProblem_ = 0;
     std::string notice_;
     bool writeFailureTold_ = false;
+    bool lastKept_ = true;
 };
 
 // The steps from an empty database to `version`; each step and its version

@@ -30,6 +30,16 @@ ProgressChart progressChart(HistoryStore& store, const std::optional<ExerciseKey
     return chart;
 }
 
+ChartScale chartScale(std::int64_t maximum, int maxParts) {
+    for (std::int64_t power = 1;; power *= 10) {
+        for (const std::int64_t step : {power, 2 * power, 5 * power}) {
+            const std::int64_t parts = std::max<std::int64_t>(1, (maximum + step - 1) / step);
+            if (parts <= maxParts)
+                return {step, static_cast<int>(parts)};
+        }
+    }
+}
+
 std::vector<double> averagedRuns(const std::vector<std::int32_t>& values, int columns) {
     const std::size_t n = values.size();
     if (columns <= 0 || n <= static_cast<std::size_t>(columns))

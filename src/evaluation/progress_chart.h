@@ -37,6 +37,20 @@ struct ProgressChart {
 ProgressChart progressChart(HistoryStore& store, const std::optional<ExerciseKey>& key, std::int64_t now,
                             std::int32_t utcOffset);
 
+// A chart's scale from 0 to top() in `parts` equal steps.
+struct ChartScale {
+    std::int64_t step = 1;
+    int parts = 1;
+    std::int64_t top() const { return step * parts; }
+};
+
+// The scale that reaches `maximum` in at most `maxParts` steps of 1, 2 or 5
+// times a power of ten, with the smallest such step: its top lies just above
+// the maximum, so one large value does not squeeze the others into the foot
+// of the chart. A second scale on the same grid lines takes the step it
+// gives for its own maximum and the first one's parts.
+ChartScale chartScale(std::int64_t maximum, int maxParts);
+
 // Averages of `values` over `columns` equal runs, so that a chart of
 // 100,000 results draws one value per pixel column; fewer values than
 // columns come back as they are.

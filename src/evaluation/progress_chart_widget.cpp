@@ -13,12 +13,24 @@ const QColor ErrorsColour(200, 0, 0);
 const QColor DaysColour(0, 128, 0);
 const QColor GridColour(210, 210, 210);
 
-// A scale's top above `value` whose `parts` equal parts are round numbers.
-int scaleTop(std::int64_t value, int parts) {
-    for (const int step : {1, 2, 3, 5, 10, 20, 25, 50, 100, 150, 200, 250, 500, 1000, 2500, 5000})
-        if (static_cast<std::int64_t>(step) * parts >= value)
-            return step * parts;
-    return static_cast<int>((value + parts - 1) / parts * parts);
+// The scales' grid lines: at most this many parts above and below.
+constexpr int ResultParts = 5;
+constexpr int DayParts = 3;
+
+QString numberLabel(std::int64_t value) {
+    return QString::number(value);
+}
+
+QString errorsLabel(std::int64_t value) {
+    return QStringLiteral("%1 %").arg(value);
+}
+
+// The widest label of a scale in `metrics`.
+template <typename Label> int widestLabel(const QFontMetrics& metrics, const ChartScale& scale, Label label) {
+    int widest = 0;
+    for (int i = 0; i <= scale.parts; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(label(scale.step * i)));
+    return widest;
 }
 
 QString shortDate(const std::string& isoDay) {
@@ -55,20 +67,41 @@ void ProgressChartWidget::setChart(ProgressChart chart) {
     update();
 }
 
+ProgressChartWidget::Layout ProgressChartWidget::layout() const {
+    Layout l;
+    l.strokes = chartScale(std::max(chart_.maxStrokes, 40), ResultParts);
+    l.errors = chartScale(std::max(chart_.maxErrorPercent, 4), l.strokes.parts);
+    l.errors.parts = l.strokes.parts;
+    l.minutes = chartScale(std::max<std::int64_t>((chart_.maxDaySeconds + 59) / 60, 10), DayParts);
+
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height();
+    const int left =
+        std::max(widestLabel(metrics, l.strokes, numberLabel), widestLabel(metrics, l.minutes, numberLabel)) +
+        8;
+    const int right = widestLabel(metrics, l.errors, errorsLabel) + 8;
+    const int split = height() * 62 / 100;
+    l.resultsArea = QRect(0, 0, width(), split);
+    l.daysArea = QRect(0, split, width(), height() - split);
+    l.results = l.resultsArea.adjusted(left, line + 8, -right, -(line + 6));
+    l.days = l.daysArea.adjusted(left, line + 10, -right, -(line + 6));
+    return l;
+}
+
 void ProgressChartWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int split = height() * 62 / 100;
-    drawResults(painter, QRect(0, 0, width(), split));
-    drawDays(painter, QRect(0, split, width(), height() - split));
+    const Layout l = layout();
+    drawResults(painter, l);
+    drawDays(painter, l);
 }
 
-void ProgressChartWidget::drawResults(QPainter& painter, const QRect& area) const {
+void ProgressChartWidget::drawResults(QPainter& painter, const Layout& l) const {
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
-    const QRect plot = area.adjusted(metrics.horizontalAdvance("0000") + 8, line + 8,
-                                     -(metrics.horizontalAdvance("100 %") + 8), -(line + 6));
+    const QRect& area = l.resultsArea;
+    const QRect& plot = l.results;
     painter.setPen(Qt::black);
     painter.drawText(QRect(area.left() + 4, area.top() + 2, area.width() - 8, line), Qt::AlignLeft,
                      QStringLiteral("Výsledky podľa poradia (%1)").arg(chart_.points.size()));
@@ -81,18 +114,17 @@ void ProgressChartWidget::drawResults(QPainter& painter, const QRect& area) cons
     painter.setPen(StrokesColour);
     painter.drawText(x, area.top() + 2 + metrics.ascent(), legendStrokes);
 
-    const int strokesTop = scaleTop(std::max(chart_.maxStrokes, 40), 4);
-    const int errorsTop = scaleTop(std::max(chart_.maxErrorPercent, 4), 4);
-    for (int i = 0; i <= 4; ++i) {
-        const int y = plot.bottom() - plot.height() * i / 4;
+    const int parts = l.strokes.parts;
+    for (int i = 0; i <= parts; ++i) {
+        const int y = plot.bottom() - plot.height() * i / parts;
         painter.setPen(GridColour);
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(StrokesColour);
         painter.drawText(QRect(area.left(), y - line / 2, plot.left() - area.left() - 4, line),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(strokesTop * i / 4));
+                         Qt::AlignRight | Qt::AlignVCenter, numberLabel(l.strokes.step * i));
         painter.setPen(ErrorsColour);
         painter.drawText(QRect(plot.right() + 4, y - line / 2, area.right() - plot.right(), line),
-                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1 %").arg(errorsTop * i / 4));
+                         Qt::AlignLeft | Qt::AlignVCenter, errorsLabel(l.errors.step * i));
     }
     painter.setPen(Qt::black);
     painter.drawRect(plot);
@@ -128,26 +160,26 @@ void ProgressChartWidget::drawResults(QPainter& painter, const QRect& area) cons
             painter.setBrush(Qt::NoBrush);
         }
     };
-    draw(errors, errorsTop, ErrorsColour);
-    draw(strokes, strokesTop, StrokesColour);
+    draw(errors, static_cast<double>(l.errors.top()), ErrorsColour);
+    draw(strokes, static_cast<double>(l.strokes.top()), StrokesColour);
 }
 
-void ProgressChartWidget::drawDays(QPainter& painter, const QRect& area) const {
+void ProgressChartWidget::drawDays(QPainter& painter, const Layout& l) const {
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
-    const QRect plot = area.adjusted(metrics.horizontalAdvance("0000") + 8, line + 10,
-                                     -(metrics.horizontalAdvance("100 %") + 8), -(line + 6));
+    const QRect& area = l.daysArea;
+    const QRect& plot = l.days;
     painter.setPen(Qt::black);
     painter.drawText(QRect(area.left() + 4, area.top() + 4, area.width() - 8, line), Qt::AlignLeft,
                      QStringLiteral("Minúty cvičenia za posledných 30 dní"));
-    const int minutesTop = scaleTop(std::max<std::int64_t>((chart_.maxDaySeconds + 59) / 60, 10), 2);
-    for (int i = 0; i <= 2; ++i) {
-        const int y = plot.bottom() - plot.height() * i / 2;
+    const auto minutesTop = static_cast<double>(l.minutes.top());
+    for (int i = 0; i <= l.minutes.parts; ++i) {
+        const int y = plot.bottom() - plot.height() * i / l.minutes.parts;
         painter.setPen(GridColour);
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(DaysColour);
         painter.drawText(QRect(area.left(), y - line / 2, plot.left() - area.left() - 4, line),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(minutesTop * i / 2));
+                         Qt::AlignRight | Qt::AlignVCenter, numberLabel(l.minutes.step * i));
     }
     const double slot = plot.width() / static_cast<double>(ProgressChart::DayCount);
     for (int i = 0; i < ProgressChart::DayCount; ++i) {

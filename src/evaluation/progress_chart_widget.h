@@ -16,14 +16,29 @@ public:
     void setChart(ProgressChart chart);
     const ProgressChart& chart() const { return chart_; }
 
+    // Where the two charts are drawn at the widget's size and in its font
+    // (each area with its caption and labels, the plot within it), and their
+    // scales. Beside the plots is room for the widest label, the same on
+    // both, so that the plots stand one above the other.
+    struct Layout {
+        QRect resultsArea;
+        QRect results;
+        QRect daysArea;
+        QRect days;
+        ChartScale strokes;
+        ChartScale errors;
+        ChartScale minutes;
+    };
+    Layout layout() const;
+
     QSize sizeHint() const override { return {600, 330}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawResults(QPainter& painter, const QRect& area) const;
-    void drawDays(QPainter& painter, const QRect& area) const;
+    void drawResults(QPainter& painter, const Layout& layout) const;
+    void drawDays(QPainter& painter, const Layout& layout) const;
 
     ProgressChart chart_;
 };

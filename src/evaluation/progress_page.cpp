@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ ProgressPage::ProgressPage(ProgressSource source, QWidget* parent)
     allExercises_ = new QRadioButton(QStringLiteral("Celkové hodnotenie"), this);
     allExercises_->setObjectName("RadioButton14");
     thisExercise_->setChecked(true);
-    export_ = new QPushButton(QStringLiteral("Export"), this);
+    export_ = new QPushButton(QStringLiteral("&Exportovať…"), this);
     export_->setObjectName("Button7");
     export_->setAutoDefault(false);
     export_->setToolTip(QStringLiteral("Uložiť celú históriu výsledkov ako súbor CSV"));
@@ -66,8 +67,14 @@ QString ProgressPage::chooseCsvFile() {
         return chooseFile_(this);
     const QString proposed =
         QString::fromStdString(utf8Path(source_.store->file().parent_path() / u8"história.csv"));
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť históriu výsledkov"), proposed,
-                                        QStringLiteral("Súbor CSV (*.csv)"));
+    QFileDialog dialog(this, QStringLiteral("Uložiť históriu výsledkov"), proposed,
+                       QStringLiteral("Súbor CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension becomes a CSV file; one with its own keeps it.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void ProgressPage::exportClick() {
@@ -75,6 +82,9 @@ void ProgressPage::exportClick() {
         const QString file = chooseCsvFile();
         if (file.isEmpty())
             return;
-        exportHistoryCsv(*source_.store, std::filesystem::path(file.toStdString()));
+        const std::filesystem::path path(file.toStdString());
+        const std::size_t results = exportHistoryCsv(*source_.store, path);
+        QMessageBox::information(this, QStringLiteral("Klepotnik"),
+                                 QString::fromStdString(historyExported(utf8Path(path), results)));
     });
 }

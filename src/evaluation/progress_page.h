@@ -20,7 +20,7 @@ struct ProgressSource {
 
 // The page "Pokrok" of the evaluation window: the progress charts for this
 // exercise or for all ("Toto cvičenie" / "Celkové hodnotenie"), and
-// "Export", which saves the whole history as CSV.
+// "Exportovať…", which saves the whole history as CSV and says where.
 class ProgressPage : public QWidget {
     Q_OBJECT
 public:

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -163,7 +164,8 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
     // 3: the time runs out; this evaluation's "Pokrok" is looked at and exported.
     press(Qt::Key_F2);
     type("jf f");
-    const QString csv = QDir(folder.dir()).filePath(QStringLiteral("moja história.csv"));
+    // Typed without the extension, which the save dialog adds.
+    const QString csv = QDir(folder.dir()).filePath(QStringLiteral("moja história"));
     answers.then([&](QWidget* modal) {
         ++evaluations;
         clickTab(modal, QStringLiteral("Pokrok"));
@@ -184,6 +186,15 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
             ASSERT_NE(name, nullptr);
             name->setText(csv);
             QTest::keyClick(name, Qt::Key_Return);
+        });
+        answers.then([&](QWidget* box) {
+            auto* told = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(told, nullptr) << box->metaObject()->className();
+            EXPECT_EQ(told->windowTitle(), QStringLiteral("Klepotnik"));
+            EXPECT_EQ(told->icon(), QMessageBox::Information);
+            EXPECT_THAT(told->text().toStdString(), HasSubstr((csv + QStringLiteral(".csv")).toStdString()));
+            EXPECT_THAT(told->text().toStdString(), HasSubstr("3 výsledky"));
+            told->accept();
         });
         auto* exportButton = page->findChild<QPushButton*>(QStringLiteral("Button7"));
         ASSERT_NE(exportButton, nullptr);
@@ -226,6 +237,78 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
     EXPECT_TRUE(paneLines(p().form2).isEmpty());
     press(Qt::Key_Up);
     EXPECT_EQ(paneLines(p().form2).size(), 4);
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// The history keeps the time practised as the evaluation showed it, the
+// seconds allowed ("Celkovo") less those left ("Teraz"), however the
+// exercise ended.
+TEST_F(HistoryJourneyTest, KeepsThePractisedTimeTheEvaluationShowed) {
+    program = std::make_unique<Program>(folder.dir(), folder.executable());
+    program->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+    activate(p().form2);
+    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    press(Qt::Key_Return);
+    ASSERT_TRUE(answers.done());
+    activate(p().form1);
+
+    const auto tick = [this](int seconds) {
+        for (int s = 0; s < seconds; ++s)
+            p().form1.Timer1.onTick();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> typeToTheEnd;
+        ExerciseEnd end;
+    };
+    const Case cases[] = {
+        {.name = "the end of the text",
+         .typeToTheEnd =
+             [&] {
+                 type(Line1);
+                 tick(4);
+                 type(Line2);
+             },
+         .end = ExerciseEnd::EndOfText},
+        {.name = "the error limit",
+         .typeToTheEnd =
+             [&] {
+                 type("jf");
+                 tick(3);
+                 type("xx");
+             },
+         .end = ExerciseEnd::ErrorLimit},
+        {.name = "the time limit",
+         .typeToTheEnd =
+             [&] {
+                 type("jf f");
+                 const int before = evaluations;
+                 for (int s = 0; s < 100 && evaluations == before; ++s)
+                     tick(1);
+             },
+         .end = ExerciseEnd::TimeLimit},
+    };
+    for (const Case& c : cases) {
+        press(Qt::Key_F2);
+        int shownSeconds = -1;
+        evaluationThen([&](QWidget* modal) {
+            const auto shown = [modal](const char* field) {
+                auto* edit = modal->findChild<QLineEdit*>(QString::fromLatin1(field));
+                return edit ? edit->text().toInt() : -1000;
+            };
+            shownSeconds = shown("Edit2") - shown("Edit3");
+        });
+        const int before = evaluations;
+        c.typeToTheEnd();
+        ASSERT_EQ(evaluations, before + 1) << c.name;
+        activate(p().form1);
+        EXPECT_EQ(p().model.LastEnd, c.end) << c.name;
+        EXPECT_GT(shownSeconds, 0) << c.name;
+        const std::vector<ExerciseResult> kept = p().history.store().results();
+        ASSERT_EQ(kept.size(), static_cast<std::size_t>(evaluations)) << c.name;
+        EXPECT_EQ(kept.back().seconds, shownSeconds) << c.name;
+    }
     EXPECT_EQ(answers.unexpected(), 0);
 }
 

@@ -21,6 +21,9 @@ public:
     }
 
     void then(Answer answer) { answers_.push_back(std::move(answer)); }
+    // A modal window the test shows itself, without an event loop of its
+    // own: the windows to answer are those that come up over it.
+    void leaveAlone(QWidget* window) { leftAlone_ = window; }
     // Modal windows that came up with no answer left; each was rejected.
     int unexpected() const { return unexpected_; }
     int answered() const { return answered_; }
@@ -29,7 +32,7 @@ public:
 private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == current_)
+        if (!modal || !modal->isVisible() || modal == current_ || modal == leftAlone_)
             return;
         current_ = modal;
         if (answers_.empty()) {
@@ -50,6 +53,7 @@ private:
     QTimer timer_;
     std::deque<Answer> answers_;
     QPointer<QWidget> current_;
+    QPointer<QWidget> leftAlone_;
     int unexpected_ = 0;
     int answered_ = 0;
 };

@@ -242,6 +242,38 @@ TEST(AveragedRuns, OneValuePerColumnOnlyWhenThereAreMoreValuesThanColumns) {
     EXPECT_THAT(averagedRuns({1, 2, 3, 4, 5}, 2), ElementsAre(1.5, 4));
 }
 
+TEST(ChartScale, StepsOfOneTwoOrFiveJustAboveTheMaximum) {
+    struct Case {
+        std::int64_t maximum;
+        int maxParts;
+        std::int64_t step;
+        int parts;
+    };
+    const Case cases[] = {
+        {.maximum = 40, .maxParts = 5, .step = 10, .parts = 4},
+        {.maximum = 165, .maxParts = 5, .step = 50, .parts = 4},
+        {.maximum = 300, .maxParts = 5, .step = 100, .parts = 3},
+        {.maximum = 301, .maxParts = 5, .step = 100, .parts = 4},
+        // One outlier: the scale ends at it, not at the next power of ten.
+        {.maximum = 5000, .maxParts = 5, .step = 1000, .parts = 5},
+        {.maximum = 5001, .maxParts = 5, .step = 2000, .parts = 3},
+        {.maximum = 9000, .maxParts = 5, .step = 2000, .parts = 5},
+        {.maximum = 2147483647, .maxParts = 5, .step = 500000000, .parts = 5},
+        {.maximum = 4, .maxParts = 5, .step = 1, .parts = 4},
+        {.maximum = 12, .maxParts = 5, .step = 5, .parts = 3},
+        {.maximum = 10, .maxParts = 2, .step = 5, .parts = 2},
+        {.maximum = 61, .maxParts = 2, .step = 50, .parts = 2},
+        {.maximum = 1, .maxParts = 5, .step = 1, .parts = 1},
+        {.maximum = 0, .maxParts = 5, .step = 1, .parts = 1},
+    };
+    for (const Case& c : cases) {
+        const ChartScale scale = chartScale(c.maximum, c.maxParts);
+        EXPECT_EQ(scale.step, c.step) << c.maximum << " in " << c.maxParts;
+        EXPECT_EQ(scale.parts, c.parts) << c.maximum << " in " << c.maxParts;
+        EXPECT_GE(scale.top(), c.maximum);
+    }
+}
+
 TEST(HistoryTimes, IsoAndSlovakDatesInTheLocalTimeOfTheResult) {
     EXPECT_EQ(isoDateTime(Noon, Bratislava), "2026-12-16T11:00:00+01:00");
     EXPECT_EQ(isoDateTime(Noon, -(3 * 3600 + 30 * 60)), "2026-12-16T06:30:00-03:30");
@@ -269,9 +301,21 @@ TEST_F(HistoryTest, ExportWritesTheWholeHistoryOrSaysWhyNot) {
     store.append(result(Noon, "a.txt", 120, 1, true));
     store.append(result(Noon + 60, "b.txt", 130, 0, false));
     const fs::path csv = dir.path() / "história.csv";
-    exportHistoryCsv(store, csv);
+    EXPECT_EQ(exportHistoryCsv(store, csv), 2u);
     EXPECT_EQ(readBytes(csv), historyCsv(store.results()));
     EXPECT_THAT(readBytes(csv), HasSubstr("b.txt"));
+}
+
+TEST(HistoryExported, NamesTheFileAndHowManyResultsItHolds) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {0, "0 výsledkov"}, {1, "1 výsledok"},    {2, "2 výsledky"},    {4, "4 výsledky"},
+        {5, "5 výsledkov"}, {21, "21 výsledkov"}, {22, "22 výsledkov"}, {100000, "100000 výsledkov"},
+    };
+    for (const auto& [results, counted] : cases)
+        EXPECT_EQ(historyExported("/home/žiak/prehľad.csv", results),
+                  std::string("Do súboru /home/žiak/prehľad.csv sa uložila história výsledkov: ") + counted +
+                      ".")
+            << results;
 }
 
 // The user is told which file failed and why, in the catalogue's words.
@@ -323,6 +367,7 @@ TEST(ResultOfExercise, FiguresAsTheEvaluationShowsThem) {
     m.LastEnd = ExerciseEnd::TimeLimit;
     const ExerciseResult timedOut = resultOfExercise(m, {"a.txt", false}, "QWERTZ äň", Noon, Bratislava);
     EXPECT_EQ(timedOut.characters, 80);
+    EXPECT_EQ(timedOut.seconds, 69) << "the tick that found no time left counted";
     EXPECT_EQ(timedOut.ending, ExerciseEnd::TimeLimit);
     EXPECT_FALSE(timedOut.done);
 
@@ -391,6 +436,8 @@ TEST_F(HistoryTest, StoreOfANewerVersionIsReadButNotChanged) {
     EXPECT_EQ(store.results().size(), 1u);
     EXPECT_FALSE(store.append(result(Noon + 1, "a.txt", 130, 1, true)));
     EXPECT_THAT(store.takeNotice(), HasSubstr("novšia verzia"));
+    EXPECT_FALSE(store.append(result(Noon + 2, "a.txt", 140, 1, true)));
+    EXPECT_EQ(store.takeNotice(), "") << "told at every result";
     EXPECT_EQ(schemaVersionOf(file()), 99);
     EXPECT_EQ(store.count(), 1);
 }
@@ -443,24 +490,17 @@ TEST_F(HistoryTest, DamagedPagesFoundWhileReadingSetTheStoreAside) {
 
 // ---- Stores that cannot be written ----
 
-// Runs `body` in a child process as a user who may not write the scratch
-// folder (when the tests run as root, root may write anywhere); the child's
-// failures come back as its exit code and its text.
-std::string asUserWithoutWriteAccess(const fs::path& folder, const std::function<std::string()>& body) {
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
+// Runs `body` in a child process that first runs `become` (false: the child
+// gives up); the child's failures come back as its exit code and its text.
+std::string inChild(const std::function<bool()>& become, const std::function<std::string()>& body) {
     int out[2];
     if (pipe(out) != 0)
         return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(out[0]);
-        if (geteuid() == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(3);
-        } else {
-            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-        }
+        if (!become())
+            _exit(3);
         const std::string failure = body();
         if (write(out[1], failure.data(), failure.size()) < 0)
             _exit(4);
@@ -474,10 +514,46 @@ std::string asUserWithoutWriteAccess(const fs::path& folder, const std::function
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && text.empty()))
         return "the child ended with " + std::to_string(status);
     return text;
+}
+
+constexpr uid_t Nobody = 65534;
+
+// Runs `body` in a child process as a user who may not write the scratch
+// folder (when the tests run as root, root may write anywhere).
+std::string asUserWithoutWriteAccess(const fs::path& folder, const std::function<std::string()>& body) {
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    std::string failure = inChild(
+        [&] {
+            if (geteuid() == 0)
+                return setgid(Nobody) == 0 && setuid(Nobody) == 0;
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+            return true;
+        },
+        body);
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    return failure;
+}
+
+// Runs `body` in a child process as the owner of the scratch folder and of
+// what is in it, whom the permissions bind as they bind a learner: when the
+// tests run as root, the child becomes "nobody" and is given the folder.
+std::string asOwnerBoundByPermissions(const fs::path& folder, const std::function<std::string()>& body) {
+    return inChild(
+        [&] {
+            if (geteuid() != 0)
+                return true;
+            if (chown(folder.c_str(), Nobody, Nobody) != 0)
+                return false;
+            for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+                if (lchown(e.path().c_str(), Nobody, Nobody) != 0)
+                    return false;
+            return setgid(Nobody) == 0 && setuid(Nobody) == 0;
+        },
+        body);
 }
 
 TEST_F(HistoryTest, ReadOnlyFolderWithoutAStoreIsToldAtTheFirstResult) {
@@ -524,6 +600,82 @@ TEST_F(HistoryTest, ReadOnlyFolderStillShowsItsResults) {
         });
         EXPECT_EQ(failure, "") << folder;
         EXPECT_EQ(readBytes(kept), before) << folder;
+    }
+}
+
+// The learner takes away the write permission and gives it back while the
+// program runs: the failure is told once, and the results after the repair
+// are kept without a word.
+TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
+    using fs::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const perms readWrite = readOnly | perms::owner_write;
+    const perms folderReadOnly = readOnly | perms::owner_exec | perms::group_exec | perms::others_exec;
+    const perms folderReadWrite = folderReadOnly | perms::owner_write;
+    struct Case {
+        const char* name;
+        bool storeThere;
+        bool ofTheFolder; // the folder's permission changes, else the store's
+        // An earlier version of the program read the read-only store with
+        // SQLite's own read-only opening, which left the log files read-only.
+        bool logFilesLeftReadOnly = false;
+    };
+    const Case cases[] = {
+        {.name = "a read-only store", .storeThere = true, .ofTheFolder = false},
+        {.name = "a read-only store whose log files were left read-only",
+         .storeThere = true,
+         .ofTheFolder = false,
+         .logFilesLeftReadOnly = true},
+        {.name = "a read-only folder with a store", .storeThere = true, .ofTheFolder = true},
+        {.name = "a read-only folder without a store", .storeThere = false, .ofTheFolder = true},
+    };
+    for (const Case& c : cases) {
+        ExerciseFolder scratch;
+        const fs::path kept = historyFilePath(scratch.path());
+        std::vector<int> before;
+        if (c.storeThere) {
+            HistoryStore store(kept);
+            store.append(result(Noon, "a.txt", 110, 1, true));
+            before.push_back(110);
+        }
+        const auto allow = [&](bool writing) {
+            if (c.ofTheFolder)
+                fs::permissions(scratch.path(), writing ? folderReadWrite : folderReadOnly);
+            else
+                fs::permissions(kept, writing ? readWrite : readOnly);
+        };
+        const std::string failure = asOwnerBoundByPermissions(scratch.path(), [&]() -> std::string {
+            allow(false);
+            if (c.logFilesLeftReadOnly) {
+                sqlite3* earlier = nullptr;
+                sqlite3_open_v2(kept.c_str(), &earlier, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_exec(earlier, "SELECT count(*) FROM results", nullptr, nullptr, nullptr);
+                sqlite3_close(earlier);
+                fs::path shm = kept;
+                shm += "-shm";
+                if (fs::status(shm).permissions() != readOnly)
+                    return "no read-only log file to begin with";
+            }
+            HistoryStore store(kept);
+            if (store.append(result(Noon + 60, "a.txt", 120, 1, true)))
+                return "a result went into a store that cannot be written";
+            if (store.takeNotice().find("nedá zapisovať") == std::string::npos)
+                return "the failure was not told";
+            if (store.append(result(Noon + 120, "a.txt", 130, 1, true)) || !store.takeNotice().empty())
+                return "the failure was told twice";
+            allow(true);
+            for (const int strokes : {140, 150})
+                if (!store.append(result(Noon + strokes, "a.txt", strokes, 1, true)))
+                    return "a result after the repair was lost: " + store.takeNotice();
+            if (!store.takeNotice().empty())
+                return "the repair was told as a failure";
+            if (historyPaneLines(store, {"a.txt", false}).size() != before.size() + 3)
+                return "the pane does not show the results kept after the repair";
+            return "";
+        });
+        EXPECT_EQ(failure, "") << c.name;
+        before.insert(before.end(), {140, 150});
+        EXPECT_EQ(strokesOf(HistoryStore(kept).results()), before) << c.name;
     }
 }
 
@@ -632,6 +784,26 @@ TEST_F(HistoryTest, FullDiskIsToldAndTheEarlierResultsStay) {
     }
     HistoryStore reopened(file());
     EXPECT_THAT(strokesOf(reopened.results()), ElementsAre(120, 140));
+}
+
+// Told once while it lasts; once a result was kept again, a disk that fills
+// up again is a new failure and is told again.
+TEST_F(HistoryTest, FullDiskAgainAfterAKeptResultIsToldAgain) {
+    FullDisk disk;
+    HistoryStore store(file());
+    ASSERT_TRUE(store.append(result(Noon, "a.txt", 120, 1, true)));
+    FullDisk::full = true;
+    EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 130, 1, true)));
+    EXPECT_THAT(store.takeNotice(), HasSubstr("na disku nie je miesto"));
+    EXPECT_FALSE(store.append(result(Noon + 120, "a.txt", 140, 1, true)));
+    EXPECT_EQ(store.takeNotice(), "") << "the same failure told at every result";
+    FullDisk::full = false;
+    EXPECT_TRUE(store.append(result(Noon + 180, "a.txt", 150, 1, true)));
+    FullDisk::full = true;
+    EXPECT_FALSE(store.append(result(Noon + 240, "a.txt", 160, 1, true)));
+    EXPECT_THAT(store.takeNotice(), HasSubstr("na disku nie je miesto"));
+    FullDisk::full = false;
+    EXPECT_THAT(strokesOf(store.results()), ElementsAre(120, 150));
 }
 
 // ---- Crash safety ----

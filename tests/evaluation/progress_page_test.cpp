@@ -1,12 +1,18 @@
+#include "app/modal_answers.h"
 #include "evaluation/evaluation_window.h"
 #include "evaluation/history_csv.h"
 #include "evaluation/progress_chart_widget.h"
 #include "evaluation/progress_page.h"
+#include "evaluation/safe_file.h"
 #include "support/fake_settings.h"
 #include "support/temp_folder.h"
 #include "ui/handler_guard.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -45,6 +51,7 @@ protected:
         exercise.TypingEnabled = false;
         form = std::make_unique<TForm3>(exercise, totals, dir.path(), settings);
         form->setProgressSource({&store, [this] { return thisExercise; }, [] { return Noon; }});
+        answers.leaveAlone(form.get());
         setErrorBox([this](QWidget*, const QString& text) { errors << text; });
     }
     ~ProgressPageTest() override { setErrorBox(nullptr); }
@@ -68,8 +75,27 @@ protected:
     Totals totals;
     FakeSettings settings{{.keySound = false, .errorSound = false}};
     std::optional<ExerciseKey> thisExercise = ExerciseKey{"a.txt", false};
+    QPushButton* exportButton() const { return form->progressPage()->findChild<QPushButton*>("Button7"); }
+    // The next modal window is the box that tells the export; its caption,
+    // icon and text are kept in `told`.
+    void expectExportTold() {
+        answers.then([this](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            told
+                << (box ? QStringLiteral("%1|%2|%3").arg(box->windowTitle()).arg(box->icon()).arg(box->text())
+                        : QStringLiteral("not a message box: %1").arg(modal->metaObject()->className()));
+            modal->close();
+        });
+    }
+    static std::string toldText(const fs::path& file, std::size_t results) {
+        return "Klepotnik|" + std::to_string(QMessageBox::Information) + '|' +
+               historyExported(utf8Path(file), results);
+    }
+
     std::unique_ptr<TForm3> form;
     QStringList errors;
+    ModalAnswers answers;
+    QStringList told;
 };
 
 TEST_F(ProgressPageTest, BuiltWhenFirstShownWithThisExerciseThenAll) {
@@ -109,16 +135,20 @@ TEST_F(ProgressPageTest, WithoutAStartedExerciseOnlyAllCanBeChosen) {
     EXPECT_EQ(strokes().size(), 4u);
 }
 
-TEST_F(ProgressPageTest, ExportSavesTheWholeHistoryWhereTheUserChose) {
+TEST_F(ProgressPageTest, ExportSavesTheWholeHistoryWhereTheUserChoseAndSaysSo) {
     showProgressPage();
     const fs::path csv = dir.path() / "export.csv";
     QString chosen = QString::fromStdString(csv.string());
     form->progressPage()->setFileChooser([&](QWidget*) { return chosen; });
-    auto* button = form->progressPage()->findChild<QPushButton*>("Button7");
+    QPushButton* button = exportButton();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Export"));
+    expectExportTold();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(readBytes(csv), historyCsv(store.results()));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].toStdString(), toldText(csv, 4));
+    EXPECT_TRUE(told[0].contains(QString::fromStdString(csv.string())));
+    EXPECT_TRUE(told[0].contains(QStringLiteral("4 výsledky")));
 
     chosen.clear(); // cancelled
     fs::remove(csv);
@@ -130,6 +160,142 @@ TEST_F(ProgressPageTest, ExportSavesTheWholeHistoryWhereTheUserChose) {
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("nepodarilo uložiť"))) << errors[0].toStdString();
+    EXPECT_EQ(told.size(), 1) << "a cancelled or failed export was told as saved";
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// The name is typed into the save dialog, which opens in the program folder.
+TEST_F(ProgressPageTest, ANameTypedWithoutAnExtensionIsSavedAsCsv) {
+    showProgressPage();
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {.typed = "Môj prehľad účtov", .written = "Môj prehľad účtov.csv"},
+        {.typed = "prehľad.txt", .written = "prehľad.txt"},
+        {.typed = "prehľad 2.csv", .written = "prehľad 2.csv"},
+    };
+    for (const Case& c : cases) {
+        answers.then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (name == nullptr) {
+                ADD_FAILURE() << c.typed << ": not the save dialog: " << modal->metaObject()->className();
+                modal->close();
+                return;
+            }
+            name->setText(QString::fromUtf8(c.typed));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        expectExportTold();
+        QTest::mouseClick(exportButton(), Qt::LeftButton);
+        const fs::path written =
+            dir.path() / fs::path(std::u8string(reinterpret_cast<const char8_t*>(c.written)));
+        EXPECT_EQ(readBytes(written), historyCsv(store.results())) << c.typed;
+        EXPECT_EQ(told.value(0).toStdString(), toldText(written, 4)) << c.typed;
+        told.clear();
+        EXPECT_TRUE(answers.done()) << c.typed;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / fs::path(u8"Môj prehľad účtov"))) << "saved without the extension";
+    EXPECT_EQ(answers.unexpected(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// "&Exportovať…": Alt+E on the page exports, and no other control of the
+// evaluation window answers to Alt+E.
+TEST_F(ProgressPageTest, AltEExports) {
+    showProgressPage();
+    QPushButton* button = exportButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("&Exportovať…"));
+    const QKeySequence altE(Qt::ALT | Qt::Key_E);
+    for (const QAbstractButton* other : form->findChildren<QAbstractButton*>()) {
+        if (other != button) {
+            EXPECT_NE(QKeySequence::mnemonic(other->text()), altE) << other->objectName().toStdString();
+        }
+    }
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        EXPECT_NE(QKeySequence::mnemonic(label->text()), altE) << label->text().toStdString();
+    const QTabWidget* pages = form->findChild<QTabWidget*>("PageControl1");
+    for (int i = 0; i < pages->count(); ++i)
+        EXPECT_NE(QKeySequence::mnemonic(pages->tabText(i)), altE) << pages->tabText(i).toStdString();
+
+    int chosen = 0;
+    form->progressPage()->setFileChooser([&](QWidget*) {
+        ++chosen;
+        return QString();
+    });
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
+    // A mnemonic presses its button visibly, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chosen == 1; }, 2000));
+}
+
+// The scales end just above the largest values; every label has room
+// beside its chart in the chart's font, and the two charts stand one above
+// the other.
+TEST(ProgressChartWidgetLabels, ScalesEndJustAboveAndTheWidestLabelFitsBesideTheChart) {
+    struct Case {
+        std::int32_t maxStrokes;
+        std::int32_t maxErrorPercent;
+        std::int64_t maxDaySeconds;
+        std::int64_t strokesTop;
+        const char* widestLeft;
+        const char* widestRight;
+    };
+    const Case cases[] = {
+        {.maxStrokes = 165,
+         .maxErrorPercent = 3,
+         .maxDaySeconds = 600,
+         .strokesTop = 200,
+         .widestLeft = "200",
+         .widestRight = "4 %"},
+        // One outlier among results of 150.
+        {.maxStrokes = 5000,
+         .maxErrorPercent = 2,
+         .maxDaySeconds = 600,
+         .strokesTop = 5000,
+         .widestLeft = "5000",
+         .widestRight = "5 %"},
+        {.maxStrokes = 9000,
+         .maxErrorPercent = 12,
+         .maxDaySeconds = 600,
+         .strokesTop = 10000,
+         .widestLeft = "10000",
+         .widestRight = "25 %"},
+        // A whole day practised: the minutes' scale is the wider one.
+        {.maxStrokes = 120,
+         .maxErrorPercent = 130,
+         .maxDaySeconds = 24 * 60 * 60,
+         .strokesTop = 150,
+         .widestLeft = "1500",
+         .widestRight = "150 %"},
+    };
+    for (const Case& c : cases) {
+        ProgressChartWidget widget;
+        widget.resize(600, 330);
+        ProgressChart chart;
+        chart.points.push_back({Noon, 3600, 150, 1});
+        chart.points.push_back({Noon + 60, 3600, c.maxStrokes, c.maxErrorPercent});
+        chart.maxStrokes = c.maxStrokes;
+        chart.maxErrorPercent = c.maxErrorPercent;
+        chart.maxDaySeconds = c.maxDaySeconds;
+        widget.setChart(chart);
+        const ProgressChartWidget::Layout layout = widget.layout();
+        EXPECT_EQ(layout.strokes.top(), c.strokesTop) << c.maxStrokes;
+        EXPECT_EQ(layout.errors.parts, layout.strokes.parts) << "the grid lines differ";
+
+        const QFontMetrics metrics(widget.font());
+        EXPECT_GE(layout.results.left(), metrics.horizontalAdvance(QString::fromUtf8(c.widestLeft)) + 4)
+            << c.widestLeft;
+        EXPECT_LE(layout.results.right() + metrics.horizontalAdvance(QString::fromUtf8(c.widestRight)) + 4,
+                  widget.width())
+            << c.widestRight;
+        EXPECT_EQ(layout.days.left(), layout.results.left()) << c.widestLeft;
+        EXPECT_EQ(layout.days.right(), layout.results.right()) << c.widestLeft;
+    }
 }
 
 } // namespace
