@@ -34,7 +34,9 @@ ExerciseResult resultOfExercise(const ExerciseModel& m, const ExerciseKey& key, 
             ? static_cast<std::int32_t>(static_cast<std::int64_t>(m.ErrorCount) * 100 / m.ExerciseChars)
             : 0;
     r.ending = m.LastEnd == ExerciseEnd::None ? ExerciseEnd::EndOfText : m.LastEnd;
-    r.done = m.ExerciseChars > 0 && m.RemainingChars == 0;
+    // As the verdict has it: the keystroke that reaches the error limit ends
+    // the exercise undone, even on the last character.
+    r.done = m.ExerciseChars > 0 && m.RemainingChars == 0 && m.LastEnd != ExerciseEnd::ErrorLimit;
     return r;
 }
 

@@ -10,7 +10,7 @@
 // the figures the evaluation shows for it (the error percentage of all of
 // the exercise's characters, as on the page "Štatistika"; the seconds
 // practised as the seconds allowed less those left there), done when every
-// character was typed.
+// character was typed and the error limit did not end it, as in the verdict.
 ExerciseResult resultOfExercise(const ExerciseModel& exercise, const ExerciseKey& key,
                                 const std::string& keyboard, std::int64_t finishedAt, std::int32_t utcOffset);
 

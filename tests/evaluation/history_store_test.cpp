@@ -371,6 +371,14 @@ TEST(ResultOfExercise, FiguresAsTheEvaluationShowsThem) {
     EXPECT_EQ(timedOut.ending, ExerciseEnd::TimeLimit);
     EXPECT_FALSE(timedOut.done);
 
+    // The error limit reached by the keystroke on the last character: the
+    // verdict says not done, and so does the history.
+    m.RemainingChars = 0;
+    m.LastEnd = ExerciseEnd::ErrorLimit;
+    const ExerciseResult stopped = resultOfExercise(m, {"a.txt", false}, "QWERTZ äň", Noon, Bratislava);
+    EXPECT_EQ(stopped.characters, 200);
+    EXPECT_FALSE(stopped.done);
+
     m.ExerciseChars = 0;
     m.RemainingChars = 0;
     const ExerciseResult empty = resultOfExercise(m, {"a.txt", false}, "QWERTZ äň", Noon, Bratislava);
