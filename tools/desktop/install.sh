@@ -77,6 +77,28 @@ checksum() {
         printf '%s  %s\n' "$(checksum "$share/icons/$f")" "$share/icons/$f"
     done
 } >"$manifest.new"
+
+# What an earlier install put here and this version no longer ships goes,
+# while it is as installed; a file changed since is the user's now. The
+# folders it listed go too where they are left empty, deepest first. Only
+# the places of this install count (the data directory and ~/.local), should
+# the list name others.
+if [ -f "$manifest" ]; then
+    dropped=$(share_under=$share/ local_under=${bin%/*}/ awk '
+        NR == FNR { sub(/^[^ ]*  /, ""); listed[$0]; next }
+        { path = $0; sub(/^[^ ]*  /, "", path) }
+        !(path in listed) && (index(path, ENVIRON["share_under"]) == 1 || index(path, ENVIRON["local_under"]) == 1)
+        ' "$manifest.new" "$manifest")
+    printf '%s\n' "$dropped" | grep -v -e '^folder  ' -e '^$' | md5sum -c 2>/dev/null | while IFS= read -r line; do
+        case $line in
+            *": OK") rm -f "${line%: OK}" ;;
+            *": FAILED") echo "Ponechaný, lebo sa od inštalácie zmenil (táto verzia ho už nemá): ${line%: FAILED}" ;;
+        esac
+    done
+    printf '%s\n' "$dropped" | sed -n 's/^folder  //p' | while IFS= read -r d; do
+        rmdir "$d" 2>/dev/null || true
+    done
+fi
 mv -f "$manifest.new" "$manifest"
 
 refresh_caches
