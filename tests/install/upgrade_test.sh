@@ -1,7 +1,9 @@
 #!/bin/sh
 # The per-user install upgraded by installing another version over it: what
 # the new version no longer ships goes while it is as installed, and stays
-# once the user has changed it.
+# once the user has changed it; an own keyboard "Vlastná" the user never
+# touched is removed at uninstall even after a version shipping another one,
+# and a changed one is kept.
 # Usage: upgrade_test.sh SOURCE_DIR ICON_DIR DOCS_DIR
 set -eu
 source=$1
@@ -62,5 +64,30 @@ uninstall
 (cd "$folder" && find . -type f) >"$work/left"
 [ "$(cat "$work/left")" = "./Cvičenia/17 Veľké písmená a bodka.pok" ] ||
     { cat "$work/left"; fail "uninstall after the upgrade did not leave exactly the user's file"; }
+
+# A version shipping another own keyboard keeps the one in the folder.
+own=$work/own
+cp -r "$source/data" "$own"
+printf 'new own keyboard\r\n' >>"$own/Vlastná.txt"
+printf 'new picture' >>"$own/Vlastná.bmp"
+home untouched
+install "$source/data"
+install "$own"
+cmp -s "$source/data/Vlastná.txt" "$folder/Vlastná.txt" || fail "the upgrade replaced the own keyboard"
+uninstall
+grep 'Vlastná' "$work/uninstall.log" && fail "uninstall kept the own keyboard the user never touched"
+[ -e "$folder" ] && fail "uninstall left $(find "$folder")"
+
+home changed
+install "$source/data"
+printf 'my key\r\n' >>"$folder/Vlastná.txt"
+cp "$folder/Vlastná.txt" "$work/mine"
+install "$own"
+cmp -s "$work/mine" "$folder/Vlastná.txt" || fail "the upgrade changed the user's own keyboard"
+uninstall
+cmp -s "$work/mine" "$folder/Vlastná.txt" || fail "uninstall did not keep the user's own keyboard"
+[ -e "$folder/Vlastná.bmp" ] && fail "uninstall kept the picture of the own keyboard the user never touched"
+(cd "$folder" && find . -type f) >"$work/left"
+[ "$(cat "$work/left")" = ./Vlastná.txt ] || { cat "$work/left"; fail "uninstall left more than the own keyboard"; }
 
 echo "1 passed, 0 failed"

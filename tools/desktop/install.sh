@@ -47,10 +47,23 @@ checksum() {
     (cd "$data" && find . -mindepth 1 -depth -type d) | while IFS= read -r d; do
         printf 'folder  %s\n' "$folder/${d#./}"
     done
-    # The checksum of what is shipped: an own keyboard the user has changed
-    # is not ours to remove.
+    # The checksum of what is shipped, which the lay-out put in the folder.
+    # The own keyboard is not refreshed: the one in the folder is listed with
+    # its own checksum while it is as an earlier install listed it (so an
+    # untouched one goes at uninstall), and one the user has changed with the
+    # shipped checksum, which it does not match (so it stays).
     (cd "$data" && find . -type f -exec md5sum {} +) | while IFS= read -r line; do
-        printf '%s  %s\n' "${line%%  *}" "$folder/${line#*  ./}"
+        f=$folder/${line#*  ./}
+        sum=${line%%  *}
+        case ${line#*  } in
+            ./Vlastná.*)
+                now=$(checksum "$f")
+                if [ "$now" != "$sum" ] && [ -f "$manifest" ] && grep -qxF -- "$now  $f" "$manifest"; then
+                    sum=$now
+                fi
+                ;;
+        esac
+        printf '%s  %s\n' "$sum" "$f"
     done
     printf '%s  %s\n' "$(checksum "$folder/klepotnik")" "$folder/klepotnik"
     # The executable's plugins: the folder is the program's own.
