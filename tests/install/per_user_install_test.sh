@@ -19,7 +19,7 @@ folder=$XDG_DATA_HOME/klepotnik
 launcher=$HOME/.local/bin/klepotnik
 entry=$XDG_DATA_HOME/applications/klepotnik.desktop
 metainfo=$XDG_DATA_HOME/metainfo/invalid.klepotnik.klepotnik.metainfo.xml
-man_page=$XDG_DATA_HOME/man/man1/klepotnik.1.gz
+man_page=$HOME/.local/share/man/man1/klepotnik.1.gz
 install() {
     sh "$source/tools/desktop/install.sh" "$1" "$source/data" "$icons" "$docs" >"$work/install.log" 2>&1 ||
         { cat "$work/install.log"; fail "install.sh failed"; }
@@ -45,6 +45,15 @@ done
 grep -q '<svg' "$XDG_DATA_HOME/icons/hicolor/scalable/apps/klepotnik.svg" || fail "no scalable icon"
 cmp -s "$docs/invalid.klepotnik.klepotnik.metainfo.xml" "$metainfo" || fail "the metainfo is not installed"
 cmp -s "$docs/klepotnik.1.gz" "$man_page" || fail "the manual page is not installed"
+# man finds it from the launcher's folder on the PATH, though the data
+# directory is elsewhere.
+if command -v man >/dev/null 2>&1; then
+    found=$(env -u MANPATH PATH="$HOME/.local/bin:/usr/bin:/bin" man -aw klepotnik 2>&1 || true)
+    printf '%s\n' "$found" | grep -qxF "$man_page" ||
+        fail "man -w klepotnik with $HOME/.local/bin on the PATH does not find $man_page: $found"
+else
+    echo "note: man is missing, whether man finds the manual page is not checked"
+fi
 if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$entry" || fail "the desktop entry is not valid"
     desktop-file-validate "$source/tools/desktop/klepotnik.desktop" || fail "the shipped desktop entry is not valid"

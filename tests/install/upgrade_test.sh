@@ -65,6 +65,22 @@ uninstall
 [ "$(cat "$work/left")" = "./Cvičenia/17 Veľké písmená a bodka.pok" ] ||
     { cat "$work/left"; fail "uninstall after the upgrade did not leave exactly the user's file"; }
 
+# The manual page where an earlier install put it, in the data directory
+# (which man does not search when that is not ~/.local/share), goes with
+# its folders.
+home moved_page
+install "$source/data"
+old_page=$XDG_DATA_HOME/man/man1/klepotnik.1.gz
+mkdir -p "${old_page%/*}"
+cp "$docs/klepotnik.1.gz" "$old_page"
+{
+    printf '%s  %s\n' "$(md5sum <"$old_page" | cut -c1-32)" "$old_page"
+    printf 'folder  %s\n' "$XDG_DATA_HOME/man/man1" "$XDG_DATA_HOME/man"
+} >>"$folder/.installed"
+install "$source/data"
+[ -e "$XDG_DATA_HOME/man" ] && fail "installing again left the manual page where man does not find it"
+[ -f "$HOME/.local/share/man/man1/klepotnik.1.gz" ] || fail "installing again put no manual page beside the launcher"
+
 # A version shipping another own keyboard keeps the one in the folder.
 own=$work/own
 cp -r "$source/data" "$own"

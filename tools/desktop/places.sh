@@ -11,7 +11,10 @@ launcher=$bin/klepotnik
 applications=$share/applications
 entry=$applications/klepotnik.desktop
 metainfo=$share/metainfo
-man1=$share/man/man1
+# The manual page where man finds it from the launcher's folder on the PATH
+# (man-db looks in ../share/man beside each bin folder), whatever the data
+# directory.
+man1=${bin%/*}/share/man/man1
 
 # The menu and the icon theme pick up the change at once where the desktop
 # keeps caches; without the tools there is nothing to refresh. An icon cache
