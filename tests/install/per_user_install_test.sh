@@ -30,6 +30,14 @@ uninstall() {
 }
 
 install "$program"
+# What it says, in Slovak: where it is, and that the launcher's folder is
+# not on the PATH (it is not, here).
+printf '%s\n' "Klepotnik je nainštalovaný v priečinku $folder, spúšťa ho $launcher." \
+    "Poznámka: priečinok $HOME/.local/bin nie je v premennej PATH; položka v ponuke programov Klepotnik spustí aj tak." \
+    >"$work/expected"
+diff "$work/expected" "$work/install.log" || fail "install.sh did not say where it installed, in Slovak"
+(PATH=$HOME/.local/bin:$PATH && install "$program")
+head -n1 "$work/expected" | diff - "$work/install.log" || fail "install.sh did not say where it installed, in Slovak"
 cmp -s "$program" "$folder/klepotnik" || fail "the executable is not in the program folder"
 diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|plugins\|\.installed\)\$" &&
     fail "the program folder does not hold the data as shipped"
@@ -111,13 +119,31 @@ diff "$work/expected" "$work/left" || fail "uninstall did not leave exactly the 
 [ -n "$(find "$XDG_DATA_HOME/icons" -type f -name 'klepotnik.*')" ] && fail "uninstall left icons"
 [ -e "$metainfo" ] && fail "uninstall left the metainfo"
 [ -e "$man_page" ] && fail "uninstall left the manual page"
-grep -q "kept (changed since it was installed): $folder/Vlastná.txt" "$work/uninstall.log" ||
-    fail "uninstall did not say it kept the changed own keyboard"
+grep -qxF "Ponechaný, lebo sa od inštalácie zmenil: $folder/Vlastná.txt" "$work/uninstall.log" ||
+    { cat "$work/uninstall.log"; fail "uninstall did not say it kept the changed own keyboard"; }
+grep -qxF "Priečinok $folder zostáva, sú v ňom vaše súbory." "$work/uninstall.log" ||
+    { cat "$work/uninstall.log"; fail "uninstall did not say it kept the folder with the user's files"; }
+[ "$(wc -l <"$work/uninstall.log")" = 2 ] || { cat "$work/uninstall.log"; fail "uninstall said more than that"; }
 
 # Without anything of the user's, nothing is left.
 rm -rf "$folder"
+uninstall
+[ "$(cat "$work/uninstall.log")" = "Klepotnik nie je nainštalovaný v priečinku $folder: chýba v ňom zoznam nainštalovaných súborov .installed." ] ||
+    { cat "$work/uninstall.log"; fail "uninstall did not say, in Slovak, that nothing is installed"; }
 install "$program"
 uninstall
 [ -e "$folder" ] && fail "uninstall left $(find "$folder")"
 [ -n "$(find "$HOME" "$XDG_DATA_HOME" -type f -name 'klepotnik*')" ] && fail "uninstall left files"
+
+# A home that cannot hold the launcher (a file stands where its folder must
+# be made; the tests run as root, whom no file mode stops): told in Slovak.
+HOME=$work/home-without-bin
+mkdir "$HOME"
+printf 'not a folder' >"$HOME/.local"
+status=0
+sh "$source/tools/desktop/install.sh" "$program" "$source/data" "$icons" "$docs" >"$work/install.log" 2>&1 ||
+    status=$?
+[ "$status" -ne 0 ] || fail "install.sh did not fail where it cannot write the launcher"
+[ "$(tail -n1 "$work/install.log")" = "Klepotnik sa nepodarilo celý nainštalovať (príčina je vyššie). Skontrolujte, či môžete zapisovať do priečinkov $XDG_DATA_HOME a $HOME/.local/bin, a inštalujte znova; čo ste urobili v priečinku programu $folder, zostáva." ] ||
+    { cat "$work/install.log"; fail "install.sh did not tell in Slovak that it failed"; }
 echo "1 passed, 0 failed"

@@ -11,6 +11,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$1 data=$2 icons=$3 docs=${4:-}
 . "$here/places.sh"
+# A step that fails has told what stopped it; this tells the rest.
+trap '[ $? = 0 ] || echo "Klepotnik sa nepodarilo celý nainštalovať (príčina je vyššie). Skontrolujte, či môžete zapisovať do priečinkov $share a $bin, a inštalujte znova; čo ste urobili v priečinku programu $folder, zostáva." >&2' EXIT
 
 sh "$here/../lay-out.sh" "$exe" "$data" "$folder"
 sh "$here/write-launcher.sh" "$launcher" "$folder" "" ""
@@ -115,8 +117,8 @@ fi
 mv -f "$manifest.new" "$manifest"
 
 refresh_caches
-echo "Klepotnik is installed in $folder, started by $launcher"
+echo "Klepotnik je nainštalovaný v priečinku $folder, spúšťa ho $launcher."
 case ":$PATH:" in
     *":$bin:"*) ;;
-    *) echo "note: $bin is not on the PATH; the menu entry starts it all the same" ;;
+    *) echo "Poznámka: priečinok $bin nie je v premennej PATH; položka v ponuke programov Klepotnik spustí aj tak." ;;
 esac

@@ -8,14 +8,16 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/places.sh"
+# A step that fails has told what stopped it; this tells the rest.
+trap '[ $? = 0 ] || echo "Klepotnik sa nepodarilo celý odinštalovať (príčina je vyššie); súbory, ktoré ešte zostali, uvádza zoznam $manifest." >&2' EXIT
 if [ ! -f "$manifest" ]; then
-    echo "Klepotnik is not installed in $folder"
+    echo "Klepotnik nie je nainštalovaný v priečinku $folder: chýba v ňom zoznam nainštalovaných súborov .installed."
     exit 0
 fi
 grep -v '^folder  ' "$manifest" | md5sum -c 2>/dev/null | while IFS= read -r line; do
     case $line in
         *": OK") rm -f "${line%: OK}" ;;
-        *": FAILED") echo "kept (changed since it was installed): ${line%: FAILED}" ;;
+        *": FAILED") echo "Ponechaný, lebo sa od inštalácie zmenil: ${line%: FAILED}" ;;
     esac
 done
 # The folders of the program folder, deepest first, as far as they are empty.
@@ -23,5 +25,5 @@ while IFS= read -r line; do
     [ "${line%%  *}" = folder ] && rmdir "${line#*  }" 2>/dev/null || true
 done <"$manifest"
 rm -f "$manifest"
-rmdir "$folder" 2>/dev/null || echo "kept $folder with the user's files"
+rmdir "$folder" 2>/dev/null || echo "Priečinok $folder zostáva, sú v ňom vaše súbory."
 refresh_caches
