@@ -116,9 +116,14 @@ printf '%s\n' ./Cvičenia/!chybnéz.txt ./Vlastná.txt ./klepotnik.INI ./moje/te
 diff "$work/expected" "$work/left" || fail "uninstall did not leave exactly the user's files"
 [ -e "$launcher" ] && fail "uninstall left the launcher"
 [ -e "$entry" ] && fail "uninstall left the desktop entry"
-[ -n "$(find "$XDG_DATA_HOME/icons" -type f -name 'klepotnik.*')" ] && fail "uninstall left icons"
+[ -n "$(find "$XDG_DATA_HOME" -path '*/icons/*' -type f -name 'klepotnik.*')" ] && fail "uninstall left icons"
 [ -e "$metainfo" ] && fail "uninstall left the metainfo"
 [ -e "$man_page" ] && fail "uninstall left the manual page"
+# The folders the first of the installs made for them, left empty, go; the
+# data directory holds the program folder still.
+(cd "$XDG_DATA_HOME" && find . -mindepth 1 ! -path './klepotnik*' | sort) >"$work/left"
+[ -s "$work/left" ] && { cat "$work/left"; fail "uninstall left folders in $XDG_DATA_HOME"; }
+[ -e "$HOME/.local" ] && fail "uninstall left $(find "$HOME/.local")"
 grep -qxF "Ponechaný, lebo sa od inštalácie zmenil: $folder/Vlastná.txt" "$work/uninstall.log" ||
     { cat "$work/uninstall.log"; fail "uninstall did not say it kept the changed own keyboard"; }
 grep -qxF "Priečinok $folder zostáva, sú v ňom vaše súbory." "$work/uninstall.log" ||
@@ -134,6 +139,7 @@ install "$program"
 uninstall
 [ -e "$folder" ] && fail "uninstall left $(find "$folder")"
 [ -n "$(find "$HOME" "$XDG_DATA_HOME" -type f -name 'klepotnik*')" ] && fail "uninstall left files"
+[ -n "$(find "$HOME" "$XDG_DATA_HOME" -mindepth 1)" ] && fail "uninstall left $(find "$HOME" "$XDG_DATA_HOME" -mindepth 1)"
 
 # A home that cannot hold the launcher (a file stands where its folder must
 # be made; the tests run as root, whom no file mode stops): told in Slovak.
@@ -146,4 +152,17 @@ sh "$source/tools/desktop/install.sh" "$program" "$source/data" "$icons" "$docs"
 [ "$status" -ne 0 ] || fail "install.sh did not fail where it cannot write the launcher"
 [ "$(tail -n1 "$work/install.log")" = "Klepotnik sa nepodarilo celý nainštalovať (príčina je vyššie). Skontrolujte, či môžete zapisovať do priečinkov $XDG_DATA_HOME a $HOME/.local/bin, a inštalujte znova; čo ste urobili v priečinku programu $folder, zostáva." ] ||
     { cat "$work/install.log"; fail "install.sh did not tell in Slovak that it failed"; }
+
+# A home whose folders were there before, one empty, the others with the
+# user's files in them: all of them stay, and what is in them.
+HOME=$work/home-with-folders
+XDG_DATA_HOME=$HOME/.local/share
+mkdir -p "$HOME/.local/bin" "$XDG_DATA_HOME/icons/hicolor/48x48/apps" "$XDG_DATA_HOME/applications"
+printf 'icon' >"$XDG_DATA_HOME/icons/hicolor/48x48/apps/iný.png"
+printf '[Desktop Entry]\nType=Application\nName=Iný\nExec=iny\n' >"$XDG_DATA_HOME/applications/iný.desktop"
+(cd "$HOME" && find . | sort) >"$work/before"
+install "$program"
+uninstall
+(cd "$HOME" && find . ! -name mimeinfo.cache | sort) >"$work/after"
+diff "$work/before" "$work/after" || fail "uninstall did not leave the folders that were there before as they were"
 echo "1 passed, 0 failed"

@@ -14,6 +14,25 @@ exe=$1 data=$2 icons=$3 docs=${4:-}
 # A step that fails has told what stopped it; this tells the rest.
 trap '[ $? = 0 ] || echo "Klepotnik sa nepodarilo celý nainštalovať (príčina je vyššie). Skontrolujte, či môžete zapisovať do priečinkov $share a $bin, a inštalujte znova; čo ste urobili v priečinku programu $folder, zostáva." >&2' EXIT
 
+# The folders that hold what is installed outside the program folder (and
+# the one that holds the program folder).
+places() {
+    printf '%s\n' "$bin" "$applications" "${folder%/*}"
+    [ -z "$docs" ] || printf '%s\n' "$metainfo" "$man1"
+    (cd "$icons" && find hicolor -type f) | while IFS= read -r f; do
+        printf '%s\n' "$share/icons/${f%/*}"
+    done | sort -u
+}
+# Those of them, with their parents, that this install makes: the ones not
+# there yet, up to the first one there, and never the home itself.
+# uninstall.sh removes them once they are left empty; a folder that was
+# there before the first install stays.
+made_now=$(places | while IFS= read -r d; do
+    while [ -n "$d" ] && [ "$d" != "$HOME" ] && [ ! -e "$d" ] && [ ! -L "$d" ]; do
+        printf '%s\n' "$d"
+        d=${d%/*}
+    done
+done)
 sh "$here/../lay-out.sh" "$exe" "$data" "$folder"
 sh "$here/write-launcher.sh" "$launcher" "$folder" "" ""
 
@@ -91,6 +110,23 @@ checksum() {
     (cd "$icons" && find hicolor -type f) | while IFS= read -r f; do
         printf '%s  %s\n' "$(checksum "$share/icons/$f")" "$share/icons/$f"
     done
+    # The folders made for them, now or by an earlier install (those of its
+    # list that hold these places still), deepest first.
+    {
+        printf '%s\n' "$made_now"
+        if [ -f "$manifest" ]; then
+            places | while IFS= read -r d; do
+                while [ -n "$d" ]; do
+                    printf '%s\n' "$d"
+                    d=${d%/*}
+                done
+            done | awk 'NR == FNR { holds[$0]; next }
+                        /^folder  / { d = substr($0, 9); if (d in holds) print d }' - "$manifest"
+        fi
+    } | grep -v '^$' | sort -u | awk -F/ '{ print NF " " $0 }' | sort -k1,1nr | cut -d' ' -f2- |
+        while IFS= read -r d; do
+            printf 'folder  %s\n' "$d"
+        done
 } >"$manifest.new"
 
 # What an earlier install put here and this version no longer ships goes,

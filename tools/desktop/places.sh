@@ -21,7 +21,7 @@ man1=${bin%/*}/share/man/man1
 # is refreshed only where one was made before, as a new one would outlive
 # the program.
 refresh_caches() {
-    if command -v update-desktop-database >/dev/null 2>&1; then
+    if command -v update-desktop-database >/dev/null 2>&1 && [ -d "$applications" ]; then
         update-desktop-database -q "$applications" 2>/dev/null || true
     fi
     if command -v gtk-update-icon-cache >/dev/null 2>&1 && [ -f "$share/icons/hicolor/icon-theme.cache" ]; then

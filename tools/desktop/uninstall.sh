@@ -20,10 +20,23 @@ grep -v '^folder  ' "$manifest" | md5sum -c 2>/dev/null | while IFS= read -r lin
         *": FAILED") echo "Ponechaný, lebo sa od inštalácie zmenil: ${line%: FAILED}" ;;
     esac
 done
-# The folders of the program folder, deepest first, as far as they are empty.
-while IFS= read -r line; do
-    [ "${line%%  *}" = folder ] && rmdir "${line#*  }" 2>/dev/null || true
-done <"$manifest"
+# The folders of the program folder, deepest first, as far as they are
+# empty; those that the install made for the rest once the program folder
+# is gone.
+made=$(while IFS= read -r line; do
+    case $line in
+        "folder  $folder/"*) rmdir "${line#folder  }" 2>/dev/null || true ;;
+        "folder  "*) printf '%s\n' "${line#folder  }" ;;
+    esac
+done <"$manifest")
 rm -f "$manifest"
 rmdir "$folder" 2>/dev/null || echo "Priečinok $folder zostáva, sú v ňom vaše súbory."
+# The menu's cache in a folder of entries that the install made and where
+# nothing else is left describes nothing.
+if printf '%s\n' "$made" | grep -qxF -- "$applications" && [ "$(ls -A "$applications")" = mimeinfo.cache ]; then
+    rm -f "$applications/mimeinfo.cache"
+fi
+printf '%s\n' "$made" | while IFS= read -r d; do
+    [ -z "$d" ] || rmdir "$d" 2>/dev/null || true
+done
 refresh_caches
