@@ -20,8 +20,9 @@ cat >"$prefix/lib/klepotnik/klepotnik" <<'END'
 pwd >"$RAN"
 END
 package=$prefix/bin/klepotnik
+# The per-user launcher as install.sh writes it, naming its folder.
 per_user=$work/per-user/klepotnik
-sh "$source/tools/desktop/write-launcher.sh" "$per_user" "" "" ""
+sh "$source/tools/desktop/write-launcher.sh" "$per_user" "$work/data/klepotnik" "" ""
 
 # The tools the launcher and the lay-out use, and nothing of a desktop's.
 mkdir "$work/tools"
