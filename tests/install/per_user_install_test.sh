@@ -62,6 +62,13 @@ if command -v man >/dev/null 2>&1; then
 else
     echo "note: man is missing, whether man finds the manual page is not checked"
 fi
+# The page tells of this install too: its folder laid out when installing,
+# its launcher, its list and make uninstall (on lines too long to break).
+zcat "$man_page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -P-cbou -rLL=2000n 2>/dev/null | tr -s ' \n' '  ' >"$work/page"
+for words in 'For one user (make install in the sources)' 'It is laid out when installing' \
+    '~/.local/bin/klepotnik only starts the program in it' 'make uninstall removes what is still as installed'; do
+    grep -qF "$words" "$work/page" || fail "the manual page does not say: $words"
+done
 if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$entry" || fail "the desktop entry is not valid"
     desktop-file-validate "$source/tools/desktop/klepotnik.desktop" || fail "the shipped desktop entry is not valid"
