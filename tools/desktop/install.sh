@@ -111,12 +111,12 @@ checksum() {
         printf '%s  %s\n' "$(checksum "$share/icons/$f")" "$share/icons/$f"
     done
     # The folders made for them, now or by an earlier install (those of its
-    # list that hold these places still), deepest first.
+    # list that hold these places still, below the home), deepest first.
     {
         printf '%s\n' "$made_now"
         if [ -f "$manifest" ]; then
             places | while IFS= read -r d; do
-                while [ -n "$d" ]; do
+                while [ -n "$d" ] && [ "$d" != "$HOME" ]; do
                     printf '%s\n' "$d"
                     d=${d%/*}
                 done

@@ -33,7 +33,7 @@ rm -f "$manifest"
 rmdir "$folder" 2>/dev/null || echo "Priečinok $folder zostáva, sú v ňom vaše súbory."
 # The menu's cache in a folder of entries that the install made and where
 # nothing else is left describes nothing.
-if printf '%s\n' "$made" | grep -qxF -- "$applications" && [ "$(ls -A "$applications")" = mimeinfo.cache ]; then
+if printf '%s\n' "$made" | grep -qxF -- "$applications" && [ "$(ls -A "$applications" 2>/dev/null)" = mimeinfo.cache ]; then
     rm -f "$applications/mimeinfo.cache"
 fi
 printf '%s\n' "$made" | while IFS= read -r d; do
