@@ -11,6 +11,14 @@
 set -eu
 exe=$1 data=$2 dest=$3
 mkdir -p "$dest"
+# One lay-out of a folder at a time: two starts at the same moment would
+# otherwise copy the same files at once, and one of them fail. The lock is
+# held on the folder itself, so no lock file is left among the user's, and
+# goes with this process. Where the folder cannot be opened for it or its
+# file system cannot lock, the lay-out goes on without it.
+if { command exec 9<"$dest"; } 2>/dev/null; then
+    flock 9 2>/dev/null || true
+fi
 cmp -s "$exe" "$dest/klepotnik" 2>/dev/null || cp -f "$exe" "$dest/klepotnik"
 # The plugins beside the executable (its Wayland buffers) go beside it too.
 bin=$(dirname "$exe")

@@ -11,7 +11,28 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 exe=$1 data=$2 icons=$3 docs=${4:-}
 . "$here/places.sh"
+# A step that fails has told what stopped it; this tells the rest.
+trap '[ $? = 0 ] || echo "Klepotnik sa nepodarilo celý nainštalovať (príčina je vyššie). Skontrolujte, či môžete zapisovať do priečinkov $share a $bin, a inštalujte znova; čo ste urobili v priečinku programu $folder, zostáva." >&2' EXIT
 
+# The folders that hold what is installed outside the program folder (and
+# the one that holds the program folder).
+places() {
+    printf '%s\n' "$bin" "$applications" "${folder%/*}"
+    [ -z "$docs" ] || printf '%s\n' "$metainfo" "$man1"
+    (cd "$icons" && find hicolor -type f) | while IFS= read -r f; do
+        printf '%s\n' "$share/icons/${f%/*}"
+    done | sort -u
+}
+# Those of them, with their parents, that this install makes: the ones not
+# there yet, up to the first one there, and never the home itself.
+# uninstall.sh removes them once they are left empty; a folder that was
+# there before the first install stays.
+made_now=$(places | while IFS= read -r d; do
+    while [ -n "$d" ] && [ "$d" != "$HOME" ] && [ ! -e "$d" ] && [ ! -L "$d" ]; do
+        printf '%s\n' "$d"
+        d=${d%/*}
+    done
+done)
 sh "$here/../lay-out.sh" "$exe" "$data" "$folder"
 sh "$here/write-launcher.sh" "$launcher" "$folder" "" ""
 
@@ -47,10 +68,23 @@ checksum() {
     (cd "$data" && find . -mindepth 1 -depth -type d) | while IFS= read -r d; do
         printf 'folder  %s\n' "$folder/${d#./}"
     done
-    # The checksum of what is shipped: an own keyboard the user has changed
-    # is not ours to remove.
+    # The checksum of what is shipped, which the lay-out put in the folder.
+    # The own keyboard is not refreshed: the one in the folder is listed with
+    # its own checksum while it is as an earlier install listed it (so an
+    # untouched one goes at uninstall), and one the user has changed with the
+    # shipped checksum, which it does not match (so it stays).
     (cd "$data" && find . -type f -exec md5sum {} +) | while IFS= read -r line; do
-        printf '%s  %s\n' "${line%%  *}" "$folder/${line#*  ./}"
+        f=$folder/${line#*  ./}
+        sum=${line%%  *}
+        case ${line#*  } in
+            ./Vlastná.*)
+                now=$(checksum "$f")
+                if [ "$now" != "$sum" ] && [ -f "$manifest" ] && grep -qxF -- "$now  $f" "$manifest"; then
+                    sum=$now
+                fi
+                ;;
+        esac
+        printf '%s  %s\n' "$sum" "$f"
     done
     printf '%s  %s\n' "$(checksum "$folder/klepotnik")" "$folder/klepotnik"
     # The executable's plugins: the folder is the program's own.
@@ -76,12 +110,51 @@ checksum() {
     (cd "$icons" && find hicolor -type f) | while IFS= read -r f; do
         printf '%s  %s\n' "$(checksum "$share/icons/$f")" "$share/icons/$f"
     done
+    # The folders made for them, now or by an earlier install (those of its
+    # list that hold these places still, below the home), deepest first.
+    {
+        printf '%s\n' "$made_now"
+        if [ -f "$manifest" ]; then
+            places | while IFS= read -r d; do
+                while [ -n "$d" ] && [ "$d" != "$HOME" ]; do
+                    printf '%s\n' "$d"
+                    d=${d%/*}
+                done
+            done | awk 'NR == FNR { holds[$0]; next }
+                        /^folder  / { d = substr($0, 9); if (d in holds) print d }' - "$manifest"
+        fi
+    } | grep -v '^$' | sort -u | awk -F/ '{ print NF " " $0 }' | sort -k1,1nr | cut -d' ' -f2- |
+        while IFS= read -r d; do
+            printf 'folder  %s\n' "$d"
+        done
 } >"$manifest.new"
+
+# What an earlier install put here and this version no longer ships goes,
+# while it is as installed; a file changed since is the user's now. The
+# folders it listed go too where they are left empty, deepest first. Only
+# the places of this install count (the data directory and ~/.local), should
+# the list name others.
+if [ -f "$manifest" ]; then
+    dropped=$(share_under=$share/ local_under=${bin%/*}/ awk '
+        NR == FNR { sub(/^[^ ]*  /, ""); listed[$0]; next }
+        { path = $0; sub(/^[^ ]*  /, "", path) }
+        !(path in listed) && (index(path, ENVIRON["share_under"]) == 1 || index(path, ENVIRON["local_under"]) == 1)
+        ' "$manifest.new" "$manifest")
+    printf '%s\n' "$dropped" | grep -v -e '^folder  ' -e '^$' | md5sum -c 2>/dev/null | while IFS= read -r line; do
+        case $line in
+            *": OK") rm -f "${line%: OK}" ;;
+            *": FAILED") echo "Ponechaný, lebo sa od inštalácie zmenil (táto verzia ho už nemá): ${line%: FAILED}" ;;
+        esac
+    done
+    printf '%s\n' "$dropped" | sed -n 's/^folder  //p' | while IFS= read -r d; do
+        rmdir "$d" 2>/dev/null || true
+    done
+fi
 mv -f "$manifest.new" "$manifest"
 
 refresh_caches
-echo "Klepotnik is installed in $folder, started by $launcher"
+echo "Klepotnik je nainštalovaný v priečinku $folder, spúšťa ho $launcher."
 case ":$PATH:" in
     *":$bin:"*) ;;
-    *) echo "note: $bin is not on the PATH; the menu entry starts it all the same" ;;
+    *) echo "Poznámka: priečinok $bin nie je v premennej PATH; položka v ponuke programov Klepotnik spustí aj tak." ;;
 esac

@@ -11,14 +11,17 @@ launcher=$bin/klepotnik
 applications=$share/applications
 entry=$applications/klepotnik.desktop
 metainfo=$share/metainfo
-man1=$share/man/man1
+# The manual page where man finds it from the launcher's folder on the PATH
+# (man-db looks in ../share/man beside each bin folder), whatever the data
+# directory.
+man1=${bin%/*}/share/man/man1
 
 # The menu and the icon theme pick up the change at once where the desktop
 # keeps caches; without the tools there is nothing to refresh. An icon cache
 # is refreshed only where one was made before, as a new one would outlive
 # the program.
 refresh_caches() {
-    if command -v update-desktop-database >/dev/null 2>&1; then
+    if command -v update-desktop-database >/dev/null 2>&1 && [ -d "$applications" ]; then
         update-desktop-database -q "$applications" 2>/dev/null || true
     fi
     if command -v gtk-update-icon-cache >/dev/null 2>&1 && [ -f "$share/icons/hicolor/icon-theme.cache" ]; then
