@@ -18,9 +18,9 @@
 
 namespace {
 
+// A screen reader says each control's text, the logo's name aside.
 template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(QLatin1String(name));
     return widget;
 }
 
@@ -77,6 +77,7 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
 
     ProgramIcon = named(new QLabel(panel), "ProgramIcon");
     ProgramIcon->setGeometry(10, 10, 120, 117);
+    ProgramIcon->setAccessibleName(QStringLiteral("Logo programu Klepotnik"));
     const QString logoPath = QDir(programDir).absoluteFilePath(QStringLiteral("Logo.bmp"));
     const std::filesystem::path logoFile(logoPath.toStdString());
     const DataFile logoBytes = readDataFile(logoFile);

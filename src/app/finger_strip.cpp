@@ -117,7 +117,6 @@ FingerStrip::FingerStrip(QWidget* parent) : QFrame(parent) {
             QString::fromUtf8(place.caption.data(), static_cast<qsizetype>(place.caption.size())), this);
         label->setObjectName(
             QString::fromLatin1(place.name.data(), static_cast<qsizetype>(place.name.size())));
-        label->setAccessibleName(label->objectName());
         label->setGeometry(place.left, 2, place.width, 17);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         labels_[static_cast<size_t>(i)] = label;

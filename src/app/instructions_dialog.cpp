@@ -28,7 +28,7 @@ TOKDlg::TOKDlg(QWidget* parent)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Pokyny"));
     Memo1->setGeometry(scaled(8), scaled(8), scaled(361), scaled(193));
     Memo1->setReadOnly(true);
     refuseComposedText(Memo1);
@@ -40,7 +40,6 @@ TOKDlg::TOKDlg(QWidget* parent)
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setAccessibleName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(scaled(151), scaled(212), scaled(75), scaled(25));
     OKBtn->setDefault(true);
     OKBtn->setFocusPolicy(Qt::ClickFocus);

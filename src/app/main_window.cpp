@@ -36,9 +36,12 @@ template <std::size_t N> QPolygon polygon(const std::array<MarkPoint, N>& points
     return shape;
 }
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
+// A control without a caption of its own gets the name a screen reader says
+// for it; a label says its text.
+template <typename Widget> Widget* named(Widget* widget, const char* name, const char* spoken = nullptr) {
     widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(QLatin1String(name));
+    if (spoken)
+        widget->setAccessibleName(QString::fromUtf8(spoken));
     return widget;
 }
 
@@ -119,8 +122,8 @@ void TForm1::buildControls() {
         l->adjustSize();
         return l;
     };
-    auto gauge = [this](const char* name, Qt::Orientation orientation, QRect place) {
-        auto* g = named(new GaugeWidget(orientation, client_), name);
+    auto gauge = [this](const char* name, const char* spoken, Qt::Orientation orientation, QRect place) {
+        auto* g = named(new GaugeWidget(orientation, client_), name, spoken);
         g->setGeometry(place);
         g->setMaxValue(300);
         return g;
@@ -143,34 +146,34 @@ void TForm1::buildControls() {
         return l;
     };
     Label21 = number("Label21", 148, 10);
-    CGauge1 = gauge("CGauge1", Qt::Horizontal, {187, 10, 198, 21});
+    CGauge1 = gauge("CGauge1", "Zostávajúci čas", Qt::Horizontal, {187, 10, 198, 21});
     CGauge1->setBarColor(Qt::green);
     CGauge1->setProgress(300);
     Label2 = caption("Label2", QStringLiteral("Úderov za minútu:"), 394, 10, 522);
     Label6 = number("Label6", 522, 10);
-    CGauge4 = gauge("CGauge4", Qt::Horizontal, {561, 10, 198, 21});
+    CGauge4 = gauge("CGauge4", "Úderov za minútu", Qt::Horizontal, {561, 10, 198, 21});
     CGauge4->setBarColor(Qt::green);
     CGauge4->setShowText(false);
 
     Label4 = caption("Label4", QStringLiteral("Zostávajúce znaky:"), 10, 39, 148);
     Label5 = number("Label5", 148, 39);
-    CGauge2 = gauge("CGauge2", Qt::Horizontal, {187, 39, 198, 21});
+    CGauge2 = gauge("CGauge2", "Zostávajúce znaky", Qt::Horizontal, {187, 39, 198, 21});
     CGauge2->setBarColor(QColor(0, 0, 128));
     CGauge2->setProgress(300);
     Label3 = caption("Label3", QStringLiteral("Počet chýb:"), 437, 39, 522);
     Label7 = number("Label7", 522, 39);
-    CGauge3 = gauge("CGauge3", Qt::Horizontal, {561, 39, 198, 21});
+    CGauge3 = gauge("CGauge3", "Počet chýb", Qt::Horizontal, {561, 39, 198, 21});
     CGauge3->setBackColor(Qt::green);
     CGauge3->setShowText(false);
 
-    Edit1 = named(new PracticeLineField(client_), "Edit1");
+    Edit1 = named(new PracticeLineField(client_), "Edit1", "Text na odpísanie");
     Edit1->setGeometry(0, 69, 779, 29);
     Edit1->setFont(practiceFont());
     QPalette yellow = Edit1->palette();
     yellow.setColor(QPalette::Base, Qt::yellow);
     Edit1->setPalette(yellow);
 
-    Edit2 = named(new TypingField(client_), "Edit2");
+    Edit2 = named(new TypingField(client_), "Edit2", "Písanie");
     Edit2->setGeometry(-1, 128, 780, 29);
     Edit2->setFont(practiceFont());
 
@@ -178,22 +181,22 @@ void TForm1::buildControls() {
     Label22->setGeometry(286, 154, 154, 48);
     Label22->hide();
 
-    CGauge6 = gauge("CGauge6", Qt::Vertical, {9, 177, 40, 257});
+    CGauge6 = gauge("CGauge6", "Metronóm", Qt::Vertical, {9, 177, 40, 257});
     CGauge6->setBarColor(Qt::cyan);
     CGauge6->setBackColor(QColor(192, 192, 192));
     CGauge6->setMaxValue(100);
     CGauge6->setShowText(false);
-    CGauge5 = gauge("CGauge5", Qt::Vertical, {729, 177, 40, 257});
+    CGauge5 = gauge("CGauge5", "Oneskorenie úderu", Qt::Vertical, {729, 177, 40, 257});
     CGauge5->setBarColor(Qt::green);
     CGauge5->setBackColor(QColor(192, 192, 192));
     CGauge5->setShowText(false);
 
-    Image1 = named(new KeyboardImage(client_), "Image1");
+    Image1 = named(new KeyboardImage(client_), "Image1", "Klávesnica");
     Image1->move(115, kPictureTop);
     Image1->resize(0, 0);
 
     Panel1 = new FingerStrip(client_);
-    Panel1->setAccessibleName(QStringLiteral("Panel1"));
+    Panel1->setAccessibleName(QStringLiteral("Prsty"));
     Panel1->setGeometry(0, 443, 779, 21);
 
     // Over the keyboard picture, which reaches into the bottom of its box.

@@ -127,6 +127,8 @@ TForm3::TForm3(ExerciseModel& exercise, Totals& totals, std::filesystem::path ex
 void TForm3::buildStatementPage(QWidget* page) {
     Memo1 = new QPlainTextEdit(page);
     Memo1->setObjectName("Memo1");
+    // Named for a screen reader as its page is.
+    Memo1->setAccessibleName(QStringLiteral("Slovné hodnotenie"));
     Memo1->setReadOnly(true);
     refuseComposedText(Memo1);
     QFont memoFont = Memo1->font();
@@ -232,6 +234,7 @@ QTableView* TForm3::makeTable(QWidget* page, const char* name, QAbstractItemMode
 
 void TForm3::buildCharTablePage(QWidget* page) {
     StringGrid1 = makeTable(page, "StringGrid1", charModel_, {58, 162, 65, 68, 81, 56});
+    StringGrid1->setAccessibleName(QStringLiteral("Hodnotenie úderov"));
     RadioButton1 = radio(page, "RadioButton1", "Toto cvičenie");
     RadioButton2 = radio(page, "RadioButton2", "Celkové hodnotenie");
     RadioButton5 = radio(page, "RadioButton5", "Všetky znaky");
@@ -247,6 +250,7 @@ void TForm3::buildCharTablePage(QWidget* page) {
 
 void TForm3::buildWordTablePage(QWidget* page) {
     StringGrid2 = makeTable(page, "StringGrid2", wordModel_, {187, 72, 67, 67, 99});
+    StringGrid2->setAccessibleName(QStringLiteral("Problémové slová"));
     RadioButton3 = radio(page, "RadioButton3", "Toto cvičenie");
     RadioButton4 = radio(page, "RadioButton4", "Celkové hodnotenie");
     RadioButton9 = radio(page, "RadioButton9", "Všetky slová");

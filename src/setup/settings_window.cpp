@@ -136,14 +136,18 @@ void TForm2::buildFileColumn() {
     FileListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FileListBox1->setTextElideMode(Qt::ElideRight);
     FileListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Lists take no name from a label: it is given.
+    FileListBox1->setAccessibleName(Label1->text());
 
     CheckBox6 = checkBox(this, "CheckBox6", QStringLiteral("Zadať vlastný súbor"),
                          QStringLiteral("Zadať cestu k vlastnému súboru"), 10, 388, 149, 21);
     Edit3 = named(new QLineEdit(this), "Edit3", 10, 410, 447, 24);
     Edit3->setToolTip(QStringLiteral("Vložte cestu k súboru a jeho názov s príponov"));
     Edit3->setEnabled(false);
+    Edit3->setAccessibleName(QStringLiteral("Vlastný súbor"));
     Button2 = named(new QPushButton(QStringLiteral("..."), this), "Button2", 462, 410, 20, 23);
     Button2->setToolTip(QStringLiteral("Vyhľadať súbor"));
+    Button2->setAccessibleName(QStringLiteral("Vyhľadať súbor"));
     Button2->setEnabled(false);
     Button2->setAutoDefault(true);
 }
@@ -154,10 +158,12 @@ void TForm2::buildInfoColumn() {
     Label2->setFont(bold);
     Label2->adjustSize();
     Memo1 = pane(this, "Memo1", fontOf(QStringLiteral("Courier New"), 10), 216, 18, 265, 223);
+    Label2->setBuddy(Memo1);
     Label3 = label(this, "Label3", QStringLiteral("História cvičenia:"), 218, 248);
     Label3->setFont(bold);
     Label3->adjustSize();
     Memo2 = pane(this, "Memo2", fontOf(QStringLiteral("Courier New"), 17), 216, 264, 265, 137);
+    Label3->setBuddy(Memo2);
 
     Bevel1 = divider(this, "Bevel1", QFrame::VLine, 488, 0, 9, 457);
     Bevel2 = divider(this, "Bevel2", QFrame::HLine, 8, 448, 489, 9);
@@ -174,6 +180,9 @@ LimitGroup TForm2::makeLimitGroup(const LimitGroupLayout& layout) {
         named(new SpinEdit(*layout.numberField, g.box), layout.numberName, 30, 59, layout.numberWidth, 26);
     g.countLabel = label(g.box, layout.countLabelName, layout.countCaption, 10, 89);
     g.count = field(g.box, layout.countName, layout.countText, 30, 108, 50, 24);
+    // A screen reader names each field by the caption above it.
+    g.numberLabel->setBuddy(g.number);
+    g.countLabel->setBuddy(g.count);
     return g;
 }
 

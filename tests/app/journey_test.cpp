@@ -10,6 +10,7 @@
 #include "program_folder.h"
 #include "setup/exercise_settings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -574,6 +575,46 @@ TEST_F(JourneyTest, HelpGoesBehindTheExerciseAndEndsWithTheProgram) {
     QTimer::singleShot(0, &form(), [this] { form().close(); });
     QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0) << "the open help kept the program running";
+}
+
+// What a screen reader says for each control of the settings window and of
+// the main window: its caption, or a Slovak name where it has none, never
+// the name the program knows it by.
+TEST_F(JourneyTest, ScreenReadersHearSlovakNames) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    const auto spoken = [](QWidget* window, const char* name) {
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!control)
+            return QStringLiteral("(no %1)").arg(QString::fromLatin1(name));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("(not accessible)");
+    };
+    const struct {
+        const char* name;
+        const char* words;
+    } settings[] =
+        {
+            {"FileListBox1", "Vyberte súbor:"}, {"Memo1", "Informácie a pokyny:"},
+            {"Memo2", "História cvičenia:"},    {"Edit3", "Vlastný súbor"},
+            {"Button2", "Vyhľadať súbor"},      {"Edit1", "Úderov za min."},
+            {"Edit4", "Čas na cvičenie:"},      {"Edit2", "Počet chýb v %"},
+            {"Edit5", "Možných chýb:"},         {"Button1", "Ok"},
+        },
+      main[] = {
+          {"Edit1", "Text na odpísanie"},   {"Edit2", "Písanie"},
+          {"CGauge1", "Zostávajúci čas"},   {"CGauge2", "Zostávajúce znaky"},
+          {"CGauge3", "Počet chýb"},        {"CGauge4", "Úderov za minútu"},
+          {"CGauge5", "Oneskorenie úderu"}, {"CGauge6", "Metronóm"},
+          {"Image1", "Klávesnica"},         {"Panel1", "Prsty"},
+          {"Label20", "Zostávajúci čas:"},
+      };
+    program = std::make_unique<Program>(folder.dir(), folder.executable());
+    program->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+    for (const auto& c : settings)
+        EXPECT_EQ(spoken(&p().form2, c.name), QString::fromUtf8(c.words)) << "settings window, " << c.name;
+    for (const auto& c : main)
+        EXPECT_EQ(spoken(&form(), c.name), QString::fromUtf8(c.words)) << "main window, " << c.name;
 }
 
 // Dead-key letters typed where the program shows text to read change none

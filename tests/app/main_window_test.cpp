@@ -53,7 +53,6 @@ TEST_F(MainWindowTest, ControlsStandWhereTheWindowWasDesigned) {
         const QWidget* widget = control(place.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), QRect(place.left, place.top, place.width, place.height)) << place.name;
-        EXPECT_EQ(widget->accessibleName(), QLatin1String(place.name));
     }
     const struct {
         const char* name;

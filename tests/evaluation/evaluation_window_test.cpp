@@ -7,6 +7,7 @@
 #include "ui/handler_guard.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -255,6 +256,13 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
                     texts << l->text();
             EXPECT_EQ(texts, QStringList{QString::fromUtf8(label)}) << edit;
         }
+    }
+
+    // A screen reader names the verdict and the tables as their pages.
+    for (const char* name : {"Memo1", "StringGrid1", "StringGrid2"}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_TRUE(captions.contains(face->text(QAccessible::Name))) << name;
     }
 }
 
