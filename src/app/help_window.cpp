@@ -3,6 +3,7 @@
 #include "practice/data_file.h"
 #include "practice/user_error.h"
 #include "ui/read_only_text.h"
+#include "ui/window_placement.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -45,7 +46,7 @@ public:
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new HelpBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* over) : browser_(new HelpBrowser(this)), over_(over) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Klepotnik – Pomocník"));
     // A window of its own that can go behind the main window; it does not
@@ -75,9 +76,15 @@ void HelpWindow::showTopic(const QString& topic) {
     browser_->setSource(url);
     if (!isVisible()) {
         // Never larger than the screen it opens on.
-        if (const QScreen* screen = this->screen()) {
+        if (const QScreen* screen = over_ ? over_->screen() : this->screen()) {
             const QSize room = screen->availableGeometry().size() - QSize(40, 60);
             resize(size().boundedTo(room));
+        }
+        // Where the learner looks, its title bar on the screen; later where
+        // the learner left it.
+        if (over_ && !placed_) {
+            placed_ = true;
+            centreOver(*this, *over_);
         }
     }
     show();

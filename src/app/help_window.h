@@ -9,7 +9,8 @@ class QTextBrowser;
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // A window of its own; it first opens in the middle of `over`, when given.
+    explicit HelpWindow(QWidget* over = nullptr);
 
     // Throws UserError naming the help file when it is missing or no file.
     void showTopic(const QString& topic);
@@ -18,4 +19,6 @@ public:
 
 private:
     QTextBrowser* browser_;
+    QWidget* over_;
+    bool placed_ = false;
 };

@@ -5,6 +5,7 @@
 #include "app/window_icon.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     useSharedMemoryBuffersOnly();
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
     useProgramStyle();
+    centreDialogsOverTheirWindows(app);
     QApplication::setWindowIcon(programWindowIcon());
     // Every window, message box and tooltip in the windows' font.
     QApplication::setFont(windowFont());

@@ -81,7 +81,7 @@ TOKDlg& Program::Parts::okDlg() {
 // it beside the exercise, and clicking the main window brings that in front.
 HelpWindow& Program::Parts::help() {
     if (!help_)
-        help_ = std::make_unique<HelpWindow>();
+        help_ = std::make_unique<HelpWindow>(&form1);
     return *help_;
 }
 

@@ -1,10 +1,22 @@
 #include "ui/window_placement.h"
 
+#include <QDialog>
+#include <QEvent>
 #include <QMargins>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
+
+// `from` moved into `room` as far as it fits; what does not fit keeps the top
+// left in it, so the title bar stays reachable.
+int keptIn(int from, int length, int roomFrom, int roomLength) {
+    if (length >= roomLength)
+        return roomFrom;
+    return std::clamp(from, roomFrom, roomFrom + roomLength - length);
+}
 
 QMargins frameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
@@ -15,10 +27,10 @@ QMargins frameMargins(const QWidget& window) {
 
 } // namespace
 
-// Qt knows a window's frame only once the window manager has drawn it: until
-// then frameGeometry() is the client's, and a move places the client. The
-// owner's frame, from the same window manager, stands in for it; later the
-// move places the frame itself.
+// Qt knows a window's frame only once the window manager has drawn it; the
+// owner's frame, from the same window manager, stands in for it until then.
+// A move places the frame, except for a window made but not yet drawn: Qt
+// then places its client where it is told.
 void centreOver(QWidget& window, const QWidget& owner) {
     QMargins margins = frameMargins(window);
     const bool frameKnown = !margins.isNull();
@@ -26,5 +38,38 @@ void centreOver(QWidget& window, const QWidget& owner) {
         margins = frameMargins(owner);
     QRect frame = window.geometry().marginsAdded(margins);
     frame.moveCenter(owner.frameGeometry().center());
-    window.move(frameKnown ? frame.topLeft() : frame.topLeft() + QPoint(margins.left(), margins.top()));
+    if (const QScreen* screen = owner.screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveTo(keptIn(frame.left(), frame.width(), room.left(), room.width()),
+                     keptIn(frame.top(), frame.height(), room.top(), room.height()));
+    }
+    const bool clientPlaced = window.testAttribute(Qt::WA_WState_Created) && !frameKnown;
+    window.move(clientPlaced ? frame.topLeft() + QPoint(margins.left(), margins.top()) : frame.topLeft());
+}
+
+namespace {
+
+// Qt places a dialog by the frames of the windows already up and takes the
+// whole frame height off its top: message boxes and file dialogs came up a
+// title bar too high. They are put in the middle of their window instead, as
+// they show, before the window manager maps them.
+class DialogPlacement : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            if (dialog && dialog->isWindow() && dialog->parentWidget() && !event->spontaneous())
+                centreOver(*dialog, *dialog->parentWidget()->window());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreDialogsOverTheirWindows(QObject& application) {
+    application.installEventFilter(new DialogPlacement(&application));
 }

@@ -36,6 +36,7 @@ cp "$program" "$folder/klepotnik"
 cp1250() { iconv -f UTF-8 -t CP1250; }
 printf 'fj jf\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.txt"
 printf 'Píšte pomaly.\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.pok"
+printf 'jf fj\r\n' | cp1250 >"$folder/Cvičenia/02 Druhá.txt"
 printf '[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\n[Súbor]\r\nČíslo z hora=0\r\nIný súbor=0\r\nMeno súboru=01 Skúška.txt\r\n' |
     cp1250 >"$folder/klepotnik.INI"
 
@@ -124,12 +125,45 @@ check "the evaluation again" "$(centred "$main" "$win")"
 xdotool key Escape
 gone '^Vyhodnotenie$'
 
-# F1, then the main window chosen as from the task bar or with Alt+Tab: it
-# comes in front of the help, which covers it.
+# Ctrl+O: the file dialog over the settings window, which is over the main
+# window; Escape, and the settings window closed by its frame.
+sleep 0.3
+xdotool key ctrl+o
+window 'Otvoriť|Open'
+check "the file dialog" "$(centred "$main" "$win")"
+xdotool key Escape
+window '^Nastavenie$'
+xdotool key alt+F4
+gone '^Nastavenie$'
+
+# F9, another exercise: the question whether to clear the statistics, a
+# message box captioned as the main window is, over the settings window.
+sleep 0.3
+xdotool key F9
+window '^Nastavenie$'
+settings=$win
+xdotool key Down Return
+question=""
+for _ in $(seq 100); do
+    question=$(xdotool search --onlyvisible --name '^Klepotnik$' | grep -vx "$((main))" | grep -vx "$main" | head -n1 || true)
+    [ -n "$question" ] && break
+    sleep 0.1
+done
+[ -n "$question" ] || fail "the statistics question did not come up"
+sleep 0.4
+check "the statistics question" "$(centred "$settings" "$question")"
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+xdotool key Return
+gone '^Nastavenie$'
+
+# F1: the help in the middle of the main window; then the main window chosen
+# as from the task bar or with Alt+Tab comes in front of the help, which
+# covers it.
 sleep 0.3
 xdotool key F1
 window 'Pomocník'
 help=$win
+check "the help, first" "$(centred "$main" "$help")"
 xdotool windowactivate "$main"
 sleep 0.5
 stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | sed 's/.*# //')
@@ -142,5 +176,5 @@ check "the main window comes in front of the help" "$([ $above = yes ] && echo o
 
 kill "$program_pid" 2>/dev/null || true
 program_pid=""
-echo "$((6 + 1 - failures)) passed, $failures failed"
+echo "$((10 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
