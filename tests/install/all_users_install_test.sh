@@ -10,9 +10,7 @@ source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/starts.sh"
-prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log"; fail "cmake --install failed"; }
+install_package "$work"
 for f in bin/klepotnik lib/klepotnik/klepotnik lib/klepotnik/lay-out.sh share/applications/klepotnik.desktop \
     share/icons/hicolor/48x48/apps/klepotnik.png share/icons/hicolor/256x256/apps/klepotnik.png \
     share/icons/hicolor/scalable/apps/klepotnik.svg share/metainfo/invalid.klepotnik.klepotnik.metainfo.xml \

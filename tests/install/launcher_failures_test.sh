@@ -12,9 +12,7 @@ source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/starts.sh"
-prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log"; fail "cmake --install failed"; }
+install_package "$work"
 cat >"$prefix/lib/klepotnik/klepotnik" <<'END'
 #!/bin/sh
 pwd >"$RAN"

@@ -10,9 +10,7 @@ source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/starts.sh"
-prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log"; fail "cmake --install failed"; }
+install_package "$work"
 # A stand-in for the program: it notes the folder it runs in under the name
 # of its start.
 cat >"$prefix/lib/klepotnik/klepotnik" <<'END'

@@ -5,6 +5,14 @@ fail() {
     exit 1
 }
 
+# install_package WORK installs the package's rules of the build tree $build
+# under WORK/usr, as the Debian package lays them out, and sets $prefix.
+install_package() {
+    prefix=$1/usr
+    cmake --install "$build" --prefix "$prefix" >"$1/install.log" 2>&1 ||
+        { cat "$1/install.log"; fail "cmake --install failed"; }
+}
+
 # starts LAUNCHER FOLDER LOG runs the launcher
 # under the offscreen platform and succeeds when the process becomes the
 # program FOLDER/klepotnik (the launcher may first lay out the folder, which
