@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,16 +89,27 @@ TEST(AboutBox, TellsWhyTheLogoIsMissing) {
     }
 }
 
-TEST(AboutBox, ShowsNameVersionAndOpensALinkWhenClicked) {
+// An About box whose three links are an address, a web page and another,
+// opened into `opened` instead of the desktop.
+class AboutBoxLinks : public ::testing::Test {
+protected:
+    AboutBoxLinks() {
+        writeFile(dir.filePath(QStringLiteral("about.txt")),
+                  "autor@example.sk\nhttps://example.sk/\nhttps://lekcie.sk/\n");
+        box = std::make_unique<TAboutBox>(dir.path());
+        box->openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return false;
+        };
+    }
+
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("about.txt")),
-              "autor@example.sk\nhttps://example.sk/\nhttps://lekcie.sk/\n");
-    TAboutBox box(dir.path());
+    std::unique_ptr<TAboutBox> box;
     std::vector<QUrl> opened;
-    box.openUrl = [&](const QUrl& url) {
-        opened.push_back(url);
-        return false;
-    };
+};
+
+TEST_F(AboutBoxLinks, ShowsNameVersionAndOpensALinkWhenClicked) {
+    TAboutBox& box = *this->box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("O programe"));
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Klepotnik"));
     EXPECT_EQ(box.ProductName->font().pixelSize(), 23);
@@ -116,18 +128,9 @@ TEST(AboutBox, ShowsNameVersionAndOpensALinkWhenClicked) {
 }
 
 // The box opens on OK; Tab goes through the three links, one Tab each, and
-// back to OK;
-// Enter on a link opens it, not the default button.
-TEST(AboutBox, TabReachesEachLinkAndEnterOpensIt) {
-    QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("about.txt")),
-              "autor@example.sk\nhttps://example.sk/\nhttps://lekcie.sk/\n");
-    TAboutBox box(dir.path());
-    std::vector<QUrl> opened;
-    box.openUrl = [&](const QUrl& url) {
-        opened.push_back(url);
-        return false;
-    };
+// back to OK; Enter on a link opens it, not the default button.
+TEST_F(AboutBoxLinks, TabReachesEachLinkAndEnterOpensIt) {
+    TAboutBox& box = *this->box;
     std::vector<QWidget*> visited;
     int result = -1;
     QTimer::singleShot(0, &box, [&] {
