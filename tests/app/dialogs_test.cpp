@@ -96,20 +96,20 @@ protected:
     AboutBoxLinks() {
         writeFile(dir.filePath(QStringLiteral("about.txt")),
                   "autor@example.sk\nhttps://example.sk/\nhttps://lekcie.sk/\n");
-        box = std::make_unique<TAboutBox>(dir.path());
-        box->openUrl = [this](const QUrl& url) {
+        about = std::make_unique<TAboutBox>(dir.path());
+        about->openUrl = [this](const QUrl& url) {
             opened.push_back(url);
             return false;
         };
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TAboutBox> box;
+    std::unique_ptr<TAboutBox> about;
     std::vector<QUrl> opened;
 };
 
 TEST_F(AboutBoxLinks, ShowsNameVersionAndOpensALinkWhenClicked) {
-    TAboutBox& box = *this->box;
+    TAboutBox& box = *about;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("O programe"));
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Klepotnik"));
     EXPECT_EQ(box.ProductName->font().pixelSize(), 23);
@@ -130,7 +130,7 @@ TEST_F(AboutBoxLinks, ShowsNameVersionAndOpensALinkWhenClicked) {
 // The box opens on OK; Tab goes through the three links, one Tab each, and
 // back to OK; Enter on a link opens it, not the default button.
 TEST_F(AboutBoxLinks, TabReachesEachLinkAndEnterOpensIt) {
-    TAboutBox& box = *this->box;
+    TAboutBox& box = *about;
     std::vector<QWidget*> visited;
     int result = -1;
     QTimer::singleShot(0, &box, [&] {
