@@ -5,7 +5,6 @@
 #include "practice/data_file.h"
 #include "practice/user_error.h"
 #include "ui/fonts.h"
-#include "ui/window_placement.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -150,8 +149,6 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
 
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QWidget* owner = parentWidget())
-        centreOver(*this, *owner);
     // The box opens on OK, as Enter answers it; Tab goes on to the links.
     OKButton->setFocus(Qt::OtherFocusReason);
 }

@@ -2,7 +2,6 @@
 
 #include "ui/fonts.h"
 #include "ui/read_only_text.h"
-#include "ui/window_placement.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -53,8 +52,6 @@ void TOKDlg::setLines(const QStringList& lines) {
 
 void TOKDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QWidget* owner = parentWidget())
-        centreOver(*this, *owner);
     Memo1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,7 +11,6 @@
 #include "ui/qt_colour.h"
 #include "ui/qt_text.h"
 #include "ui/read_only_text.h"
-#include "ui/window_placement.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -314,11 +313,8 @@ void TForm3::setStartFigures(const StartFigures& figures) {
 
 void TForm3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (const QWidget* owner = parentWidget())
-        centreOver(*this, *owner);
-    runHandler(this, [this] { FormShow(); });
+    if (!event->spontaneous())
+        runHandler(this, [this] { FormShow(); });
 }
 
 void TForm3::FormShow() {
