@@ -88,10 +88,19 @@ centre() {
         END { printf "%d %d\n", x + w / 2, y + h / 2 }'
 }
 # Whether the frame of window $2 is centred over that of $1, within 2 pixels.
+# On a loaded machine the window manager may take a while to carry out the
+# program's placement: up to 3 s are given.
 centred() {
-    set -- $(centre "$1") $(centre "$2")
-    dx=$(($1 - $3)) dy=$(($2 - $4))
-    if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then echo ok; else echo "off by $dx, $dy"; fi
+    for _ in $(seq 30); do
+        result=$(
+            set -- $(centre "$1") $(centre "$2")
+            dx=$(($1 - $3)) dy=$(($2 - $4))
+            if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then echo ok; else echo "off by $dx, $dy"; fi
+        )
+        [ "$result" = ok ] && break
+        sleep 0.1
+    done
+    echo "$result"
 }
 
 window '^Nastavenie$'
