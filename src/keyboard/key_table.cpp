@@ -125,5 +125,7 @@ void readKeyTable(KeyTable& table, std::string_view bytes, const std::string& ut
 void LoadKeyTable(KeyTable& table, const std::filesystem::path& exerciseDir,
                   const std::string& layoutNameUtf8) {
     const std::filesystem::path path = exerciseDir / (layoutNameUtf8 + ".txt");
-    readKeyTable(table, readFileBytes(path), path.string());
+    // A layout file an editor saved in UTF-8 is read as an exercise in UTF-8
+    // is: its characters stand in the columns of their Windows-1250 bytes.
+    readKeyTable(table, decodeExerciseFile(readFileBytes(path)).bytes, path.string());
 }

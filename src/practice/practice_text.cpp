@@ -173,6 +173,11 @@ LoadedExercise loadExerciseFile(const std::filesystem::path& path) {
     if (!file.bytes)
         throw UserError::cannotOpenFile(path.string(), file.fault);
     ExerciseFileText text = decodeExerciseFile(std::move(*file.bytes));
+    // No key types a tab or another control character: each is typed as the
+    // space it shows as. A NUL still ends the text.
+    for (char& c : text.bytes)
+        if (c != '\0' && c != '\r' && c != '\n' && static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
     return {splitPracticeLines(text.bytes), std::move(text.missing)};
 }
 

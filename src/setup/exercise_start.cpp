@@ -53,21 +53,29 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
         s.FileIndex = list.empty() ? -1 : 0;
     // The settings are saved unless they name an own file that is missing.
     const bool ownFileMissing = s.OwnFileOn && !form.ownFileExists();
+    // The exercise is read before anything is saved or asked: one that cannot
+    // be read or has nothing to type is refused while the settings window is
+    // up, with the settings file and the statistics as they were.
+    const ExerciseEntry& entry = list.at(s.FileIndex);
+    const fs::path exerciseFile = s.OwnFileOn ? form.ownFilePath() : entry.file;
+    LoadedExercise loaded;
     if (!ownFileMissing) {
+        loaded = loadExerciseFile(exerciseFile);
+        if (countExerciseChars(loaded.lines) == 0)
+            throw UserError(messages::exerciseEmpty(exerciseFile.string()));
         SettingsFile file(form.settingsFile());
         saveSettings(file, s);
         model.SetupDone = true;
         // Another exercise than the last one may start with fresh statistics.
-        const std::string& entryName = list.at(s.FileIndex).name;
-        if (s.LastFileName != cp1250::Text(entryName) && port.askYesNo("Vynulovať štatistiky?")) {
+        if (s.LastFileName != cp1250::Text(entry.name) && port.askYesNo("Vynulovať štatistiky?")) {
             fs::remove(form.ExerciseDir / fs::path(u8"písmená.dat"), ec);
             fs::remove(form.ExerciseDir / fs::path(u8"slová.dat"), ec);
         }
-        saveFileName(file, s.OwnFileOn ? s.OwnFileName : cp1250::Text(entryName));
+        saveFileName(file, s.OwnFileOn ? s.OwnFileName : cp1250::Text(entry.name));
     }
     // A missing own file is said, with its name, and the user may browse
     // for another.
-    if (s.OwnFileOn && !form.ownFileExists()) {
+    if (ownFileMissing) {
         const fs::path own = form.ownFilePath();
         const bool somethingThere = !s.OwnFileName.empty() && fs::exists(own, ec);
         const std::string detail =
@@ -77,13 +85,6 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
             port.Button2Click();
         return;
     }
-    const ExerciseEntry& entry = list.at(s.FileIndex);
-    // An exercise with nothing to type is refused while the settings window
-    // is still up, so that another one can be chosen.
-    const fs::path exerciseFile = s.OwnFileOn ? form.ownFilePath() : entry.file;
-    LoadedExercise loaded = loadExerciseFile(exerciseFile);
-    if (countExerciseChars(loaded.lines) == 0)
-        throw UserError(messages::exerciseEmpty(exerciseFile.string()));
     form.SettingsDismissed = true;
     model.ExerciseText = std::move(loaded.lines);
     // A text in UTF-8 is converted; what it holds that cannot be typed is said once.

@@ -29,7 +29,9 @@ std::filesystem::path instructionsFileOf(const std::filesystem::path& exerciseFi
 
 std::vector<cp1250::Text> loadInstructionLines(const std::filesystem::path& file) {
     std::vector<cp1250::Text> lines;
-    for (std::string& line : splitTextLines(readFileBytes(file, MaxInstructionBytes, false)))
+    // Instructions saved in UTF-8 are read as their exercise is.
+    const std::string text = decodeExerciseFile(readFileBytes(file, MaxInstructionBytes, false)).bytes;
+    for (std::string& line : splitTextLines(text))
         lines.emplace_back(std::move(line));
     return lines;
 }

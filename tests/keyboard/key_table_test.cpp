@@ -70,6 +70,17 @@ TEST(LoadKeyTable, ReadsModifierLinesAndKeyLines) {
     EXPECT_TRUE(isZero(t['b'])) << "a character no line names keeps its zero entry";
 }
 
+// A layout file saved by an editor in UTF-8 with LF line ends: its letters
+// take one column each, as in Windows-1250, and nothing moves.
+TEST(LoadKeyTable, ALayoutFileInUtf8IsRead) {
+    TempFolder dir;
+    dir.write("Vlastn\u00e1.txt", Modifiers + "\u00c1 100\u00b4113 110 LM\n\u010d 000 90 80 PU\n");
+    KeyTable t{};
+    LoadKeyTable(t, dir.path(), "Vlastn\u00e1");
+    expectEntry(t[0xC1], true, false, false, 0xB4, 113, 110, "LM");
+    expectEntry(t[0xE8], false, false, false, ' ', 90, 80, "PU");
+}
+
 TEST(LoadKeyTable, LineBreaks) {
     struct Case {
         const char* name;

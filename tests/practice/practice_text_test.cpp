@@ -1,5 +1,6 @@
 #include "practice/messages.h"
 #include "practice/practice_text.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -212,6 +213,16 @@ TEST(ExerciseFile, Utf8IsConvertedAndWindows1250StaysAsItIs) {
         EXPECT_EQ(text.bytes, c.bytes) << c.name;
         EXPECT_EQ(text.missing, c.missing) << c.name;
     }
+}
+
+// A tab (or any other control character) in a learner's own text would stop
+// the exercise: no key types it. It is typed as the space it shows as, and
+// ends a word as a space does.
+TEST(ExerciseFile, ControlCharactersAreTypedAsSpaces) {
+    TempFolder dir;
+    const auto file = dir.write("tab.txt", "prv\xE9\tdruh\xE9\x01tretie\x1F\r\n\x0B\f\r\nkoniec\0skryt\xE9");
+    EXPECT_EQ(loadExerciseFile(file).lines,
+              (std::vector<std::string>{"prv\xE9 druh\xE9 tretie ", "  ", "koniec"}));
 }
 
 TEST(PracticeLines, MissingFileIsCannotOpen) {

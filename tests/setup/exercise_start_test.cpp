@@ -1,6 +1,7 @@
 #include "practice/cp1250.h"
 #include "practice/exercise_model.h"
 #include "practice/messages.h"
+#include "practice/practice_text.h"
 #include "practice/user_error.h"
 #include "setup/exercise_start.h"
 #include "setup/exercise_start_port.h"
@@ -504,6 +505,13 @@ TEST_F(Start, AnExerciseFileAbove16MBIsRefused) {
     EXPECT_NO_THROW(Button1Click(form, port)) << "16 MB itself is taken";
 }
 
+// Instructions saved in UTF-8 beside an exercise in UTF-8 read as it does.
+TEST_F(Start, InstructionsInUtf8AreReadAsTheirExercise) {
+    dir.write("Cvičenia/a.pok", "Nové znaky: ľ š\nŽltý kôň\n");
+    Button1Click(form, port);
+    EXPECT_THAT(port.log, Contains("instructions Nové znaky: ľ š|Žltý kôň"));
+}
+
 // Instructions are read up to their first 64 kB, however large the file.
 TEST_F(Start, OnlyTheFirst64kBOfTheInstructionsAreRead) {
     std::string big;
@@ -542,6 +550,43 @@ TEST_F(Start, AVanishedExerciseFileStopsTheStart) {
     EXPECT_EQ(model.ExerciseText, std::vector<std::string>{"before"});
     EXPECT_THAT(port.log, Not(Contains("hide settings")));
     EXPECT_THAT(port.log, Not(Contains("restart")));
+}
+
+// An exercise that is refused leaves everything as it was: the settings file
+// is not written, and the statistics question, answered "Áno", would delete
+// the statistics for an exercise that never starts.
+TEST_F(Start, ARefusedExerciseAsksNothingAndSavesNothing) {
+    const fs::path exercise = dir.path() / fs::path(u8"Cvičenia/b.txt");
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"vanished", [&] { fs::remove(exercise); },
+         messages::cannotOpen(exercise.string(), FileFault::Missing)},
+        {"empty", [&] { dir.write("Cvičenia/b.txt", "\r\n\r\n"); },
+         messages::exerciseEmpty(exercise.string())},
+        {"too large", [&] { fs::resize_file(exercise, MaxExerciseBytes + 1); },
+         messages::exerciseTooLarge(exercise.string(), MaxExerciseBytes)},
+    };
+    for (const Case& c : cases) {
+        dir.write("Cvičenia/b.txt", std::string(500, 'b'));
+        dir.write("klepotnik.INI", w("[Súbor]\r\nMeno súboru=a.txt\r\n"));
+        dir.write("písmená.dat", "characters");
+        dir.write("slová.dat", "words");
+        form.FormShow();
+        form.settings.FileIndex = 1;
+        form.settings.MetronomeOn = !form.settings.MetronomeOn;
+        port.log.clear();
+        c.spoil();
+        expectStoppedWith(c.message);
+        EXPECT_THAT(port.log, ElementsAre("pause")) << c.name;
+        EXPECT_EQ(readBytes(ini), w("[Súbor]\r\nMeno súboru=a.txt\r\n")) << c.name;
+        EXPECT_EQ(readBytes(statistics(u8"písmená.dat")), "characters") << c.name;
+        EXPECT_EQ(readBytes(statistics(u8"slová.dat")), "words") << c.name;
+        EXPECT_FALSE(model.SetupDone) << c.name;
+    }
 }
 
 TEST_F(Start, ErrorPercentThatIsNotAnInteger) {
