@@ -43,23 +43,23 @@ void SettingsForm::Edit1Change() {
     Memo1.clear();
     if (settings.OwnFileOn) {
         if (ownFileExists())
-            model_.ExerciseText = loadPracticeLines(ownFilePath());
+            measuredText = loadPracticeLines(ownFilePath());
     } else if (settings.FileIndex >= 0 && settings.FileIndex < exerciseList.size()) {
         const ExerciseEntry& entry = exerciseList.at(settings.FileIndex);
         if (fs::is_regular_file(entry.file, ec))
-            model_.ExerciseText = loadPracticeLines(entry.file);
+            measuredText = loadPracticeLines(entry.file);
         Memo1 = exerciseInstructions(entry.file);
     }
-    const std::int32_t chars = countExerciseChars(model_.ExerciseText);
-    model_.ExerciseChars = chars;
+    const std::int32_t chars = countExerciseChars(measuredText);
+    measuredChars = chars;
     const std::int32_t percent = settings.ErrorPercent.value();
     Edit5 = std::to_string(errorLimit(chars, percent));
     // A speed the user is still typing (an emptied field, a lone sign, 0)
     // gives no time yet, and no message either.
     try {
         const float perStroke = secondsPerStroke(settings.StrokesPerMinute.text());
-        model_.ExerciseSeconds = exerciseSeconds(chars, percent, perStroke);
-        Edit4 = TimeText(model_.ExerciseSeconds);
+        measuredSeconds = exerciseSeconds(chars, percent, perStroke);
+        Edit4 = TimeText(measuredSeconds);
     } catch (const UserError&) {
         Edit4.assign(1, '-');
     }

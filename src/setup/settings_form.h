@@ -3,6 +3,7 @@
 #include "setup/exercise_list.h"
 #include "setup/exercise_settings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,14 +33,21 @@ public:
     // Edit4 "Čas na cvičenie:" and Edit5 "Možných chýb:".
     std::string Edit4 = "000:00";
     std::string Edit5 = "0";
+    // What Edit4 and Edit5 are measured from: the chosen exercise's text, its
+    // characters and its time. An exercise running in the main window keeps
+    // its own text and limits until OK starts the chosen one; choosing
+    // another exercise without starting it changes nothing in it.
+    std::vector<std::string> measuredText;
+    std::int32_t measuredChars = 0;
+    std::int32_t measuredSeconds = 0;
 
     ExerciseModel& model() { return model_; }
     const std::filesystem::path& settingsFile() const { return settingsFile_; }
 
     // Re-reads the exercise list, loads the settings file, recomputes.
     void FormShow();
-    // Loads the chosen exercise into ExerciseText and shows its limits. While
-    // the strokes text is no number the time shows "-" and ExerciseSeconds
+    // Loads the chosen exercise into measuredText and shows its limits. While
+    // the strokes text is no number the time shows "-" and measuredSeconds
     // keeps its value.
     void Edit1Change();
     // What the last FormShow found wrong in the settings file, unless the

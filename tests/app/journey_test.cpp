@@ -320,6 +320,39 @@ TEST_F(JourneyTest, F9AnotherExerciseWithFewerLinesStartsCleanly) {
     EXPECT_EQ(answers.unexpected(), 0);
 }
 
+// Halfway through the second line, F9, a shorter exercise chosen in the list,
+// and the window closed by its frame without starting it: the exercise goes
+// on with its own text to its end, and its evaluation counts what was typed
+// against that text (it used to end at the next key with -88 % typed).
+TEST_F(JourneyTest, AnExerciseChosenButNotStartedLeavesTheRunningOneAsItWas) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    type(Line1 + "ff");
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    pressKey(Qt::Key_Down);
+    auto* list = p().form2.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    ASSERT_EQ(list->currentItem()->text(), QString::fromStdString(Shorter + ".txt"));
+    p().form2.close();
+    waitForMainWindow();
+    int evaluations = 0;
+    answers.then([&](QWidget* evaluation) {
+        ++evaluations;
+        EXPECT_EQ(verdictOf(evaluation).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        auto* typed = evaluation->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+        auto* typedPercent = evaluation->findChild<QLineEdit*>(QStringLiteral("Edit4"));
+        ASSERT_TRUE(typed && typedPercent);
+        EXPECT_EQ(typed->text(), QStringLiteral("41"));
+        EXPECT_EQ(typedPercent->text(), QStringLiteral("100"));
+        pressOk(evaluation);
+    });
+    type(Line2.substr(2));
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(answers.unexpected(), 0);
+    EXPECT_EQ(p().model.ErrorCount, 0);
+}
+
 // Halfway through the exercise F9 opens the settings window, and the user
 // closes it by its frame (Alt+F4): the keys go on into the exercise.
 TEST_F(JourneyTest, SettingsClosedByTheFrameGiveTheKeysBackToTheExercise) {

@@ -40,8 +40,8 @@ TEST(SettingsForm, FormShowLoadsTheSettingsAndTheChosenExercise) {
     EXPECT_EQ(f.form.settings.FileIndex, 1);
     EXPECT_EQ(f.form.settings.LastFileName.bytes(), "b.txt");
     EXPECT_EQ(f.form.ExerciseDir, f.dir.path());
-    EXPECT_EQ(f.model.ExerciseChars, 500);
-    EXPECT_EQ(f.model.ExerciseSeconds, 192);
+    EXPECT_EQ(f.form.measuredChars, 500);
+    EXPECT_EQ(f.form.measuredSeconds, 192);
     EXPECT_EQ(f.form.Edit4, "3:12");
     EXPECT_EQ(f.form.Edit5, "11");
     EXPECT_TRUE(f.form.Memo1.empty()) << "b has no instructions";
@@ -50,14 +50,14 @@ TEST(SettingsForm, FormShowLoadsTheSettingsAndTheChosenExercise) {
 TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     Form f;
     f.form.FormShow();
-    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"abcdefghij"});
+    EXPECT_EQ(f.form.measuredText, std::vector<std::string>{"abcdefghij"});
     EXPECT_EQ(f.form.Memo1,
               (std::vector<cp1250::Text>{cp1250::Text("Pokyny k a"), cp1250::Text(w("druhý riadok"))}));
     EXPECT_EQ(f.form.Edit4, "0:05"); // 11 × 0.375
 
     f.form.settings.FileIndex = 1;
     f.form.Edit1Change();
-    EXPECT_EQ(f.model.ExerciseChars, 500);
+    EXPECT_EQ(f.form.measuredChars, 500);
     EXPECT_TRUE(f.form.Memo1.empty()) << "b has no instructions: a's are not shown for it";
 
     f.form.settings.FileIndex = 0;
@@ -65,17 +65,17 @@ TEST(SettingsForm, Edit1ChangeFollowsTheChoice) {
     f.form.settings.OwnFileOn = true;
     f.form.settings.OwnFileName = cp1250::Text(w("vlastný.txt"));
     f.form.Edit1Change();
-    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"});
+    EXPECT_EQ(f.form.measuredText, std::vector<std::string>{"own"});
     EXPECT_TRUE(f.form.Memo1.empty()) << "an own file has no instructions";
 
     f.form.settings.OwnFileName = cp1250::Text("missing.txt");
     f.form.Edit1Change();
-    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "a missing own file is not loaded";
+    EXPECT_EQ(f.form.measuredText, std::vector<std::string>{"own"}) << "a missing own file is not loaded";
 
     f.form.settings.FileIndex = -1;
     f.form.settings.OwnFileOn = false;
     f.form.Edit1Change();
-    EXPECT_EQ(f.model.ExerciseText, std::vector<std::string>{"own"}) << "nothing selected: nothing loaded";
+    EXPECT_EQ(f.form.measuredText, std::vector<std::string>{"own"}) << "nothing selected: nothing loaded";
 }
 
 // A drill has no instructions file; the pane says what it practises.
@@ -179,8 +179,28 @@ TEST(SettingsForm, RemembersTheExerciseByNameWhenDrillsMovedIt) {
         f.dir.write("klepotnik.INI", w(std::string("[Súbor]\r\n") + c.settings));
         f.form.FormShow();
         EXPECT_EQ(f.form.settings.FileIndex, c.fileIndex) << c.name;
-        EXPECT_EQ(static_cast<std::size_t>(f.model.ExerciseChars), c.chars) << c.name;
+        EXPECT_EQ(static_cast<std::size_t>(f.form.measuredChars), c.chars) << c.name;
     }
+}
+
+// Choosing another exercise while one runs measures the new one for the
+// window; the running exercise keeps its text and limits (its evaluation
+// would otherwise count what was typed against the other text).
+TEST(SettingsForm, ChoosingAnotherExerciseLeavesTheRunningOneAsItIs) {
+    Form f;
+    f.model.ExerciseText = {"running line one ", "running line two"};
+    f.model.ExerciseChars = 33;
+    f.model.ExerciseSeconds = 14;
+    f.form.FormShow();
+    f.form.settings.FileIndex = 1;
+    f.form.Edit1Change();
+    f.form.settings.OwnFileOn = true;
+    f.form.settings.OwnFileName = cp1250::Text(w("vlastný.txt"));
+    f.form.Edit1Change();
+    EXPECT_EQ(f.form.measuredChars, 3);
+    EXPECT_EQ(f.model.ExerciseText, (std::vector<std::string>{"running line one ", "running line two"}));
+    EXPECT_EQ(f.model.ExerciseChars, 33);
+    EXPECT_EQ(f.model.ExerciseSeconds, 14);
 }
 
 TEST(SettingsForm, KeepsTheChosenExerciseWhenDrillsAreWritten) {
@@ -199,12 +219,12 @@ TEST(SettingsForm, SpeedBeingTypedShowsNoTimeAndNoError) {
     for (const char* text : {"", "-", "+", "0"}) {
         Form f;
         f.form.FormShow();
-        const std::int32_t seconds = f.model.ExerciseSeconds;
+        const std::int32_t seconds = f.form.measuredSeconds;
         f.form.settings.FileIndex = 1;
         f.form.settings.StrokesPerMinute.setText(text);
         EXPECT_NO_THROW(f.form.Edit1Change()) << text;
-        EXPECT_EQ(f.model.ExerciseChars, 500) << text;
-        EXPECT_EQ(f.model.ExerciseSeconds, seconds) << text;
+        EXPECT_EQ(f.form.measuredChars, 500) << text;
+        EXPECT_EQ(f.form.measuredSeconds, seconds) << text;
         EXPECT_EQ(f.form.Edit4, "-") << text;
         EXPECT_EQ(f.form.Edit5, "11") << text;
         f.form.settings.StrokesPerMinute.setText("160 ");

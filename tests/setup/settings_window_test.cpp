@@ -356,7 +356,7 @@ TEST_F(SettingsWindowTest, ChangingTheListSelectionRecomputesTheLimits) {
     EXPECT_EQ(form_->settings.FileIndex, 2);
     EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:12"));
     EXPECT_EQ(lineText("Edit5"), QStringLiteral("11"));
-    EXPECT_EQ(model_.ExerciseChars, 500);
+    EXPECT_EQ(form_->measuredChars, 500);
 
     list()->setCurrentRow(1);
     EXPECT_EQ(lineText("Edit4"), QStringLiteral("0:03"));
