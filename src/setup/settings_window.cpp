@@ -476,8 +476,9 @@ void TForm2::FormShow() {
         mainCommands_(false);
     runHandler(this, [this] { form_.FormShow(); });
     showForm();
+    // What is wrong in the settings file is told over the window once it is up.
     if (const std::string notice = form_.newSettingsNotice(); !notice.empty())
-        showError(this, QString::fromStdString(notice));
+        QTimer::singleShot(0, this, [this, text = QString::fromStdString(notice)] { showError(this, text); });
     if (FileListBox1->isEnabled())
         FileListBox1->setFocus();
 }

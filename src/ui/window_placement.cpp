@@ -1,8 +1,10 @@
 #include "ui/window_placement.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -52,20 +54,31 @@ namespace {
 // Qt places a dialog by the frames of the windows already up and takes the
 // whole frame height off its top: message boxes and file dialogs came up a
 // title bar too high. They are put in the middle of their window instead, as
-// they show, before the window manager maps them.
+// they show, before the window manager maps them. A message box wraps a long
+// text and takes its size only while it shows, so the dialog handles its show
+// first and is centred after it.
 class DialogPlacement : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* dialog = qobject_cast<QDialog*>(watched);
-            if (dialog && dialog->isWindow() && dialog->parentWidget() && !event->spontaneous())
-                centreOver(*dialog, *dialog->parentWidget()->window());
-        }
-        return false;
+        if (event->type() != QEvent::Show || !watched->isWidgetType() || event->spontaneous() ||
+            watched == showing_)
+            return false;
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow() || !dialog->parentWidget())
+            return false;
+        showing_ = dialog;
+        QCoreApplication::sendEvent(dialog, event);
+        showing_ = nullptr;
+        if (dialog && dialog->parentWidget())
+            centreOver(*dialog, *dialog->parentWidget()->window());
+        return true;
     }
+
+private:
+    QObject* showing_ = nullptr;
 };
 
 } // namespace

@@ -192,9 +192,12 @@ TEST_F(FailureMessagesTest, ABadSettingsValueIsToldAndTheDefaultStarts) {
     p().form2.show();
     const QString told = QString::fromStdString(messages::settingsValueBad(
         fs::absolute(file("klepotnik.INI")).string(), "Časový limit", "Úderov za min.", "0", "160"));
+    // The box comes over the window once the window is up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.texts.isEmpty(); }, 2000));
     EXPECT_EQ(errors.texts, QStringList{told});
     p().form2.hide();
     p().form2.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(errors.texts, QStringList{told}) << "the same box is not shown twice in a row";
     closeInstructions();
     pressOk();

@@ -37,7 +37,7 @@ cp1250() { iconv -f UTF-8 -t CP1250; }
 printf 'fj jf\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.txt"
 printf 'Píšte pomaly.\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.pok"
 printf 'jf fj\r\n' | cp1250 >"$folder/Cvičenia/02 Druhá.txt"
-printf '[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\n[Súbor]\r\nČíslo z hora=0\r\nIný súbor=0\r\nMeno súboru=01 Skúška.txt\r\n' |
+printf '[Časový limit]\r\nNastavený=0\r\nÚderov za min.=abc\r\n[Limit chýb]\r\nNastavený=0\r\n[Súbor]\r\nČíslo z hora=0\r\nIný súbor=0\r\nMeno súboru=01 Skúška.txt\r\n' |
     cp1250 >"$folder/klepotnik.INI"
 
 start_xvfb 1280x1024x24 || fail "Xvfb did not start"
@@ -76,6 +76,18 @@ gone() {
     done
     fail "the window '$1' stayed"
 }
+# A message box: captioned "Klepotnik" as the main window is, but not it.
+box=""
+message_box() {
+    box=""
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name '^Klepotnik$' | grep -vx "$((main))" | grep -vx "$main" | head -n1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "$1 did not come up"
+    sleep 0.4
+}
 # The frame of a client window: the window manager's parent of it.
 frame_of() {
     xwininfo -children -id "$1" | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p'
@@ -107,6 +119,14 @@ window '^Nastavenie$'
 settings=$win
 main=$(xdotool search --onlyvisible --name '^Klepotnik$' | head -n1)
 check "the settings window at the start" "$(centred "$main" "$settings")"
+# The bad speed in the settings file is told in a box over the settings
+# window; its long text wraps as the box shows.
+message_box "the settings file's message"
+check "the settings file's message" "$(centred "$settings" "$box")"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+sleep 0.3
+xdotool windowactivate --sync "$settings" 2>/dev/null || true
 xdotool key Return
 window '^Pokyny$'
 check "the instructions, first" "$(centred "$main" "$win")"
@@ -152,16 +172,9 @@ xdotool key F9
 window '^Nastavenie$'
 settings=$win
 xdotool key Down Return
-question=""
-for _ in $(seq 100); do
-    question=$(xdotool search --onlyvisible --name '^Klepotnik$' | grep -vx "$((main))" | grep -vx "$main" | head -n1 || true)
-    [ -n "$question" ] && break
-    sleep 0.1
-done
-[ -n "$question" ] || fail "the statistics question did not come up"
-sleep 0.4
-check "the statistics question" "$(centred "$settings" "$question")"
-xdotool windowactivate --sync "$question" 2>/dev/null || true
+message_box "the statistics question"
+check "the statistics question" "$(centred "$settings" "$box")"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key Return
 gone '^Nastavenie$'
 
@@ -185,5 +198,5 @@ check "the main window comes in front of the help" "$([ $above = yes ] && echo o
 
 kill "$program_pid" 2>/dev/null || true
 program_pid=""
-echo "$((10 - failures)) passed, $failures failed"
+echo "$((11 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

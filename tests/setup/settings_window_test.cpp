@@ -425,9 +425,15 @@ TEST_F(SettingsWindowTest, AnEmptiedSpeedShowsNoTimeAndNoError) {
 // and the file, once, however often the window is shown again.
 TEST_F(SettingsWindowTest, ASpeedInTheFileThatIsNoNumberGivesTheDefaultAndIsNamed) {
     writeSettings("[Časový limit]\r\nÚderov za min.=abc\r\n");
+    bool windowUp = false;
+    setErrorBox([&](QWidget*, const QString& text) {
+        windowUp = window().windowHandle() && window().windowHandle()->isVisible();
+        errors_.push_back(text);
+    });
     showWindow();
     EXPECT_EQ(spin("Edit1")->text(), QStringLiteral("160"));
     ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(windowUp) << "the box comes over the window, not before it";
     EXPECT_TRUE(errors_[0].contains(QStringLiteral("kľúč „Úderov za min.“ v sekcii [Časový limit] neplatnú "
                                                    "hodnotu „abc“. Program namiesto nej použije „160“")))
         << errors_[0].toStdString();
