@@ -1,5 +1,7 @@
 #include "app/dead_keys.h"
 
+#include "ui/qt_text.h"
+
 #include <Qt>
 
 namespace dead_keys {
@@ -47,8 +49,10 @@ QString compose(int deadKey, const QString& typed) {
     if (typed == QLatin1String(" "))
         return spacingAccent(deadKey);
     if (typed.size() == 1 && typed.at(0).isLetter()) {
+        // A Slovak keyboard joins only what the exercises can hold: ´k or ˇa,
+        // which Windows-1250 lacks, stand as the accent and the letter.
         QString joined = (typed + QChar(accent->combining)).normalized(QString::NormalizationForm_C);
-        if (joined.size() == 1)
+        if (joined.size() == 1 && cp1250Char(joined.at(0).unicode()))
             return joined;
     }
     return spacingAccent(deadKey) + typed;

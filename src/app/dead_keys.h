@@ -3,8 +3,9 @@
 #include <QString>
 
 // Composition of a dead key with the key typed after it, as a Windows
-// keyboard does it: the accent joins a letter that takes it; after a space,
-// or before a letter that does not take it, the accent stands by itself.
+// keyboard does it: the accent joins a letter that takes it into a letter of
+// Windows-1250; after a space, or before a letter that does not take it, the
+// accent stands by itself.
 namespace dead_keys {
 
 bool isDeadKey(int qtKey);

@@ -37,12 +37,20 @@ PracticeBinding::PracticeBinding(TForm1& form, PracticeEngine& engine) : form_(f
 }
 
 // Whatever the handler did before an error stopped it is shown all the same.
+// A handler that fails pauses a running exercise before its message box comes
+// up (a metronome beat that cannot play fails at the key that started the
+// clocks, and the time would run on behind the box).
 template <typename Body> void PracticeBinding::handle(Body&& body) {
     struct Refresh {
         PracticeBinding& binding;
         ~Refresh() { binding.refresh(); }
     } refresh{*this};
-    body();
+    try {
+        body();
+    } catch (...) {
+        engine_.pauseForMessage();
+        throw;
+    }
 }
 
 void PracticeBinding::bindTypingField() {
@@ -71,6 +79,7 @@ void PracticeBinding::bindClocks() {
             try {
                 engine_.Timer3Timer();
             } catch (...) {
+                engine_.pauseForMessage();
                 refresh();
                 throw;
             }

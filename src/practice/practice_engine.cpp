@@ -107,6 +107,11 @@ void PracticeEngine::stopClocks() {
     Timer3.stop();
 }
 
+void PracticeEngine::pauseForMessage() {
+    if (Timer1.isRunning() || Timer2.isRunning() || Timer3.isRunning())
+        Pauza1Click();
+}
+
 void PracticeEngine::setRemainingChars(std::int32_t value) {
     model_.RemainingChars = CGauge2.setProgress(value);
 }

@@ -71,6 +71,10 @@ public:
     // Stops the one-second, metronome and keystroke clocks, in that order, as
     // the settings command does.
     void stopClocks();
+    // Before a message box comes up in a running exercise: the exercise is
+    // paused as by "&Pauza", so that its time does not run out while the
+    // learner reads, and the next key goes on. Nothing happens otherwise.
+    void pauseForMessage();
 
     // The clocks: one second, metronome (interval BeatInterval, set by the
     // exercise start) and 10 ms.

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -317,6 +318,41 @@ TEST_F(JourneyTest, F9AnotherExerciseWithFewerLinesStartsCleanly) {
     });
     type(ShorterLine);
     EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// The metronome's first beat cannot play: the box that says so comes at the
+// first key, and the exercise waits behind it as after "&Pauza" (its time
+// ran on before, 7 s of the limit while the box was read); the key is typed,
+// and the next one goes on with the clocks. The box comes once.
+TEST_F(JourneyTest, AMessageInTheExercisePausesItWhileItIsRead) {
+    ExerciseSettings settings = settingsWithErrorPercent(5);
+    settings.MetronomeOn = true;
+    folder.writeSettings(settings, Exercise + ".txt");
+    QFile::remove(QString::fromStdString(folder.path("Zvuky/Nízko.wav")));
+    start();
+    QString told;
+    bool clockRanBehindTheBox = true;
+    answers.then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        clockRanBehindTheBox = form().Timer1.isRunning() || form().Timer3.isRunning();
+        keyOnModal(modal, Qt::Key_Return);
+    });
+    type("j");
+    ASSERT_TRUE(answers.done()) << "the beat's failure was not told";
+    EXPECT_TRUE(told.contains(QStringLiteral("Nízko.wav"))) << told.toStdString();
+    EXPECT_FALSE(clockRanBehindTheBox);
+    EXPECT_TRUE(form().Label22->isVisible());
+    EXPECT_EQ(form().Edit2->text(), QStringLiteral("j"));
+    waitForMainWindow();
+    type("f");
+    EXPECT_TRUE(form().Timer1.isRunning());
+    EXPECT_FALSE(form().Label22->isVisible());
+    type(" fj");
+    EXPECT_EQ(form().Edit2->text(), QStringLiteral("jf fj"));
+    EXPECT_EQ(p().model.ErrorCount, 0);
     EXPECT_EQ(answers.unexpected(), 0);
 }
 

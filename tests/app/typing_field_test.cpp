@@ -247,6 +247,19 @@ const DeadKeyCase deadKeyCases[] = {
      .modifiers = {},
      .text = QStringLiteral("x"),
      .pressed = {0xA1, 'x'}},
+    // Unicode has ḱ and ǎ, Windows-1250 has not: they would be lost.
+    {.name = "AcuteKGivesBoth",
+     .deadKey = Qt::Key_Dead_Acute,
+     .key = Qt::Key_K,
+     .modifiers = {},
+     .text = QStringLiteral("k"),
+     .pressed = {0xB4, 'k'}},
+    {.name = "CaronAGivesBoth",
+     .deadKey = Qt::Key_Dead_Caron,
+     .key = Qt::Key_A,
+     .modifiers = {},
+     .text = QStringLiteral("a"),
+     .pressed = {0xA1, 'a'}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SlovakDeadKeys, DeadKeyTest, ::testing::ValuesIn(deadKeyCases),

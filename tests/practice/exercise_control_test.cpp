@@ -131,6 +131,24 @@ TEST_F(ExerciseControl, WithoutTimeLimitNoPauseLabel) {
     EXPECT_FALSE(engine.Label22Visible);
 }
 
+// A message box in a running exercise pauses it; once the exercise has
+// ended there is nothing to pause, and no "Pauza !!!" comes up over it.
+TEST_F(ExerciseControl, AMessagePausesOnlyARunningExercise) {
+    arm(lines({"abc"}));
+    type("a");
+    ASSERT_TRUE(timer1.isRunning());
+    engine.pauseForMessage();
+    EXPECT_FALSE(timer1.isRunning() || timer2.isRunning() || timer3.isRunning());
+    EXPECT_TRUE(engine.Label22Visible);
+    type("b");
+    EXPECT_TRUE(timer1.isRunning()) << "the next key goes on";
+    EXPECT_FALSE(engine.Label22Visible);
+    type("c");
+    ASSERT_EQ(window.evaluations, 1);
+    engine.pauseForMessage();
+    EXPECT_FALSE(engine.Label22Visible);
+}
+
 TEST_F(ExerciseControl, PausingTwiceIsPausingOnce) {
     arm(lines({"abc"}));
     type("a");
