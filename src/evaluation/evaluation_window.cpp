@@ -396,6 +396,8 @@ void TForm3::fillCharTable(bool focusTable) {
     const CharStats stats = overall ? totalCharStats(totals_) : exerciseCharStats(exercise_);
     charModel_->setRows(FillCharTable(stats, charFilter(), settings_.ErrorPercent(),
                                       settings_.StrokesPerMinute(), decimalSeparator()));
+    // A table filled anew starts at its first row, wherever the last was scrolled.
+    StringGrid1->scrollToTop();
     Button2->setVisible(overall);
     if (focusTable)
         StringGrid1->setFocus();
@@ -405,6 +407,7 @@ void TForm3::fillWordTable(bool focusTable) {
     const bool overall = RadioButton4->isChecked();
     wordModel_->setRows(FillWordTable(overall ? totals_.TotalWordList() : exercise_.WordList, wordFilter(),
                                       settings_.ErrorPercent()));
+    StringGrid2->scrollToTop();
     Button6->setVisible(overall);
     if (focusTable)
         StringGrid2->setFocus();

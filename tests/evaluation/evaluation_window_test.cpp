@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -509,6 +510,34 @@ TEST_F(EvaluationWindowTest, BringingATablePageForwardStartsWithAllOfThisExercis
     EXPECT_TRUE(child<QRadioButton>("RadioButton9")->isChecked());
     EXPECT_TRUE(child<QRadioButton>("RadioButton3")->isChecked());
     EXPECT_EQ(child<QTableView>("StringGrid2")->model()->rowCount(), 2);
+}
+
+// A table filled anew starts at its first row, however far down the last
+// showing was scrolled: the first problem words were out of sight.
+TEST_F(EvaluationWindowTest, ATableFilledAnewStartsAtItsTop) {
+    exercise.StartWordList();
+    for (int i = 0; i < 60; ++i) {
+        for (const char letter : "slovo")
+            if (letter != 0)
+                exercise.AddLetter(letter);
+        exercise.AddLetter(static_cast<char>('a' + i % 26));
+        exercise.AddLetter(static_cast<char>('a' + i / 26));
+        exercise.FinishWord(' ');
+        exercise.WordList.back().errors = 1;
+    }
+    open();
+    showPage(3);
+    QTableView* words = child<QTableView>("StringGrid2");
+    ASSERT_GT(words->model()->rowCount(), 40);
+    words->verticalScrollBar()->setValue(words->verticalScrollBar()->maximum());
+    ASSERT_GT(words->verticalScrollBar()->value(), 0);
+    form->hide();
+    open();
+    showPage(3);
+    EXPECT_EQ(words->verticalScrollBar()->value(), 0);
+    words->verticalScrollBar()->setValue(words->verticalScrollBar()->maximum());
+    child<QRadioButton>("RadioButton11")->click();
+    EXPECT_EQ(words->verticalScrollBar()->value(), 0) << "another filter fills it anew too";
 }
 
 // A table page gives its table the focus; Ctrl+Tab must still turn the
