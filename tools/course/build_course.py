@@ -152,13 +152,31 @@ def lesson_lines(lesson, known):
     return lines
 
 
+# The one-letter Slovak prepositions and conjunctions, which stay at the start
+# of the line of the word they go with.
+ONE_LETTER_WORDS = "aikosuvzAIKOSUVZ"
+NBSP = "\u00a0"
+
+
+def keep_together(para):
+    """The paragraph with a no-break space wherever a line must not break:
+    a number before its per cent sign, a one-letter word before the word it
+    goes with, and a lone character closing a clause ("vedľa l.", "na f a j.")
+    after the word before it. A letter before a colon names what follows
+    ("Ó: najprv ´") and may start a line."""
+    para = re.sub(r"(\d) %", "\\1" + NBSP + "%", para)
+    para = re.sub(r"(?<=\S) (\S[.,;)!?])(?=\s|$)", NBSP + "\\1", para)
+    return re.sub(rf"(?<!\S)([{ONE_LETTER_WORDS}]) (?=\S)", "\\1" + NBSP, para)
+
+
 def pok_lines(instructions):
     pok = []
-    for para in instructions.strip().split("\n"):
-        # a number stays on the line of its per cent sign
-        para = re.sub(r"(\d) %", "\\1\u00a0%", para)
+    for i, para in enumerate(instructions.strip().split("\n")):
+        # the list of new keys is a list, not a sentence
+        if i or not para.startswith("Nové znaky:"):
+            para = keep_together(para)
         lines = textwrap.wrap(para, POK_WIDTH) if para.strip() else [""]
-        pok += [line.replace("\u00a0", " ") for line in lines]
+        pok += [line.replace(NBSP, " ") for line in lines]
     return pok
 
 

@@ -186,6 +186,35 @@ def shift_claims(pok):
     return SHIFT_CLAIM.findall(re.sub(r"\(na klávesnici QWERTY[^)]*\)", "", pok))
 
 
+def announcement_lines(exercise):
+    """How many lines at the top of the .pok list the new characters."""
+    pok = exercise.pok
+    if not pok or not pok[0].startswith("Nové znaky:"):
+        return 0
+    n = 1
+    while n < len(pok) and pok[n].split() and all(len(i) == 1 for i in pok[n].split()):
+        n += 1
+    return n
+
+
+LONE_START = re.compile(r"^(\S)[.,;)!?](?:\s|$)")
+LONE_END = re.compile(rf"(?:^|\s)([{build_course.ONE_LETTER_WORDS}])$")
+
+
+def broken_pok_lines(exercise):
+    """The lines where the wrapping of the instructions parted a one-letter
+    word from its neighbour: a line that starts with a lone character closing
+    the clause of the line before ("l. Na klávesoch"), or that ends with a
+    one-letter preposition or conjunction. The list of new characters is not
+    held to it."""
+    pok = exercise.pok
+    for i in range(announcement_lines(exercise), len(pok)):
+        start = LONE_START.match(pok[i]) if i else None
+        end = LONE_END.search(pok[i]) if i + 1 < len(pok) and pok[i + 1] else None
+        if start or end:
+            yield i + 1, pok[i]
+
+
 # ---- the checks ----------------------------------------------------------------
 
 def check(exercises, dictionary=None):
@@ -313,6 +342,9 @@ def check(exercises, dictionary=None):
                         (key.left_shift or key.right_shift) != shifted:
                     problems.append(f"{ex.name}: {symbol} is not AltGr{', Shift' if shifted else ''} "
                                     f"and {base} on {name}")
+        for number, line in broken_pok_lines(ex):
+            problems.append(f"{ex.name}: line {number} of the instructions parts a one-letter word "
+                            f"from its neighbour: '{line}'")
         speeds = target_speeds(ex)
         if not speeds or any(not MIN_SPEED <= s <= MAX_SPEED for s in speeds):
             problems.append(f"{ex.name}: target speed {speeds} outside {MIN_SPEED} to {MAX_SPEED}")

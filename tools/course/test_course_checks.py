@@ -8,11 +8,13 @@ passes, and so do the shipped files.
 import copy
 import os
 import sys
+import textwrap
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_course  # noqa: E402
 import course_checks  # noqa: E402
+import lessons  # noqa: E402
 
 COURSE = build_course.course()
 DICTIONARY = course_checks.Dictionary(COURSE)
@@ -151,6 +153,22 @@ class CourseChecks(unittest.TestCase):
         self.assertIn("help: > is not AltGr and , on QWERTY ´ň",
                       course_checks.help_problems(html.replace("AltGr a čiarka, AltGr a bodka",
                                                                "AltGr a čiarka, AltGr a čiarka")))
+
+    def test_instructions_wrapped_without_regard_to_one_letter_words(self):
+        def plainly_wrapped(ex, lesson):
+            source = next(les["pok"] for les in lessons.COURSE if les["name"].startswith(lesson))
+            ex[named(lesson)].pok = [line for para in source.split("\n")
+                                     for line in textwrap.wrap(para, build_course.POK_WIDTH)]
+
+        def spoil(ex):
+            plainly_wrapped(ex, "02 ")
+            plainly_wrapped(ex, "34 ")
+            self.assertIn("j.", ex[named("02 ")].pok)
+            self.assertTrue(any(line.endswith(" v") for line in ex[named("34 ")].pok))
+        problems = spoiled(spoil)
+        for lesson, line in (("02 ", "j."), ("34 ", "Tieto veľké písmená stretnete len v")):
+            self.assertTrue(any(p.startswith(COURSE[named(lesson)].name) and "parts a one-letter word" in p
+                                and p.endswith(f"'{line}'") for p in problems), problems[:8])
 
     def test_a_target_speed_the_settings_do_not_allow(self):
         def spoil(ex):
