@@ -161,10 +161,12 @@ NBSP = "\u00a0"
 def keep_together(para):
     """The paragraph with a no-break space wherever a line must not break:
     a number before its per cent sign, a one-letter word before the word it
-    goes with, and a lone character closing a clause ("vedľa l.", "na f a j.")
-    after the word before it. A letter before a colon names what follows
-    ("Ó: najprv ´") and may start a line."""
+    goes with, a lone character closing a clause ("vedľa l.", "na f a j.")
+    after the word before it, and the short name of a field („Úderov za
+    min.“) in one piece. A letter before a colon names what follows ("Ó:
+    najprv ´") and may start a line."""
     para = re.sub(r"(\d) %", "\\1" + NBSP + "%", para)
+    para = re.sub(r"„[^“]{1,20}“", lambda m: m.group().replace(" ", NBSP), para)
     para = re.sub(r"(?<=\S) (\S[.,;)!?])(?=\s|$)", NBSP + "\\1", para)
     return re.sub(rf"(?<!\S)([{ONE_LETTER_WORDS}]) (?=\S)", "\\1" + NBSP, para)
 

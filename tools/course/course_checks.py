@@ -11,7 +11,8 @@ diacritics come at most two a lesson and are reviewed before the prose; every
 line that is not a drill group passes the Slovak dictionary; half of every
 lesson with a vowel is real words; every key is practised often enough; the
 letters keep the proportions of Slovak prose; the instructions name the
-finger, dead key or AltGr of every new character as the keyboards have them.
+finger, dead key or AltGr of every new character as the keyboards have them,
+and the settings field in which to set the target speed they give.
 """
 import collections
 from html import unescape
@@ -127,6 +128,19 @@ def announced(exercise):
             break
         chars += items
     return "".join(c for c in chars if len(c) == 1)
+
+
+def speed_field(source=None):
+    """The caption of the settings window's field for the strokes per minute."""
+    if source is None:
+        with open(os.path.join(build_course.ROOT, "src", "setup", "settings_window.cpp"), encoding="utf-8") as f:
+            source = f.read()
+    for group in re.findall(r"makeLimitGroup\(\{(.*?)\}\);", source, re.S):
+        if "StrokesPerMinute" in group:
+            found = re.search(r'\.numberCaption = QStringLiteral\("([^"]+)"\)', group)
+            if found:
+                return found.group(1)
+    return None
 
 
 def target_speeds(exercise):
@@ -311,6 +325,7 @@ def check(exercises, dictionary=None):
     # character, what they mention is in the text, the AltGr keys they name are
     # those of every keyboard, a target speed the settings allow.
     qwertz = keys["QWERTZ äň"]
+    field = speed_field()
     for ex in exercises:
         pok = " ".join(ex.pok)
         text = "".join(ex.text)
@@ -348,6 +363,9 @@ def check(exercises, dictionary=None):
         speeds = target_speeds(ex)
         if not speeds or any(not MIN_SPEED <= s <= MAX_SPEED for s in speeds):
             problems.append(f"{ex.name}: target speed {speeds} outside {MIN_SPEED} to {MAX_SPEED}")
+        if not field or f"„{field}“" not in pok:
+            problems.append(f"{ex.name}: the instructions do not name the settings field "
+                            f"„{field}“ of the target speed")
     return problems
 
 

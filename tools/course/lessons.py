@@ -21,10 +21,22 @@ CARON = ("Mäkčeň ˇ je Shift a mŕtvy kláves ´: ľavým malíčkom držte �
          "malíčkom stlačte ´, oba pustite a potom stlačte písmeno.")
 
 
+# The settings window's field of the target speed: the default is higher than a
+# beginner types, and with the time limit on every key would be slow.
+SPEED_FIELD = "Úderov za min."
+
+
+def goal(speed):
+    """The closing line of the instructions: the target speed and where to set it."""
+    low, _, high = speed.partition(" až ")
+    if high:
+        return f"Cieľ: {speed} úderov za minútu; v poli „{SPEED_FIELD}“ nastavte najprv {low}."
+    return f"Cieľ: {speed} úderov za minútu; nastavte ho v poli „{SPEED_FIELD}“."
+
+
 def _pok(new, *paragraphs, speed):
     listed = " ".join(new) if new else "žiadne, opakovanie"
-    return "\n".join([f"Nové znaky: {listed}"] + list(paragraphs) +
-                     [f"Cieľ: {speed} úderov za minútu."])
+    return "\n".join([f"Nové znaky: {listed}"] + list(paragraphs) + [goal(speed)])
 
 
 COURSE = [

@@ -170,6 +170,14 @@ class CourseChecks(unittest.TestCase):
             self.assertTrue(any(p.startswith(COURSE[named(lesson)].name) and "parts a one-letter word" in p
                                 and p.endswith(f"'{line}'") for p in problems), problems[:8])
 
+    def test_a_goal_that_does_not_say_where_to_set_it(self):
+        def spoil(ex):
+            lesson = ex[named("01 ")]
+            source = next(les["pok"] for les in lessons.COURSE if les["name"].startswith("01 "))
+            old_goal = source.split("\n")[:-1] + ["Cieľ: 80 úderov za minútu."]
+            lesson.pok = build_course.pok_lines("\n".join(old_goal))
+        self.expect(spoil, "01 Základný rad - f j: the instructions do not name the settings field")
+
     def test_a_target_speed_the_settings_do_not_allow(self):
         def spoil(ex):
             pok = "\n".join(ex[named("46 ")].pok).replace("Cieľ: 80 úderov", "Cieľ: 60 až 80 úderov")
