@@ -9,7 +9,8 @@ the shipped files, and holds it to its rules: every character is announced by
 the instructions of the lesson that brings it and used no earlier; the
 diacritics come at most two a lesson and are reviewed before the prose; every
 line that is not a drill group passes the Slovak dictionary; half of every
-lesson with a vowel is real words; every key is practised often enough; the
+lesson with a vowel is real words; every key is practised often enough, in its
+own lesson and in the course; the
 letters keep the proportions of Slovak prose; the instructions name the
 finger, dead key or AltGr of every new character as the keyboards have them,
 and the settings field in which to set the target speed they give.
@@ -38,6 +39,7 @@ DIGITS = "0123456789"
 SYMBOLS = ".,;:?!-\"'()/%+=_§°@€$#&*[]{}<>\\|"
 VOWELS = set("aeiouyáäéíóôúý")
 
+MIN_IN_LESSON = 10
 MIN_DIACRITIC = 15
 MIN_SYMBOL = 20
 MIN_SPEED, MAX_SPEED = 80, 240
@@ -296,8 +298,13 @@ def check(exercises, dictionary=None):
         if share is not None and share < MIN_REAL_WORDS:
             problems.append(f"{ex.name}: only {share:.0%} real words")
 
-    # Every key practised enough, and again after its lesson.
+    # Every key practised enough in its own lesson and in the course, and again
+    # after its lesson.
     counts = [collections.Counter("".join(ex.text)) for ex in exercises]
+    for c, i in introduced.items():
+        if counts[i][c] < MIN_IN_LESSON:
+            problems.append(f"{c} occurs {counts[i][c]} times in {exercises[i].name}, "
+                            f"fewer than {MIN_IN_LESSON}")
     for c in LOWER_DIACRITICS + UPPER_DIACRITICS:
         total = sum(n[c] for n in counts)
         if total < MIN_DIACRITIC:

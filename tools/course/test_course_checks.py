@@ -92,6 +92,13 @@ class CourseChecks(unittest.TestCase):
         self.expect(lambda ex: [add_line(ex, "20 ", "éýé ýéý ééý ýýé éýé ýéý", build_course.DRILL)
                                 for _ in range(40)], "20 Diakritika - é ý: only")
 
+    def test_a_new_character_its_lesson_practises_too_little(self):
+        def spoil(ex):
+            lesson = ex[named("18 ")]
+            lesson.lines = lesson.lines[:3]
+            self.assertIn("?", "".join(lesson.text))
+        self.expect(spoil, "? occurs 2 times in 18 Krátke vety, fewer than 10")
+
     def test_a_capital_practised_too_little(self):
         def spoil(ex):
             drop_all(ex, "Ó", [str(n) for n in range(33, 100)])
