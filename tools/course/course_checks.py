@@ -9,11 +9,12 @@ the shipped files, and holds it to its rules: every character is announced by
 the instructions of the lesson that brings it and used no earlier; the
 diacritics come at most two a lesson and are reviewed before the prose; every
 line that is not a drill group passes the Slovak dictionary; half of every
-lesson with a vowel is real words; every key is practised often enough, in its
-own lesson and in the course; the
-letters keep the proportions of Slovak prose; the instructions name the
-finger, dead key or AltGr of every new character as the keyboards have them,
-and the settings field in which to set the target speed they give.
+lesson with a vowel is real words; every line of a lesson fits a practice
+line; every key is practised often enough, in its own lesson and in the
+course; the letters keep the proportions of Slovak prose; the instructions
+name the finger, dead key or AltGr of every new character as the keyboards
+have them and the settings field of the target speed they give, and their
+wrapping keeps one-letter words with their neighbours.
 """
 import collections
 from html import unescape
@@ -143,6 +144,16 @@ def speed_field(source=None):
             if found:
                 return found.group(1)
     return None
+
+
+def practice_width(header=None):
+    """The characters of a practice line: the program wraps a longer line of
+    an exercise, so that its last words would stand alone on a short line."""
+    if header is None:
+        with open(os.path.join(build_course.ROOT, "src", "practice", "practice_text.h"), encoding="utf-8") as f:
+            header = f.read()
+    found = re.search(r"PracticeLineWidth = (\d+);", header)
+    return int(found.group(1)) if found else None
 
 
 def target_speeds(exercise):
@@ -290,6 +301,15 @@ def check(exercises, dictionary=None):
                 bad = [w for w in WORD.findall(line) if not dictionary.knows(w)]
                 if bad:
                     problems.append(f"{ex.name}: not in the dictionary: {', '.join(bad)} in '{line}'")
+
+    # Every line of a lesson, with the space that ends it, on one practice
+    # line; the paragraphs of the prose are wrapped on purpose.
+    width = practice_width()
+    for ex in lessons:
+        for number, line in enumerate(ex.text, start=1):
+            if not width or len(line) > width:
+                problems.append(f"{ex.name}: line {number} has {len(line)} characters with its final space, "
+                                f"more than the {width} of a practice line")
 
     # Real words from the first lesson with a vowel on.
     with_vowels = next(i for i, ex in enumerate(exercises) if VOWELS & set("".join(ex.text)))

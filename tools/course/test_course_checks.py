@@ -78,6 +78,16 @@ class CourseChecks(unittest.TestCase):
             add_line(ex, "21 ", "že")
         self.expect(spoil, "3 new characters in the diacritics section")
 
+    def test_a_line_longer_than_a_practice_line(self):
+        width = course_checks.practice_width()
+        words = "Ďakujeme za pozvanie. Žilina a Čadca ležia na severe, Komárno na juhu."
+        self.assertEqual(len(words), width)
+        self.expect(lambda ex: replace_line(ex, "36 ", 0, words),
+                    f"36 Opakovanie diakritiky: line 1 has {width + 1} characters with its final space")
+        # the last line ends with no space, and fills a practice line
+        problems = spoiled(lambda ex: add_line(ex, "36 ", words))
+        self.assertFalse(any("with its final space" in p for p in problems), problems[:5])
+
     def test_a_misspelled_line(self):
         self.expect(lambda ex: replace_line(ex, "18 ", 10, "V rieke plavali ryby. Dedko sedel pri peci."),
                     "not in the dictionary: plavali")
