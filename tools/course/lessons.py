@@ -253,11 +253,13 @@ COURSE = [
         "word_count": 30,
         "lines": ["syn mi sem-tam poslal e-mail", "my sme doma, vy ste v meste",
                   "e-mail, e-maily, e-mailom", "ryby sem-tam vidno aj z mosta",
-                  "vonku je sem-tam teplo, sem-tam zima", "sem-tam prileteli vrany"],
+                  "vonku je sem-tam teplo, sem-tam zima", "sem-tam prileteli vrany",
+                  "vonku je zima - doma je teplo"],
         "pok": _pok("y-",
                     "Y píše ľavý malíček šikmo dole pod a, spojovník pravý malíček vpravo dole. Na "
                     "klávesnici QWERTY je y hore, na mieste z.",
-                    "Spojovník píšte bez medzier: e-mail, sem-tam.",
+                    "V slove píšte spojovník bez medzier: e-mail, sem-tam. Medzi slovami nahrádza "
+                    "pomlčku a píše sa s medzerou pred ním aj za ním: vonku je zima - doma je teplo.",
                     speed="100"),
     },
     {
