@@ -289,10 +289,12 @@ COURSE = [
                        "koniec", "zajac", "mesiac", "syn", "jazyk", "kytica", "mydlo",
                        "ryba", "byt", "zima", "leto", "jar", "ruky", "pekne", "teplo",
                        "dobre", "spolu", "potom", "niekedy", "vonku", "pomaly", "rovno",
-                       "ticho", "ráno", "tráva", "víno", "písmeno", "krásne", "príroda"],
+                       "ticho", "ráno", "tráva", "víno", "písmeno", "krásne", "príroda",
+                       "stôl", "pôda", "dôvod"],
         "pok": _pok("",
                     "Slová zo všetkých troch radov. Teraz poznáte všetky časté malé písmená bez "
-                    "mäkčeňov. Píšte plynulo a po každom slove vráťte ruky na základný rad.",
+                    "diakritiky a z písmen s diakritikou á, í a ô. Píšte plynulo a po každom slove "
+                    "vráťte ruky na základný rad.",
                     "Keď robíte veľa chýb, spomaľte.",
                     speed="120"),
     },
@@ -740,7 +742,7 @@ COURSE = [
             "Rok má 4 ročné obdobia. Ruka má 5 prstov.",
             "Električka 4 ide cez most, autobus 53 do Petržalky.",
             "V kine sme sedeli v rade 12 na miestach 14 a 15.",
-            "Trieda 5 B má 25 žiakov, trieda 4 A má 23 žiakov.",
+            "Trieda 5. B má 25 žiakov, trieda 4. A má 23 žiakov.",
             "Na stanici čakalo 52 ľudí. Vlak meškal 15 minút.",
             "Náš dom má číslo 41, susedov 43 a kaviareň 45.",
         ],
@@ -952,7 +954,7 @@ COURSE = [
             "Tabuľka: Eva | 12 | Nitra, Peter | 13 | Trnava.",
             "Priečinok D:\\Fotky\\Leto obsahuje 120 fotiek.",
             "Teplota klesla pod 0; v noci bolo < -5 °C.",
-            "Znaky < a > sú menší a väčší ako; | je zvislá čiara.",
+            "Znaky < a > znamenajú menší a väčší ako; | je zvislá čiara.",
             "Platí 10 > 9 > 8 > 7. Hry sú v priečinku C:\\Hry\\Šach.",
             "Porovnajte: 5 > 4 > 3 a 1 < 2 < 3. Oddeľte: a | b | c.",
         ],
@@ -982,8 +984,8 @@ COURSE = [
             "Zoznam [1, 2] | množina {3, 4} | súčin 2 * 3 = 6.",
         ],
         "pok": _pok("",
-                    "Opakujete číslice, interpunkciu a znaky s AltGr. Pri znakoch so Shiftom alebo "
-                    "AltGr najprv stlačte a držte prepínač, potom kláves, a prepínač pustite až po ňom.",
+                    "Opakujete číslice, interpunkciu a znaky s AltGr. Shift alebo AltGr stlačte skôr "
+                    "ako kláves znaku, držte ho a pustite ho až po klávese.",
                     speed="90"),
     },
 ]
