@@ -152,23 +152,28 @@ def lesson_lines(lesson, known):
     return lines
 
 
-# The one-letter Slovak prepositions and conjunctions, which stay at the start
-# of the line of the word they go with.
-ONE_LETTER_WORDS = "aikosuvzAIKOSUVZ"
 NBSP = "\u00a0"
+# A one-letter word: a Slovak preposition or conjunction (a i k o s u v z) or
+# the name of a key; and a sign, which the caron ˇ is too, though Unicode
+# counts it among the letters.
+ONE_LETTER = r"[^\W\d_ˇ]"
+SIGN = r"(?:[^\w\s]|ˇ)"
 
 
 def keep_together(para):
     """The paragraph with a no-break space wherever a line must not break:
-    a number before its per cent sign, a one-letter word before the word it
-    goes with, a lone character closing a clause ("vedľa l.", "na f a j.")
-    after the word before it, and the short name of a field („Úderov za
-    min.“) in one piece. A letter before a colon names what follows ("Ó:
-    najprv ´") and may start a line."""
-    para = re.sub(r"(\d) %", "\\1" + NBSP + "%", para)
+    a number before the word, number or sign it counts ("80 úderov", "2 655",
+    "2 %", "1. januára"); a lone character closing a clause ("vedľa l.", "na f
+    a j.") and a symbol after its name ("zavináč @", "mäkčeň ˇ") after the
+    word before them; any other one-letter word before the word after it ("a
+    rovnomerný", "p tiež"); and the short name of a field („Úderov za min.“)
+    in one piece. A letter before a colon names what follows ("Ó: najprv ´")
+    and may start a line."""
     para = re.sub(r"„[^“]{1,20}“", lambda m: m.group().replace(" ", NBSP), para)
-    para = re.sub(r"(?<=\S) (\S[.,;)!?])(?=\s|$)", NBSP + "\\1", para)
-    return re.sub(rf"(?<!\S)([{ONE_LETTER_WORDS}]) (?=\S)", "\\1" + NBSP, para)
+    para = re.sub(r"(?<!\S)(\d+\.?) (?=\S)", "\\1" + NBSP, para)
+    para = re.sub(r"(?<=\S) ([^\s\d][.,;)!?])(?=\s|$)", NBSP + "\\1", para)
+    para = re.sub(rf"(?<=[^\W\d_]) ({SIGN})(?=\s|$)", NBSP + "\\1", para)
+    return re.sub(rf"(?<!\S)({ONE_LETTER}) (?=\S)", "\\1" + NBSP, para)
 
 
 def pok_lines(instructions):

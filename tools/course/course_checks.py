@@ -224,16 +224,18 @@ def announcement_lines(exercise):
     return n
 
 
-LONE_START = re.compile(r"^(\S)[.,;)!?](?:\s|$)")
-LONE_END = re.compile(rf"(?:^|\s)([{build_course.ONE_LETTER_WORDS}])$")
+LONE_START = re.compile(rf"^(?:[^\s\d][.,;)!?]|{build_course.SIGN})(?:\s|$)")
+LONE_END = re.compile(rf"(?:^|\s)(?:{build_course.ONE_LETTER}|\d+)$")
 
 
 def broken_pok_lines(exercise):
     """The lines where the wrapping of the instructions parted a one-letter
-    word from its neighbour: a line that starts with a lone character closing
-    the clause of the line before ("l. Na klávesoch"), or that ends with a
-    one-letter preposition or conjunction. The list of new characters is not
-    held to it."""
+    word or a lone sign from its neighbour: a line that starts with a lone
+    character closing the clause of the line before ("l. Na klávesoch") or
+    with a symbol apart from its name ("ˇ (Shift a ´)"), or that ends with a
+    one-letter word (a preposition, a conjunction or a key: "na", "a", "p")
+    or with a number apart from what it counts. The list of new characters is
+    not held to it."""
     pok = exercise.pok
     for i in range(announcement_lines(exercise), len(pok)):
         start = LONE_START.match(pok[i]) if i else None
@@ -385,8 +387,8 @@ def check(exercises, dictionary=None):
                     problems.append(f"{ex.name}: {symbol} is not AltGr{', Shift' if shifted else ''} "
                                     f"and {base} on {name}")
         for number, line in broken_pok_lines(ex):
-            problems.append(f"{ex.name}: line {number} of the instructions parts a one-letter word "
-                            f"from its neighbour: '{line}'")
+            problems.append(f"{ex.name}: line {number} of the instructions parts a one-letter word, "
+                            f"a sign or a number from its neighbour: '{line}'")
         speeds = target_speeds(ex)
         if not speeds or any(not MIN_SPEED <= s <= MAX_SPEED for s in speeds):
             problems.append(f"{ex.name}: target speed {speeds} outside {MIN_SPEED} to {MAX_SPEED}")

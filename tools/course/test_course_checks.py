@@ -171,21 +171,27 @@ class CourseChecks(unittest.TestCase):
                       course_checks.help_problems(html.replace("AltGr a čiarka, AltGr a bodka",
                                                                "AltGr a čiarka, AltGr a čiarka")))
 
-    def test_instructions_wrapped_without_regard_to_one_letter_words(self):
+    def test_instructions_wrapped_without_regard_to_one_letter_words_signs_and_numbers(self):
         def plainly_wrapped(ex, lesson):
             source = next(les["pok"] for les in lessons.COURSE if les["name"].startswith(lesson))
             ex[named(lesson)].pok = [line for para in source.split("\n")
                                      for line in textwrap.wrap(para, build_course.POK_WIDTH)]
 
+        def sign_apart_from_its_name(ex):
+            pok = ex[named("36 ")].pok
+            i = next(i for i, line in enumerate(pok) if line.endswith("mäkčeň ˇ"))
+            pok[i:i + 2] = [pok[i][:-2], "ˇ " + pok[i + 1]]
+
         def spoil(ex):
-            plainly_wrapped(ex, "02 ")
-            plainly_wrapped(ex, "34 ")
-            self.assertIn("j.", ex[named("02 ")].pok)
-            self.assertTrue(any(line.endswith(" v") for line in ex[named("34 ")].pok))
+            for lesson in ("02 ", "34 ", "37 "):
+                plainly_wrapped(ex, lesson)
+            sign_apart_from_its_name(ex)
         problems = spoiled(spoil)
-        for lesson, line in (("02 ", "j."), ("34 ", "Tieto veľké písmená stretnete len v")):
-            self.assertTrue(any(p.startswith(COURSE[named(lesson)].name) and "parts a one-letter word" in p
-                                and p.endswith(f"'{line}'") for p in problems), problems[:8])
+        for lesson, line in (("02 ", "j."), ("34 ", "Tieto veľké písmená stretnete len v"),
+                             ("37 ", "1 píše ľavý malíček, 2 ľavý prstenník, 3"),
+                             ("36 ", "ˇ (Shift a ´), vokáň ^ (AltGr, Shift a 3)")):
+            self.assertTrue(any(p.startswith(COURSE[named(lesson)].name) and "from its neighbour" in p
+                                and p.endswith(f"'{line}'") for p in problems), (line, problems[:8]))
 
     def test_a_goal_that_does_not_say_where_to_set_it(self):
         def spoil(ex):
