@@ -323,13 +323,10 @@ COURSE = [
             "Pri ceste stojí STOP, POZOR, FARMA a PARKOVISKO.",
         ],
         "pok": _pok("ABCDEFGHIJKLMNOPRSTUVYZ.",
-                    "Veľké písmeno píšte so Shiftom druhej ruky: ľavý malíček drží ľavý Shift pre "
-                    "písmená pravej ruky, pravý malíček pravý Shift pre písmená ľavej. Písmeno píše "
-                    "ten istý prst ako malé: ľavý prstenník S, ľavý prostredník D, ľavý ukazovák F, "
-                    "pravý ukazovák J, pravý prostredník K, pravý prstenník L. Bodku píše pravý "
-                    "prstenník pod l.",
-                    "Slovo písané celé veľkými písmenami, ako na nápisoch, píšte so Shiftom pri každom "
-                    "písmene.",
+                    "Veľké písmeno píšte so Shiftom druhej ruky: ľavý Shift drží ľavý malíček, pravý "
+                    "Shift pravý malíček. Písmeno píše ten istý prst ako malé: S ľavý prstenník, D ľavý "
+                    "prostredník, F ľavý ukazovák, J pravý ukazovák, K pravý prostredník. Bodku píše "
+                    "pravý prstenník pod l. Nápisy píšte so Shiftom pri každom písmene.",
                     speed="100"),
     },
     {
