@@ -152,13 +152,38 @@ def lesson_lines(lesson, known):
     return lines
 
 
+NBSP = "\u00a0"
+# A one-letter word: a Slovak preposition or conjunction (a i k o s u v z) or
+# the name of a key; and a sign, which the caron ˇ is too, though Unicode
+# counts it among the letters.
+ONE_LETTER = r"[^\W\d_ˇ]"
+SIGN = r"(?:[^\w\s]|ˇ)"
+
+
+def keep_together(para):
+    """The paragraph with a no-break space wherever a line must not break:
+    a number before the word, number or sign it counts ("80 úderov", "2 655",
+    "2 %", "1. januára"); a lone character closing a clause ("vedľa l.", "na f
+    a j.") and a symbol after its name ("zavináč @", "mäkčeň ˇ") after the
+    word before them; any other one-letter word before the word after it ("a
+    rovnomerný", "p tiež"); and the short name of a field („Úderov za min.“)
+    in one piece. A letter before a colon names what follows ("Ó: najprv ´")
+    and may start a line."""
+    para = re.sub(r"„[^“]{1,20}“", lambda m: m.group().replace(" ", NBSP), para)
+    para = re.sub(r"(?<!\S)(\d+\.?) (?=\S)", "\\1" + NBSP, para)
+    para = re.sub(r"(?<=\S) ([^\s\d][.,;)!?])(?=\s|$)", NBSP + "\\1", para)
+    para = re.sub(rf"(?<=[^\W\d_]) ({SIGN})(?=\s|$)", NBSP + "\\1", para)
+    return re.sub(rf"(?<!\S)({ONE_LETTER}) (?=\S)", "\\1" + NBSP, para)
+
+
 def pok_lines(instructions):
     pok = []
-    for para in instructions.strip().split("\n"):
-        # a number stays on the line of its per cent sign
-        para = re.sub(r"(\d) %", "\\1\u00a0%", para)
+    for i, para in enumerate(instructions.strip().split("\n")):
+        # the list of new keys is a list, not a sentence
+        if i or not para.startswith("Nové znaky:"):
+            para = keep_together(para)
         lines = textwrap.wrap(para, POK_WIDTH) if para.strip() else [""]
-        pok += [line.replace("\u00a0", " ") for line in lines]
+        pok += [line.replace(NBSP, " ") for line in lines]
     return pok
 
 

@@ -9,9 +9,12 @@ the shipped files, and holds it to its rules: every character is announced by
 the instructions of the lesson that brings it and used no earlier; the
 diacritics come at most two a lesson and are reviewed before the prose; every
 line that is not a drill group passes the Slovak dictionary; half of every
-lesson with a vowel is real words; every key is practised often enough; the
-letters keep the proportions of Slovak prose; the instructions name the
-finger, dead key or AltGr of every new character as the keyboards have them.
+lesson with a vowel is real words; every line of a lesson fits a practice
+line; every key is practised often enough, in its own lesson and in the
+course; the letters keep the proportions of Slovak prose; the instructions
+name the finger, dead key or AltGr of every new character as the keyboards
+have them and the settings field of the target speed they give, and their
+wrapping keeps one-letter words with their neighbours.
 """
 import collections
 from html import unescape
@@ -37,6 +40,7 @@ DIGITS = "0123456789"
 SYMBOLS = ".,;:?!-\"'()/%+=_§°@€$#&*[]{}<>\\|"
 VOWELS = set("aeiouyáäéíóôúý")
 
+MIN_IN_LESSON = 10
 MIN_DIACRITIC = 15
 MIN_SYMBOL = 20
 MIN_SPEED, MAX_SPEED = 80, 240
@@ -129,6 +133,29 @@ def announced(exercise):
     return "".join(c for c in chars if len(c) == 1)
 
 
+def speed_field(source=None):
+    """The caption of the settings window's field for the strokes per minute."""
+    if source is None:
+        with open(os.path.join(build_course.ROOT, "src", "setup", "settings_window.cpp"), encoding="utf-8") as f:
+            source = f.read()
+    for group in re.findall(r"makeLimitGroup\(\{(.*?)\}\);", source, re.S):
+        if "StrokesPerMinute" in group:
+            found = re.search(r'\.numberCaption = QStringLiteral\("([^"]+)"\)', group)
+            if found:
+                return found.group(1)
+    return None
+
+
+def practice_width(header=None):
+    """The characters of a practice line: the program wraps a longer line of
+    an exercise, so that its last words would stand alone on a short line."""
+    if header is None:
+        with open(os.path.join(build_course.ROOT, "src", "practice", "practice_text.h"), encoding="utf-8") as f:
+            header = f.read()
+    found = re.search(r"PracticeLineWidth = (\d+);", header)
+    return int(found.group(1)) if found else None
+
+
 def target_speeds(exercise):
     found = re.search(r"Cieľ: (\d+)(?: až (\d+))? úderov za minútu", " ".join(exercise.pok))
     return [int(n) for n in found.groups() if n] if found else []
@@ -184,6 +211,37 @@ def shift_claims(pok):
     """("ľav" or "prav", letter) for every "ľavý Shift a x" of the instructions,
     which hold for the QWERTZ keyboards unless they say QWERTY."""
     return SHIFT_CLAIM.findall(re.sub(r"\(na klávesnici QWERTY[^)]*\)", "", pok))
+
+
+def announcement_lines(exercise):
+    """How many lines at the top of the .pok list the new characters."""
+    pok = exercise.pok
+    if not pok or not pok[0].startswith("Nové znaky:"):
+        return 0
+    n = 1
+    while n < len(pok) and pok[n].split() and all(len(i) == 1 for i in pok[n].split()):
+        n += 1
+    return n
+
+
+LONE_START = re.compile(rf"^(?:[^\s\d][.,;)!?]|{build_course.SIGN})(?:\s|$)")
+LONE_END = re.compile(rf"(?:^|\s)(?:{build_course.ONE_LETTER}|\d+)$")
+
+
+def broken_pok_lines(exercise):
+    """The lines where the wrapping of the instructions parted a one-letter
+    word or a lone sign from its neighbour: a line that starts with a lone
+    character closing the clause of the line before ("l. Na klávesoch") or
+    with a symbol apart from its name ("ˇ (Shift a ´)"), or that ends with a
+    one-letter word (a preposition, a conjunction or a key: "na", "a", "p")
+    or with a number apart from what it counts. The list of new characters is
+    not held to it."""
+    pok = exercise.pok
+    for i in range(announcement_lines(exercise), len(pok)):
+        start = LONE_START.match(pok[i]) if i else None
+        end = LONE_END.search(pok[i]) if i + 1 < len(pok) and pok[i + 1] else None
+        if start or end:
+            yield i + 1, pok[i]
 
 
 # ---- the checks ----------------------------------------------------------------
@@ -246,6 +304,15 @@ def check(exercises, dictionary=None):
                 if bad:
                     problems.append(f"{ex.name}: not in the dictionary: {', '.join(bad)} in '{line}'")
 
+    # Every line of a lesson, with the space that ends it, on one practice
+    # line; the paragraphs of the prose are wrapped on purpose.
+    width = practice_width()
+    for ex in lessons:
+        for number, line in enumerate(ex.text, start=1):
+            if not width or len(line) > width:
+                problems.append(f"{ex.name}: line {number} has {len(line)} characters with its final space, "
+                                f"more than the {width} of a practice line")
+
     # Real words from the first lesson with a vowel on.
     with_vowels = next(i for i, ex in enumerate(exercises) if VOWELS & set("".join(ex.text)))
     for ex in lessons[with_vowels:]:
@@ -253,8 +320,13 @@ def check(exercises, dictionary=None):
         if share is not None and share < MIN_REAL_WORDS:
             problems.append(f"{ex.name}: only {share:.0%} real words")
 
-    # Every key practised enough, and again after its lesson.
+    # Every key practised enough in its own lesson and in the course, and again
+    # after its lesson.
     counts = [collections.Counter("".join(ex.text)) for ex in exercises]
+    for c, i in introduced.items():
+        if counts[i][c] < MIN_IN_LESSON:
+            problems.append(f"{c} occurs {counts[i][c]} times in {exercises[i].name}, "
+                            f"fewer than {MIN_IN_LESSON}")
     for c in LOWER_DIACRITICS + UPPER_DIACRITICS:
         total = sum(n[c] for n in counts)
         if total < MIN_DIACRITIC:
@@ -282,6 +354,7 @@ def check(exercises, dictionary=None):
     # character, what they mention is in the text, the AltGr keys they name are
     # those of every keyboard, a target speed the settings allow.
     qwertz = keys["QWERTZ äň"]
+    field = speed_field()
     for ex in exercises:
         pok = " ".join(ex.pok)
         text = "".join(ex.text)
@@ -313,9 +386,15 @@ def check(exercises, dictionary=None):
                         (key.left_shift or key.right_shift) != shifted:
                     problems.append(f"{ex.name}: {symbol} is not AltGr{', Shift' if shifted else ''} "
                                     f"and {base} on {name}")
+        for number, line in broken_pok_lines(ex):
+            problems.append(f"{ex.name}: line {number} of the instructions parts a one-letter word, "
+                            f"a sign or a number from its neighbour: '{line}'")
         speeds = target_speeds(ex)
         if not speeds or any(not MIN_SPEED <= s <= MAX_SPEED for s in speeds):
             problems.append(f"{ex.name}: target speed {speeds} outside {MIN_SPEED} to {MAX_SPEED}")
+        if not field or f"„{field}“" not in pok:
+            problems.append(f"{ex.name}: the instructions do not name the settings field "
+                            f"„{field}“ of the target speed")
     return problems
 
 

@@ -21,10 +21,22 @@ CARON = ("Mäkčeň ˇ je Shift a mŕtvy kláves ´: ľavým malíčkom držte �
          "malíčkom stlačte ´, oba pustite a potom stlačte písmeno.")
 
 
+# The settings window's field of the target speed: the default is higher than a
+# beginner types, and with the time limit on every key would be slow.
+SPEED_FIELD = "Úderov za min."
+
+
+def goal(speed):
+    """The closing line of the instructions: the target speed and where to set it."""
+    low, _, high = speed.partition(" až ")
+    if high:
+        return f"Cieľ: {speed} úderov za minútu; v poli „{SPEED_FIELD}“ nastavte najprv {low}."
+    return f"Cieľ: {speed} úderov za minútu; nastavte ho v poli „{SPEED_FIELD}“."
+
+
 def _pok(new, *paragraphs, speed):
     listed = " ".join(new) if new else "žiadne, opakovanie"
-    return "\n".join([f"Nové znaky: {listed}"] + list(paragraphs) +
-                     [f"Cieľ: {speed} úderov za minútu."])
+    return "\n".join([f"Nové znaky: {listed}"] + list(paragraphs) + [goal(speed)])
 
 
 COURSE = [
@@ -241,11 +253,13 @@ COURSE = [
         "word_count": 30,
         "lines": ["syn mi sem-tam poslal e-mail", "my sme doma, vy ste v meste",
                   "e-mail, e-maily, e-mailom", "ryby sem-tam vidno aj z mosta",
-                  "vonku je sem-tam teplo, sem-tam zima", "sem-tam prileteli vrany"],
+                  "vonku je sem-tam teplo, sem-tam zima", "sem-tam prileteli vrany",
+                  "vonku je zima - doma je teplo"],
         "pok": _pok("y-",
                     "Y píše ľavý malíček šikmo dole pod a, spojovník pravý malíček vpravo dole. Na "
                     "klávesnici QWERTY je y hore, na mieste z.",
-                    "Spojovník píšte bez medzier: e-mail, sem-tam.",
+                    "V slove píšte spojovník bez medzier: e-mail, sem-tam. Medzi slovami nahrádza "
+                    "pomlčku a píše sa s medzerou pred ním aj za ním: vonku je zima - doma je teplo.",
                     speed="100"),
     },
     {
@@ -275,10 +289,12 @@ COURSE = [
                        "koniec", "zajac", "mesiac", "syn", "jazyk", "kytica", "mydlo",
                        "ryba", "byt", "zima", "leto", "jar", "ruky", "pekne", "teplo",
                        "dobre", "spolu", "potom", "niekedy", "vonku", "pomaly", "rovno",
-                       "ticho", "ráno", "tráva", "víno", "písmeno", "krásne", "príroda"],
+                       "ticho", "ráno", "tráva", "víno", "písmeno", "krásne", "príroda",
+                       "stôl", "pôda", "dôvod"],
         "pok": _pok("",
                     "Slová zo všetkých troch radov. Teraz poznáte všetky časté malé písmená bez "
-                    "mäkčeňov. Píšte plynulo a po každom slove vráťte ruky na základný rad.",
+                    "diakritiky a z písmen s diakritikou á, í a ô. Píšte plynulo a po každom slove "
+                    "vráťte ruky na základný rad.",
                     "Keď robíte veľa chýb, spomaľte.",
                     speed="120"),
     },
@@ -288,26 +304,29 @@ COURSE = [
         "seed": 17,
         "drill": False,
         "text": [
-            "Jano Eva Peter Mira Karol Zuzana Igor Oto",
-            "Anton Lenka Robert Ivan Helena Martin Gabriela",
-            "Bratislava Trnava Nitra Martin Poprad Brezno Levice",
-            "Tatry Dunaj Hron Morava Orava Nitra Laborec",
-            "Fero ide do mesta. Eva pije vodu. Peter spal.",
-            "Zuzana a Karol boli spolu na obede.",
-            "Anton sedel pri okne. Lenka varila obed.",
-            "Dunaj tiekol pomaly. Hron je rieka.",
-            "Robert ide do Nitry. Helena ide do Trnavy.",
-            "Martin a Ivan boli v Poprade. Mira a Jano boli pri Hrone.",
+            "Jano Eva Peter Mira Karol Zuzana Igor Oto Cyril Filip Samo",
+            "Anton Lenka Robert Ivan Helena Martin Gabriela Juraj Dana",
+            "Hugo Zdeno Dominik Jozef Kamil Urban Viktor Gustáv Fedor",
+            "Bratislava Trnava Nitra Poprad Brezno Levice Senica Zvolen",
+            "Tatry Dunaj Hron Morava Orava Laborec Fatra Gemer Kysuce",
+            "U Ku Cez Bez Za Zo Do Na Po Od So Vo Ja Ty My Vy Aj Ak Ale",
+            "Dom Les Pes Syn Sad Buk Dub Zub Golf Guma Ulica Cena Jar Zima",
             "Ypsilon je písmeno. Písmeno V je v slove Viera.",
-            "Cesta do Levíc je dlhá. Sestra Gabriela pracuje v Brezne.",
-            "Ujo Oto bol v Tatrách. Igor videl kamzíka.",
+            "Filip a Fero boli na Fatre. Gita a Gregor boli v Galante.",
+            "Ujo Cyril bol v Tatrách. Jana a Viera spali v Senci.",
+            "Podpísali sa J. Novák, E. Horák, G. Malá a F. Kolár.",
+            "Na obchode svieti nápis POTRAVINY. Nad dverami je VCHOD.",
+            "Na tabuli stojí MLIEKO, CHLIEB, SYRY, RYBY, ZELENINA a OVOCIE.",
+            "Na papieri stojí JOGURT, BUCHTY, ZEMIAKY, HUBY a CUKOR.",
+            "Na plagáte stojí HUDBA, JEDLO, FUTBAL a SMIECH.",
+            "Nad kinom svieti FILM. Na dome visí BYTY NA PREDAJ.",
+            "Pri ceste stojí STOP, POZOR, FARMA a PARKOVISKO.",
         ],
         "pok": _pok("ABCDEFGHIJKLMNOPRSTUVYZ.",
-                    "Veľké písmeno píšte so Shiftom druhej ruky: ľavý malíček drží ľavý Shift pre "
-                    "písmená pravej ruky, pravý malíček pravý Shift pre písmená ľavej. Písmeno píše "
-                    "ten istý prst ako malé: ľavý prstenník S, ľavý prostredník D, ľavý ukazovák F, "
-                    "pravý ukazovák J, pravý prostredník K, pravý prstenník L. Bodku píše pravý "
-                    "prstenník pod l.",
+                    "Veľké písmeno píšte so Shiftom druhej ruky: ľavý Shift drží ľavý malíček, pravý "
+                    "Shift pravý malíček. Písmeno píše ten istý prst ako malé: S ľavý prstenník, D ľavý "
+                    "prostredník, F ľavý ukazovák, J pravý ukazovák, K pravý prostredník. Bodku píše "
+                    "pravý prstenník pod l. Nápisy píšte so Shiftom pri každom písmene.",
                     speed="100"),
     },
     {
@@ -345,13 +364,15 @@ COURSE = [
                   "expert", "relax", "index", "extra", "fax", "mix", "maximum", "minimum",
                   "textil", "exotika", "expres", "watt", "kilowatt", "web", "weby", "webe",
                   "western"],
-        "word_count": 40,
+        "word_count": 32,
         "lines": ["Taxi stojí pred domom. Texty máme na webe.",
                   "Klávesnica QWERTZ má hore Q, W a Z, klávesnica QWERTY má Q, W a Y.",
                   "Washington je v Amerike, Quebec v Kanade. Wales je na západe.",
                   "Xantipa je známe meno. Walter je expert na box.",
                   "Extra text je v indexe. Maximum je sto wattov.",
-                  "Xerox, Xantipa, Quebec, Wales, Washington, Walter, Xerox, Quebec."],
+                  "Xerox, Xantipa, Quebec, Wales, Washington, Walter, Xerox, Quebec.",
+                  "Q je v slovách Quebec a QWERTY, X v slovách Xerox a Xantipa.",
+                  "Sveter má mieru XL, kabát XXL a bunda XL."],
         "pok": _pok("qwxQWX",
                     "Q píše ľavý malíček, w ľavý prstenník, oba šikmo hore nad a a s. X píše ľavý "
                     "prstenník šikmo dole pod s.",
@@ -646,7 +667,8 @@ COURSE = [
         "words": ["STĹP", "DĹŽKA", "HĹBKA", "ŽĹTOK", "KĹB", "VĹČIK", "VŔBA", "KŔDEĽ",
                   "TŔŇ", "HŔBA", "VŔŠOK", "KŔMIŤ", "VŔTAŤ", "MŔTVY"],
         "word_count": 28,
-        "lines": ["V krížovke sú vodorovne STĹP, DĹŽKA a HĹBKA, zvisle VŔBA, KŔDEĽ a TŔŇ.",
+        "lines": ["V krížovke sú vodorovne STĹP, DĹŽKA a HĹBKA.",
+                  "Zvisle sú v nej VŔBA, KŔDEĽ a TŔŇ.",
                   "Na obale je napísané ŽĹTOK a BIELOK.",
                   "Pri jazere stojí tabuľa HĹBKA JAZERA JE VEĽKÁ.",
                   "V nadpise článku stojí VĹČIK NA VŔŠKU.",
@@ -693,7 +715,8 @@ COURSE = [
             "Vĺčik sa skryl za stĺp. Kŕdeľ škorcov letel nad vŕbami.",
             "Päť detí sa hrá v tráve. Dievča spieva pieseň o jeseni.",
             "Štefan, Ľubomír a Ďuro hrajú šach. Čo povieš?",
-            "Na tabuli stojí DEVÄŤ, ÔSMY, ĽAD, ŤAVA, KAVIAREŇ, ŠÍP, ČAS, ÍL, ÚSMEV, ÓDA.",
+            "Na tabuli stojí DEVÄŤ, ÔSMY, ĽAD, ŤAVA a KAVIAREŇ.",
+            "Pod nimi je ŠÍP, ČAS, ÍL, ÚSMEV a ÓDA.",
         ],
         "pok": _pok("",
                     "Opakujete všetky písmená s diakritikou, malé aj veľké. Písmená s vlastným klávesom "
@@ -716,7 +739,7 @@ COURSE = [
             "Rok má 4 ročné obdobia. Ruka má 5 prstov.",
             "Električka 4 ide cez most, autobus 53 do Petržalky.",
             "V kine sme sedeli v rade 12 na miestach 14 a 15.",
-            "Trieda 5 B má 25 žiakov, trieda 4 A má 23 žiakov.",
+            "Trieda 5. B má 25 žiakov, trieda 4. A má 23 žiakov.",
             "Na stanici čakalo 52 ľudí. Vlak meškal 15 minút.",
             "Náš dom má číslo 41, susedov 43 a kaviareň 45.",
         ],
@@ -928,7 +951,7 @@ COURSE = [
             "Tabuľka: Eva | 12 | Nitra, Peter | 13 | Trnava.",
             "Priečinok D:\\Fotky\\Leto obsahuje 120 fotiek.",
             "Teplota klesla pod 0; v noci bolo < -5 °C.",
-            "Znaky < a > sú menší a väčší ako; | je zvislá čiara.",
+            "Znaky < a > znamenajú menší a väčší ako; | je zvislá čiara.",
             "Platí 10 > 9 > 8 > 7. Hry sú v priečinku C:\\Hry\\Šach.",
             "Porovnajte: 5 > 4 > 3 a 1 < 2 < 3. Oddeľte: a | b | c.",
         ],
@@ -943,29 +966,23 @@ COURSE = [
         "name": "47 Opakovanie - čísla a znaky",
         "seed": 47,
         "text": [
-            "Objednávka #2026/15: 3 * zošit (1,20 €), 2 * pero (0,90 €).",
+            "Objednávka #2026/15: 3 zošity (1,20 €) a 2 perá (0,90 €).",
             "Kontakt: obchod@mesto.sk; otvorené 8:00 - 16:00.",
             "\"Prídeš?\" spýtal sa Ján. \"Áno, o 17:30!\" odpovedala Eva.",
-            "Teplota: ráno 5 °C, na obed 18 °C; zľava 30 % do nedele.",
-            "Podľa § 12 platí: 2 + 3 = 5 a 10/2 = 5.",
+            "Podľa § 12 a § 13 platí: 10/2 = 5. Ráno 5 °C, na obed 18 °C.",
             "Firma Novák & syn, [sklad 4], {zásoby: 90 %}.",
             "Súbor C:\\Hry\\body_2026.txt | stĺpce: meno | body.",
             "Je 7 > 4? Áno! Je 3 < 1? Nie! Slovo 'áno' je krátke.",
-            "Cena $25 alebo 23 €; výpočet (23 * 4) = 92.",
-            "Zoznam [1, 2, 3] a množina {4, 5, 6}; 6 - 1 = 5.",
-            "Vstupné: dospelí 8 €, deti 4 €, rodina (2 + 2) 20 €!",
-            "Heslo_123 nikomu neukazujte; znaky # a * píšete s AltGr.",
-            "Odpoveď: 45°, 90° a 180°; výsledok 100 %.",
-            "Zľava 15 % na tričká, 25 % na topánky. Pomer 3/4 alebo 2/3?",
-            "Pozrite si § 7, § 8 a § 9 zákona. Úlohy #1, #2 a #5 sú hotové.",
-            "Adresy kontakt@obec.sk a obchod@obec.sk. Ceny: $10, $20 a $50.",
-            "Kováč & syn, Horák & dcéra. Zoznam [a], [b] a množiny {1}, {2}.",
-            "Je 2 < 3 < 4 a 9 > 8 > 7. Priečinky C:\\Hry\\Šach a C:\\Hry\\Dáma.",
-            "Meno | Vek | Mesto. Ideme na výlet - do Tatier - a späť v nedeľu.",
+            "Cena $25 alebo 23 €; výpočet (23 * 4) + 8 = 100.",
+            "Pozrite si § 7 a § 9 zákona. Úlohy #1, #2 a #5 sú hotové.",
+            "Zľava 15 % na tričká, 25 % na topánky; pomer 3/4 (75 %).",
+            "Kováč & syn, Horák & dcéra. Ceny: $10, $20 a $50.",
+            "Je 9 > 8 > 7 a 2 < 3. Priečinky C:\\Hry\\Šach a C:\\Hry\\Dáma.",
+            "Zoznam [1, 2] | množina {3, 4} | súčin 2 * 3 = 6.",
         ],
         "pok": _pok("",
-                    "Opakujete číslice, interpunkciu a znaky s AltGr. Pri znakoch so Shiftom alebo "
-                    "AltGr najprv stlačte a držte prepínač, potom kláves, a prepínač pustite až po ňom.",
-                    speed="80"),
+                    "Opakujete číslice, interpunkciu a znaky s AltGr. Shift alebo AltGr stlačte skôr "
+                    "ako kláves znaku, držte ho a pustite ho až po klávese.",
+                    speed="90"),
     },
 ]

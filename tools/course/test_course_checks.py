@@ -8,11 +8,13 @@ passes, and so do the shipped files.
 import copy
 import os
 import sys
+import textwrap
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_course  # noqa: E402
 import course_checks  # noqa: E402
+import lessons  # noqa: E402
 
 COURSE = build_course.course()
 DICTIONARY = course_checks.Dictionary(COURSE)
@@ -76,6 +78,16 @@ class CourseChecks(unittest.TestCase):
             add_line(ex, "21 ", "že")
         self.expect(spoil, "3 new characters in the diacritics section")
 
+    def test_a_line_longer_than_a_practice_line(self):
+        width = course_checks.practice_width()
+        words = "Ďakujeme za pozvanie. Žilina a Čadca ležia na severe, Komárno na juhu."
+        self.assertEqual(len(words), width)
+        self.expect(lambda ex: replace_line(ex, "36 ", 0, words),
+                    f"36 Opakovanie diakritiky: line 1 has {width + 1} characters with its final space")
+        # the last line ends with no space, and fills a practice line
+        problems = spoiled(lambda ex: add_line(ex, "36 ", words))
+        self.assertFalse(any("with its final space" in p for p in problems), problems[:5])
+
     def test_a_misspelled_line(self):
         self.expect(lambda ex: replace_line(ex, "18 ", 10, "V rieke plavali ryby. Dedko sedel pri peci."),
                     "not in the dictionary: plavali")
@@ -89,6 +101,13 @@ class CourseChecks(unittest.TestCase):
     def test_too_few_real_words(self):
         self.expect(lambda ex: [add_line(ex, "20 ", "éýé ýéý ééý ýýé éýé ýéý", build_course.DRILL)
                                 for _ in range(40)], "20 Diakritika - é ý: only")
+
+    def test_a_new_character_its_lesson_practises_too_little(self):
+        def spoil(ex):
+            lesson = ex[named("18 ")]
+            lesson.lines = lesson.lines[:3]
+            self.assertIn("?", "".join(lesson.text))
+        self.expect(spoil, "? occurs 2 times in 18 Krátke vety, fewer than 10")
 
     def test_a_capital_practised_too_little(self):
         def spoil(ex):
@@ -151,6 +170,36 @@ class CourseChecks(unittest.TestCase):
         self.assertIn("help: > is not AltGr and , on QWERTY ´ň",
                       course_checks.help_problems(html.replace("AltGr a čiarka, AltGr a bodka",
                                                                "AltGr a čiarka, AltGr a čiarka")))
+
+    def test_instructions_wrapped_without_regard_to_one_letter_words_signs_and_numbers(self):
+        def plainly_wrapped(ex, lesson):
+            source = next(les["pok"] for les in lessons.COURSE if les["name"].startswith(lesson))
+            ex[named(lesson)].pok = [line for para in source.split("\n")
+                                     for line in textwrap.wrap(para, build_course.POK_WIDTH)]
+
+        def sign_apart_from_its_name(ex):
+            pok = ex[named("36 ")].pok
+            i = next(i for i, line in enumerate(pok) if line.endswith("mäkčeň ˇ"))
+            pok[i:i + 2] = [pok[i][:-2], "ˇ " + pok[i + 1]]
+
+        def spoil(ex):
+            for lesson in ("02 ", "34 ", "37 "):
+                plainly_wrapped(ex, lesson)
+            sign_apart_from_its_name(ex)
+        problems = spoiled(spoil)
+        for lesson, line in (("02 ", "j."), ("34 ", "Tieto veľké písmená stretnete len v"),
+                             ("37 ", "1 píše ľavý malíček, 2 ľavý prstenník, 3"),
+                             ("36 ", "ˇ (Shift a ´), vokáň ^ (AltGr, Shift a 3)")):
+            self.assertTrue(any(p.startswith(COURSE[named(lesson)].name) and "from its neighbour" in p
+                                and p.endswith(f"'{line}'") for p in problems), (line, problems[:8]))
+
+    def test_a_goal_that_does_not_say_where_to_set_it(self):
+        def spoil(ex):
+            lesson = ex[named("01 ")]
+            source = next(les["pok"] for les in lessons.COURSE if les["name"].startswith("01 "))
+            old_goal = source.split("\n")[:-1] + ["Cieľ: 80 úderov za minútu."]
+            lesson.pok = build_course.pok_lines("\n".join(old_goal))
+        self.expect(spoil, "01 Základný rad - f j: the instructions do not name the settings field")
 
     def test_a_target_speed_the_settings_do_not_allow(self):
         def spoil(ex):
