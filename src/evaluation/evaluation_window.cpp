@@ -330,6 +330,10 @@ void TForm3::FormShow() {
     RadioButton3->setChecked(true);
     fillCharTable(false);
     fillWordTable(false);
+    // Every showing starts on the verdict, which a screen reader then reads;
+    // the window would otherwise give the focus back to the button that last
+    // had it, and a key still typed after the end would press "Precvičiť".
+    Memo1->setFocus();
     if (const std::string notice = totals_.loadNotice(exerciseDir_); !notice.empty())
         showError(this, QString::fromUtf8(notice));
 }

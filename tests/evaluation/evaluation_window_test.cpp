@@ -630,6 +630,23 @@ TEST_F(EvaluationWindowTest, ShownModallyEnterPressesOk) {
     EXPECT_TRUE(fs::exists(charactersFile()));
 }
 
+// Each showing starts on the verdict, whatever had the focus the time
+// before: a space still typed after the end presses no drill button.
+TEST_F(EvaluationWindowTest, EveryShowingStartsOnTheVerdict) {
+    MessageBoxAnswerer answerer;
+    open();
+    child<QPushButton>("Button4")->setFocus();
+    form->hide();
+    open();
+    // The keys go to the widget that has the focus in the window.
+    QWidget* target = form->focusWidget();
+    ASSERT_EQ(target, child<QPlainTextEdit>("Memo1"))
+        << (target ? qPrintable(target->objectName()) : "nothing has the focus");
+    QTest::keyClick(target, Qt::Key_Space);
+    EXPECT_TRUE(answerer.texts.isEmpty()) << "a drill button was pressed";
+    EXPECT_FALSE(fs::exists(dir / fs::path(u8"Cvičenia/!chybnés.txt")));
+}
+
 TEST_F(EvaluationWindowTest, TheCloseBoxSavesWithoutRepaint) {
     int repaints = 0;
     form->setRepaintMainWindow([&] { ++repaints; });
