@@ -64,9 +64,12 @@ void PracticeEngine::Pauza1Click() {
         Label22Visible = true;
 }
 
+// The settings window comes up first and the file dialog over it: showing
+// the window reads the settings file, which would otherwise put the own file
+// of the last exercise back in place of the one just chosen.
 void PracticeEngine::Otvorisbor1Click() {
     stopClocks();
-    window_.browseOwnFile();
     window_.showSettings();
+    window_.browseOwnFile();
     window_.tickOwnFile();
 }

@@ -39,16 +39,34 @@ void SettingsForm::selectByName(const cp1250::Text& name) {
 void SettingsForm::Edit1Change() {
     ExerciseDir = exerciseList.directory();
     std::error_code ec;
+    // A file that cannot be read (too large, not allowed) is told when it is
+    // started; choosing it, even passing it with the arrow keys, says nothing
+    // and shows no limits.
+    bool unreadable = false;
+    const auto measure = [&](const fs::path& file) {
+        try {
+            measuredText = loadPracticeLines(file);
+        } catch (const UserError&) {
+            measuredText.clear();
+            unreadable = true;
+        }
+    };
     // The pane never shows the instructions of another exercise than the one chosen.
     Memo1.clear();
     if (settings.OwnFileOn) {
         if (ownFileExists())
-            measuredText = loadPracticeLines(ownFilePath());
+            measure(ownFilePath());
     } else if (settings.FileIndex >= 0 && settings.FileIndex < exerciseList.size()) {
         const ExerciseEntry& entry = exerciseList.at(settings.FileIndex);
         if (fs::is_regular_file(entry.file, ec))
-            measuredText = loadPracticeLines(entry.file);
+            measure(entry.file);
         Memo1 = exerciseInstructions(entry.file);
+    }
+    if (unreadable) {
+        measuredChars = 0;
+        Edit4.assign(1, '-');
+        Edit5.assign(1, '-');
+        return;
     }
     const std::int32_t chars = countExerciseChars(measuredText);
     measuredChars = chars;

@@ -505,8 +505,11 @@ void TForm2::FormDeactivate() {
 
 // Opened for a file of the user's own: the list is disabled, and the keys go
 // to the path, whether the file dialog gave one or was cancelled.
+// After the file dialog: the settings window takes the keys again, with the
+// path field.
 void TForm2::tickOwnFile() {
     CheckBox6->setChecked(true);
+    activateWindow();
     if (Edit3->isEnabled())
         Edit3->setFocus();
 }

@@ -578,14 +578,31 @@ TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     EXPECT_EQ(evaluations, 1);
     EXPECT_EQ(p().model.ErrorCount, 0);
 
-    // The next own file is looked for where the last one was.
+    // The next own file is looked for where the last one was, and the one
+    // chosen there is started (the settings file's own file, the last one,
+    // used to come back in its place).
     waitForMainWindow();
+    const std::string next = "Druhý text.";
+    folder.writeBytes("texty/druhé.txt", cp1250::fromUtf8(next + "\r\n"));
     answers.then([&](QWidget* dialog) {
         EXPECT_EQ(qobject_cast<QFileDialog*>(dialog)->directory().absolutePath(), ownFolder);
-        keyOnModal(dialog, Qt::Key_Escape);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->setText(QString::fromStdString(folder.path("texty/druhé.txt")));
+        QTest::keyClick(name, Qt::Key_Return);
     });
     pressKey(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(answers.done());
+    ASSERT_TRUE(answers.done());
+    ASSERT_TRUE(inFront(&p().form2));
+    EXPECT_EQ(path->text(), QString::fromStdString(folder.path("texty/druhé.txt")));
+    answers.then([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    confirmSettings(false);
+    EXPECT_EQ(form().Edit1->text(), QString::fromStdString(next));
     EXPECT_EQ(answers.unexpected(), 0);
 }
 

@@ -172,7 +172,7 @@ TEST_F(ExerciseControl, OpenFileStopsTheClocksAndShowsTheSettings) {
     log.clear();
     engine.Otvorisbor1Click();
     const EventLog expected = {"stop Timer1", "stop Timer2", "stop Timer3",
-                               "browse",      "settings",    "tick own file"};
+                               "settings",    "browse",      "tick own file"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(model.TypingEnabled);
     EXPECT_EQ(model.KeystrokeCount, 1);

@@ -1,11 +1,14 @@
 #include "practice/cp1250.h"
 #include "practice/exercise_model.h"
 #include "practice/messages.h"
+#include "practice/practice_text.h"
 #include "practice/user_error.h"
 #include "setup/settings_form.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -201,6 +204,21 @@ TEST(SettingsForm, ChoosingAnotherExerciseLeavesTheRunningOneAsItIs) {
     EXPECT_EQ(f.model.ExerciseText, (std::vector<std::string>{"running line one ", "running line two"}));
     EXPECT_EQ(f.model.ExerciseChars, 33);
     EXPECT_EQ(f.model.ExerciseSeconds, 14);
+}
+
+// An exercise too large to be read says so when it is started, not while it
+// is only chosen (the arrow keys pass it on the way down the list).
+TEST(SettingsForm, ChoosingAnExerciseTooLargeSaysNothingAndShowsNoLimits) {
+    Form f;
+    f.form.FormShow();
+    fs::resize_file(f.dir.path() / fs::path(u8"Cvičenia/b.txt"), MaxExerciseBytes + 1);
+    f.form.settings.FileIndex = 1;
+    EXPECT_NO_THROW(f.form.Edit1Change());
+    EXPECT_EQ(f.form.Edit4, "-");
+    EXPECT_EQ(f.form.Edit5, "-");
+    f.form.settings.FileIndex = 0;
+    f.form.Edit1Change();
+    EXPECT_EQ(f.form.Edit4, "0:05");
 }
 
 TEST(SettingsForm, KeepsTheChosenExerciseWhenDrillsAreWritten) {
