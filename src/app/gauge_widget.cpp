@@ -1,12 +1,54 @@
 #include "app/gauge_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// What a screen reader gets of a gauge: a progress bar with its value (the
+// percentage it shows, or its figure when it shows none) and its range.
+class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit GaugeAccessible(GaugeWidget* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        if (which != QAccessible::Value)
+            return QAccessibleWidget::text(which);
+        const GaugeWidget* g = gauge();
+        return g->showText() ? QStringLiteral("%1 %").arg(g->percentDone()) : QString::number(g->progress());
+    }
+    QVariant currentValue() const override { return gauge()->progress(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return gauge()->maxValue(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    GaugeWidget* gauge() const { return static_cast<GaugeWidget*>(widget()); }
+};
+
+QAccessibleInterface* gaugeAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("GaugeWidget") && object && object->isWidgetType())
+        return new GaugeAccessible(static_cast<GaugeWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 GaugeWidget::GaugeWidget(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent), orientation_(orientation) {}
+    : QWidget(parent), orientation_(orientation) {
+    static const bool accessible = (QAccessible::installFactory(gaugeAccessible), true);
+    (void)accessible;
+}
 
 // The window sets every gauge after every keystroke and clock tick; only a
 // gauge whose look changes is painted again.
@@ -24,7 +66,13 @@ void GaugeWidget::setMaxValue(int max) {
 }
 
 void GaugeWidget::setProgress(int progress) {
+    const int before = progress_;
     change(progress_, std::clamp(progress, 0, max_));
+    // Only while a screen reader listens: nothing is sent otherwise.
+    if (progress_ != before && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, progress_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void GaugeWidget::setBarColor(const QColor& colour) {

@@ -55,6 +55,10 @@ HelpWindow::HelpWindow(QWidget* over) : browser_(new HelpBrowser(this)), over_(o
     setAttribute(Qt::WA_QuitOnClose, false);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
+    // The arrow keys move an insertion point through the text, line by line,
+    // which a screen reader follows and reads; Tab still goes from link to link.
+    browser_->setTextInteractionFlags(browser_->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    browser_->setAccessibleName(QStringLiteral("Pomocník"));
     refuseComposedText(browser_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -180,8 +180,10 @@ LimitGroup TForm2::makeLimitGroup(const LimitGroupLayout& layout) {
         named(new SpinEdit(*layout.numberField, g.box), layout.numberName, 30, 59, layout.numberWidth, 26);
     g.countLabel = label(g.box, layout.countLabelName, layout.countCaption, 10, 89);
     g.count = field(g.box, layout.countName, layout.countText, 30, 108, 50, 24);
-    // A screen reader names each field by the caption above it.
+    // A screen reader names each field by the caption above it; the number
+    // field's text field, which takes the focus, is named too.
     g.numberLabel->setBuddy(g.number);
+    g.number->lineEdit()->setAccessibleName(layout.numberCaption);
     g.countLabel->setBuddy(g.count);
     return g;
 }

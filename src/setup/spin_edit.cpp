@@ -35,6 +35,8 @@ SpinEdit::SpinEdit(SpinField& field, QWidget* parent)
     }
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    up_->setAccessibleName(QStringLiteral("Viac"));
+    down_->setAccessibleName(QStringLiteral("Menej"));
     connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
     connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {

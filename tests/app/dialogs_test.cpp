@@ -6,6 +6,7 @@
 #include "practice/user_error.h"
 #include "ui/handler_guard.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <fcntl.h>
@@ -189,6 +191,28 @@ TEST(HelpWindow, OpensTheHelpFileAtTheTopic) {
     EXPECT_EQ(help.browser()->source().fragment(), QStringLiteral("Popis"));
     EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Pomoc")));
     EXPECT_TRUE(help.isVisible());
+}
+
+// With the keyboard alone the help is read line by line: the arrow keys move
+// an insertion point that a screen reader follows, and the browser says
+// what it is.
+TEST(HelpWindow, TheArrowKeysGoThroughTheTextLineByLine) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("KLEPOTNIK.html")),
+              "<html><body><h1 id=\"Pomoc\">Pomoc</h1><p>Prvý riadok</p><p>Druhý riadok</p></body></html>");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    HelpWindow help;
+    help.showTopic(QStringLiteral("Pomoc"));
+    QDir::setCurrent(before);
+    QTextBrowser* text = help.browser();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+              QStringLiteral("Pomocník"));
+    text->setFocus();
+    const int start = text->textCursor().position();
+    QTest::keyClick(text, Qt::Key_Down);
+    EXPECT_GT(text->textCursor().position(), start);
+    EXPECT_EQ(text->textCursor().block().text(), QStringLiteral("Prvý riadok"));
 }
 
 // A pipe where a picture of the help should be: the page opens without it

@@ -1,6 +1,7 @@
 #include "app/gauge_widget.h"
 #include "paint_counter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -126,3 +127,23 @@ TEST(GaugeWidget, PaintsAgainOnlyWhenItsLookChanges) {
 }
 
 } // namespace
+
+// A screen reader reads a gauge as a progress bar: its value, its range and
+// what it shows (the percentage, or the figure of a gauge without text).
+TEST(GaugeWidget, AScreenReaderReadsItsValue) {
+    GaugeWidget gauge(Qt::Horizontal);
+    gauge.setAccessibleName(QStringLiteral("Zostávajúci čas"));
+    gauge.setMaxValue(146);
+    gauge.setProgress(73);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&gauge);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Zostávajúci čas"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("50 %"));
+    QAccessibleValueInterface* value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 73);
+    EXPECT_EQ(value->maximumValue().toInt(), 146);
+    gauge.setShowText(false);
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("73"));
+}

@@ -9,6 +9,7 @@
 #include "practice/cp1250.h"
 #include "program_folder.h"
 #include "setup/exercise_settings.h"
+#include "setup/spin_edit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -699,6 +700,14 @@ TEST_F(JourneyTest, ScreenReadersHearSlovakNames) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
     for (const auto& c : settings)
         EXPECT_EQ(spoken(&p().form2, c.name), QString::fromUtf8(c.words)) << "settings window, " << c.name;
+    // The number fields' text fields take the focus: they are what is read.
+    for (const char* name : {"Edit1", "Edit2"}) {
+        auto* number = p().form2.findChild<SpinEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(number, nullptr) << name;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(number->lineEdit());
+        ASSERT_NE(face, nullptr) << name;
+        EXPECT_EQ(face->text(QAccessible::Name), spoken(&p().form2, name)) << name;
+    }
     for (const auto& c : main)
         EXPECT_EQ(spoken(&form(), c.name), QString::fromUtf8(c.words)) << "main window, " << c.name;
 }
