@@ -131,8 +131,11 @@ void PracticeBinding::refresh() {
     showGauge(*form_.CGauge4, engine_.CGauge4);
     showGauge(*form_.CGauge5, engine_.CGauge5);
     showGauge(*form_.CGauge6, engine_.CGauge6);
-    if (fromQt(form_.Edit1->text()).bytes() != model.PracticeLine)
+    if (fromQt(form_.Edit1->text()).bytes() != model.PracticeLine) {
         form_.Edit1->showLine(model.PracticeLine);
+        // A screen reader, on the field that has the keys, reads the line to type.
+        form_.Edit2->setAccessibleDescription(QStringLiteral("Text na odpísanie: ") + form_.Edit1->text());
+    }
     if (form_.Edit2->typedLine() != model.TypedLine)
         form_.Edit2->setTypedLine(model.TypedLine);
     form_.Edit2->setEnabled(model.TypingEnabled);

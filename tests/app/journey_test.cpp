@@ -712,6 +712,20 @@ TEST_F(JourneyTest, ScreenReadersHearSlovakNames) {
         EXPECT_EQ(spoken(&form(), c.name), QString::fromUtf8(c.words)) << "main window, " << c.name;
 }
 
+// The typing field, which has the keys, tells a screen reader the line to
+// type, and the next one when the line changes.
+TEST_F(JourneyTest, TheTypingFieldTellsAScreenReaderTheLineToType) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    const auto description = [&] {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        return face ? face->text(QAccessible::Description) : QStringLiteral("(nothing has the focus)");
+    };
+    EXPECT_EQ(description(), QStringLiteral("Text na odpísanie: ") + QString::fromStdString(Line1));
+    type(Line1);
+    EXPECT_EQ(description(), QStringLiteral("Text na odpísanie: ") + QString::fromStdString(Line2));
+}
+
 // Dead-key letters typed where the program shows text to read change none
 // of it: the settings window's instructions pane clicked into, the
 // instructions dialog before it is closed, the verdict of the evaluation the
