@@ -56,3 +56,20 @@ std::vector<double> averagedRuns(const std::vector<std::int32_t>& values, int co
     }
     return runs;
 }
+
+std::string chartSummary(const ProgressChart& chart) {
+    if (chart.points.empty())
+        return "Zatiaľ tu nie je žiadny výsledok.";
+    const ProgressChart::Point& last = chart.points.back();
+    std::int32_t fastest = 0;
+    for (const ProgressChart::Point& point : chart.points)
+        fastest = std::max(fastest, point.strokesPerMinute);
+    std::int64_t seconds = 0;
+    for (const ProgressChart::Day& day : chart.days)
+        seconds += day.seconds;
+    return "Výsledkov: " + std::to_string(chart.points.size()) +
+           ". Posledný: " + std::to_string(last.strokesPerMinute) + " úderov za minútu, " +
+           std::to_string(last.errorPercent) + " % chýb. Najrýchlejší: " + std::to_string(fastest) +
+           " úderov za minútu. Cvičenie za posledných 30 dní: " + std::to_string((seconds + 30) / 60) +
+           " min.";
+}

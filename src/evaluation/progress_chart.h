@@ -37,6 +37,10 @@ struct ProgressChart {
 ProgressChart progressChart(HistoryStore& store, const std::optional<ExerciseKey>& key, std::int64_t now,
                             std::int32_t utcOffset);
 
+// What the chart shows, in words (UTF-8), for a screen reader: how many
+// results, the last and the fastest, and the minutes of the last 30 days.
+std::string chartSummary(const ProgressChart& chart);
+
 // A chart's scale from 0 to top() in `parts` equal steps.
 struct ChartScale {
     std::int64_t step = 1;

@@ -64,6 +64,7 @@ ProgressChartWidget::ProgressChartWidget(QWidget* parent) : QWidget(parent) {
 
 void ProgressChartWidget::setChart(ProgressChart chart) {
     chart_ = std::move(chart);
+    setAccessibleDescription(QString::fromStdString(chartSummary(chart_)));
     update();
 }
 

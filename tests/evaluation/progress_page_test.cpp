@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 #include "ui/handler_guard.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -110,6 +111,17 @@ TEST_F(ProgressPageTest, BuiltWhenFirstShownWithThisExerciseThenAll) {
     EXPECT_EQ(chart.days.back().date, "2026-12-16");
     EXPECT_EQ(chart.days.back().minutes(), 7); // 180 s and 240 s today
     EXPECT_EQ(chart.days[27].minutes(), 2);
+    // A screen reader reads the chart in words.
+    const auto described = [&] {
+        const ProgressChartWidget& widget = form->progressPage()->chartWidget();
+        return QAccessible::queryAccessibleInterface(const_cast<ProgressChartWidget*>(&widget))
+            ->text(QAccessible::Description);
+    };
+    EXPECT_TRUE(described().startsWith(QStringLiteral("Výsledkov: 3. Posledný: 165 úderov za minútu")))
+        << described().toStdString();
+    EXPECT_TRUE(described().contains(QStringLiteral("Najrýchlejší: 165 ")));
+    EXPECT_TRUE(described().endsWith(QStringLiteral("Cvičenie za posledných 30 dní: 9 min.")))
+        << described().toStdString();
 
     auto* all = form->progressPage()->findChild<QRadioButton*>("RadioButton14");
     ASSERT_NE(all, nullptr);
@@ -117,6 +129,7 @@ TEST_F(ProgressPageTest, BuiltWhenFirstShownWithThisExerciseThenAll) {
     QTest::mouseClick(all, Qt::LeftButton);
     EXPECT_EQ(strokes(), (std::vector<int>{120, 300, 140, 165}));
     EXPECT_EQ(form->progressPage()->chartWidget().chart().days[28].minutes(), 1);
+    EXPECT_TRUE(described().contains(QStringLiteral("Najrýchlejší: 300 "))) << described().toStdString();
 
     // A later showing reads the results again: a new one is there.
     store.append(kept(Noon + 60, "a.txt", 170, 0, 60));
