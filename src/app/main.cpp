@@ -36,7 +36,9 @@ int main(int argc, char* argv[]) {
     installQtTranslations(app);
 
     try {
-        Program program(QDir::currentPath(), QCoreApplication::applicationFilePath());
+        const QString folder = workingFolder(QDir::currentPath(), QCoreApplication::applicationDirPath());
+        QDir::setCurrent(folder);
+        Program program(folder, QCoreApplication::applicationFilePath());
         program.show();
         return app.exec();
     } catch (const std::exception& e) {

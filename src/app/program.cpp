@@ -3,7 +3,15 @@
 #include "app/program_parts.h"
 #include "ui/handler_guard.h"
 
+#include <QDir>
 #include <QTimer>
+
+QString workingFolder(const QString& startedIn, const QString& programFolder) {
+    const QString exercises = QStringLiteral("Cvičenia");
+    if (!QDir(startedIn).exists(exercises) && QDir(programFolder).exists(exercises))
+        return programFolder;
+    return startedIn;
+}
 
 Program::Program(const QString& programDir, const QString& executable)
     : parts_(std::make_unique<Parts>(programDir, executable)) {}

@@ -3,6 +3,12 @@
 #include <QString>
 #include <memory>
 
+// The folder the program works in: the one it was started from, as its
+// launchers start it in its own folder; or, when that folder holds no
+// exercises and the program's own folder does (started from a terminal
+// elsewhere, or through a link on the desktop), its own folder.
+QString workingFolder(const QString& startedIn, const QString& programFolder);
+
 // The whole program: its five windows (the main window and the settings
 // window at start-up; the About box, the evaluation and the instructions
 // when they are first needed), the practice engine, the key table, the keyboard picture and the

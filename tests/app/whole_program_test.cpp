@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <cstring>
@@ -465,3 +466,17 @@ TEST_F(WholeProgramTest, ClosingTheSettingsWindowBeforeTheFirstStartEndsTheProgr
 }
 
 } // namespace
+
+// Started from a folder without exercises (a terminal in the home folder, a
+// link on the desktop), the program works in its own folder; started in a
+// folder that has them, it works there, as the launchers start it.
+TEST(WorkingFolder, TheProgramsOwnFolderWhenTheStartingOneHasNoExercises) {
+    QTemporaryDir program, elsewhere, withExercises;
+    ASSERT_TRUE(QDir(program.path()).mkdir(QStringLiteral("Cvičenia")));
+    ASSERT_TRUE(QDir(withExercises.path()).mkdir(QStringLiteral("Cvičenia")));
+    EXPECT_EQ(workingFolder(elsewhere.path(), program.path()), program.path());
+    EXPECT_EQ(workingFolder(withExercises.path(), program.path()), withExercises.path());
+    QTemporaryDir bare;
+    EXPECT_EQ(workingFolder(elsewhere.path(), bare.path()), elsewhere.path())
+        << "nowhere better to look: the starting folder, whose message names it";
+}
