@@ -5,6 +5,7 @@
 #include "app/window_icon.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
+#include "ui/line_edit_accessibility.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
     useProgramStyle();
     centreDialogsOverTheirWindows(app);
+    installLineEditAccessibility();
     QApplication::setWindowIcon(programWindowIcon());
     // Every window, message box and tooltip in the windows' font.
     QApplication::setFont(windowFont());

@@ -10,6 +10,7 @@
 #include "program_folder.h"
 #include "setup/exercise_settings.h"
 #include "setup/spin_edit.h"
+#include "ui/line_edit_accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -128,6 +129,7 @@ class JourneyTest : public ::testing::Test {
 protected:
     JourneyTest() : folder(Exercise, Line1 + "\r\n" + Line2 + "\r\n"), previousDir(QDir::currentPath()) {
         useProgramStyle();
+        installLineEditAccessibility();
         QDir::setCurrent(folder.dir());
         folder.writeBytes("Cvičenia/" + Shorter + ".txt", cp1250::fromUtf8(ShorterLine + "\r\n"));
     }
