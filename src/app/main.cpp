@@ -11,10 +11,45 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <csignal>
 #include <exception>
 #include <fontconfig/fontconfig.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
+
+namespace {
+
+// SIGTERM (a logout, a shutdown), SIGHUP and SIGINT end the program as the
+// close boxes of its windows would: an evaluation still open saves the
+// exercise into the statistics, as its closing always does. The handler only
+// writes a byte; the windows are closed from the event loop.
+int endSignal[2] = {-1, -1};
+
+void onEndSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(endSignal[1], &byte, 1);
+}
+
+void endOnSignals(QApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endSignal) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(endSignal[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        notifier->setEnabled(false);
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // A save beyond the user's file-size limit then fails with EFBIG and is
@@ -36,6 +71,7 @@ int main(int argc, char* argv[]) {
     // Every window, message box and tooltip in the windows' font.
     QApplication::setFont(windowFont());
     installQtTranslations(app);
+    endOnSignals(app);
 
     try {
         const QString folder = workingFolder(QDir::currentPath(), QCoreApplication::applicationDirPath());
