@@ -65,14 +65,10 @@ void GaugeWidget::setMaxValue(int max) {
     change(progress_, std::clamp(progress, 0, max_));
 }
 
+// A screen reader reads the value when asked; a change is not sent, since
+// Orca would speak each of them over the echo of the keys typed.
 void GaugeWidget::setProgress(int progress) {
-    const int before = progress_;
     change(progress_, std::clamp(progress, 0, max_));
-    // Only while a screen reader listens: nothing is sent otherwise.
-    if (progress_ != before && QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, progress_);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void GaugeWidget::setBarColor(const QColor& colour) {
