@@ -2,6 +2,7 @@
 
 #include "practice/cp1250.h"
 #include "setup/spin_field.h"
+#include "ui/line_edit_accessibility.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@ SpinEdit::SpinEdit(SpinField& field, QWidget* parent)
     : QWidget(parent), field_(field), edit_(new QLineEdit(fieldText(field), this)),
       up_(new QToolButton(this)), down_(new QToolButton(this)) {
     edit_->installEventFilter(this);
+    markAsNumberField(*edit_, field.minValue(), field.maxValue());
     setFocusProxy(edit_);
     setFocusPolicy(Qt::StrongFocus);
     for (QToolButton* button : {up_, down_}) {
@@ -64,6 +66,7 @@ void SpinEdit::stepBy(int steps) {
         return;
     field_.step(steps);
     showField();
+    numberStepped(*edit_);
 }
 
 void SpinEdit::leaveField() {

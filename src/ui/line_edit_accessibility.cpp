@@ -6,15 +6,38 @@
 
 namespace {
 
-class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+const char* const MinimumProperty = "klepotnikMinimum";
+const char* const MaximumProperty = "klepotnikMaximum";
+
+bool isNumberField(const QLineEdit* edit) {
+    return edit->property(MinimumProperty).isValid();
+}
+
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleValueInterface {
 public:
-    explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit LineEditAccessible(QLineEdit* edit)
+        : QAccessibleWidget(edit, isNumberField(edit) ? QAccessible::SpinBox : QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ValueInterface && isNumberField(edit()))
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+
+    // The value interface of a number field.
+    QVariant currentValue() const override {
+        bool number = false;
+        const int value = edit()->text().toInt(&number);
+        return number ? QVariant(value) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return edit()->property(MaximumProperty); }
+    QVariant minimumValue() const override { return edit()->property(MinimumProperty); }
+    QVariant minimumStepSize() const override { return 1; }
 
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Value)
@@ -84,6 +107,18 @@ QAccessibleInterface* lineEditAccessible(const QString&, QObject* object) {
 }
 
 } // namespace
+
+void markAsNumberField(QLineEdit& edit, int minimum, int maximum) {
+    edit.setProperty(MinimumProperty, minimum);
+    edit.setProperty(MaximumProperty, maximum);
+}
+
+void numberStepped(QLineEdit& edit) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(&edit, edit.text().toInt());
+    QAccessible::updateAccessibility(&event);
+}
 
 void installLineEditAccessibility() {
     static const bool installed = (QAccessible::installFactory(lineEditAccessible), true);

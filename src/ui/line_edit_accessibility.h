@@ -11,3 +11,13 @@
 // application object is made; it takes the place of Qt's for QLineEdit and
 // every class derived from it.
 void installLineEditAccessibility();
+
+class QLineEdit;
+
+// A one-line field that holds a whole number from `minimum` to `maximum`,
+// stepped with the arrow keys: a screen reader reads it as a spin box with
+// its value. Call numberStepped after each step, so that it hears the new
+// value (a step only replaces the text, which a screen reader does not read
+// out in a field the user did not type into).
+void markAsNumberField(QLineEdit& edit, int minimum, int maximum);
+void numberStepped(QLineEdit& edit);

@@ -75,3 +75,21 @@ TEST(LineEditAccessibility, NameTextCaretSelectionAndWords) {
     EXPECT_TRUE(face->state().readOnly);
     EXPECT_FALSE(face->state().editable);
 }
+
+// A number field is a spin box with its value and range. (Each step is sent
+// as a change of its value while a screen reader listens, which the
+// offscreen platform of the tests never has.)
+TEST(LineEditAccessibility, ANumberFieldIsASpinBoxWithItsRange) {
+    installLineEditAccessibility();
+    QLineEdit edit(QStringLiteral("160"));
+    markAsNumberField(edit, 80, 240);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 160);
+    EXPECT_EQ(value->minimumValue().toInt(), 80);
+    EXPECT_EQ(value->maximumValue().toInt(), 240);
+    EXPECT_NE(face->textInterface(), nullptr) << "its text is still read as text";
+}
