@@ -15,6 +15,7 @@ cleanup() {
     rm -rf "$work"
 }
 . "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../support/program_folder.sh"
 failures=0
 passed=0
 fail() {
@@ -26,12 +27,7 @@ fail() {
 lay_out() {
     folder=$work/$1
     rm -rf "$folder"
-    mkdir -p "$folder/Cvičenia"
-    cp -r "$data/Zvuky" "$folder/"
-    for f in "QWERTZ äň.txt" "QWERTZ äň.bmp" about.txt Logo.bmp KLEPOTNIK.html; do
-        cp "$data/$f" "$folder/"
-    done
-    cp "$program" "$folder/klepotnik"
+    lay_out_program_folder "$folder" "$program" "$data"
     printf 'fj\r\n' >"$folder/Cvičenia/01 Skúška.txt"
     printf '[Časový limit]\r\nNastavený=0\r\n[Limit chýb]\r\nNastavený=0\r\n[Súbor]\r\nMeno súboru=01 Skúška.txt\r\n' |
         iconv -f UTF-8 -t CP1250 >"$folder/klepotnik.INI"
@@ -49,22 +45,8 @@ stop() {
     program_pid=""
 }
 
-# Waits (up to 15 s) for a shown window of the program whose name matches and
-# focuses it; its id is left in $win. False when none came up.
-win=""
-window() {
-    for _ in $(seq 150); do
-        win=$(xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | tail -n1 || true)
-        if [ -n "$win" ]; then
-            xdotool windowfocus --sync "$win" 2>/dev/null || true
-            sleep 0.3
-            return 0
-        fi
-        kill -0 "$program_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
+# A shown window of the program (program_folder.sh).
+window() { program_window "$1"; }
 
 # The number of shown windows of the program named "Klepotnik": the main
 # window, and each message box over it.

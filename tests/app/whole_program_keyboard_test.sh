@@ -20,6 +20,7 @@ cleanup() {
     rm -rf "$work"
 }
 . "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/../support/program_folder.sh"
 fail() {
     echo "$*"
     echo "0 passed, 1 failed"
@@ -27,12 +28,7 @@ fail() {
 }
 
 folder=$work/klepotnik
-mkdir -p "$folder/Cvičenia"
-cp -r "$data/Zvuky" "$folder/"
-for f in "QWERTZ äň.txt" "QWERTZ äň.bmp" about.txt Logo.bmp KLEPOTNIK.html; do
-    cp "$data/$f" "$folder/"
-done
-cp "$program" "$folder/klepotnik"
+lay_out_program_folder "$folder" "$program" "$data"
 cp1250() { iconv -f UTF-8 -t CP1250; }
 printf 'fjá čč\r\njf\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.txt"
 printf 'Píšte pomaly.\r\n' | cp1250 >"$folder/Cvičenia/01 Skúška.pok"
