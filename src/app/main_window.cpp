@@ -5,6 +5,7 @@
 #include "app/keyboard_image.h"
 #include "app/practice_line_field.h"
 #include "app/typing_field.h"
+#include "ui/announcement.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_colour.h"
@@ -21,6 +22,7 @@
 #include <QPolygon>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -198,6 +200,12 @@ void TForm1::buildControls() {
     Panel1 = new FingerStrip(client_);
     Panel1->setAccessibleName(QStringLiteral("Prsty"));
     Panel1->setGeometry(0, 443, 779, 21);
+
+    announcement_ = new Announcement(client_);
+    Edit2->onFocusIn = [this] {
+        if (!unreadLine_.isEmpty())
+            announcement_->say(std::exchange(unreadLine_, QString()));
+    };
 
     // Over the keyboard picture, which reaches into the bottom of its box.
     Label22->raise();
@@ -386,6 +394,12 @@ void TForm1::focusTypingField() {
 void TForm1::browseOwnFile() {
     call(handlers_.browseOwnFile);
 }
+void TForm1::announceLine(const QString& line) {
+    unreadLine_ = line;
+    if (Edit2->hasFocus())
+        announcement_->say(std::exchange(unreadLine_, QString()));
+}
+
 void TForm1::showSettings() {
     call(handlers_.showSettings);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class Announcement;
 class FingerStrip;
 class KeyboardImage;
 class GaugeWidget;
@@ -73,6 +74,9 @@ public:
     // Paints the band under the practice line again when its marks or caret
     // changed since the last paint was asked for; the rest stays as it is.
     void updateMarks();
+    // Reads a new line of the exercise out to a screen reader: at once while
+    // the typing field has the keys, or else when it takes them again.
+    void announceLine(const QString& line);
 
     // PracticeWindow
     void redrawMarks() override;
@@ -143,5 +147,7 @@ private:
     QWidget* client_ = nullptr;
     bool centred_ = false;
     bool settingsQueued_ = false;
+    Announcement* announcement_ = nullptr;
+    QString unreadLine_;
     ShownMarks shown_;
 };

@@ -135,6 +135,7 @@ void PracticeBinding::refresh() {
         form_.Edit1->showLine(model.PracticeLine);
         // A screen reader, on the field that has the keys, reads the line to type.
         form_.Edit2->setAccessibleDescription(QStringLiteral("Text na odpísanie: ") + form_.Edit1->text());
+        form_.announceLine(form_.Edit1->text());
     }
     if (form_.Edit2->typedLine() != model.TypedLine)
         form_.Edit2->setTypedLine(model.TypedLine);

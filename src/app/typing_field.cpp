@@ -141,6 +141,8 @@ void TypingField::focusInEvent(QFocusEvent*) {
     deselect();
     end(false);
     showCursor();
+    if (onFocusIn)
+        onFocusIn();
 }
 
 void TypingField::focusOutEvent(QFocusEvent*) {

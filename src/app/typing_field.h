@@ -27,6 +27,8 @@ public:
     std::function<void(std::uint16_t& key)> onKeyDown;
     std::function<void(char& ch)> onKeyPress;
     std::function<void()> onChange;
+    // Runs each time the field takes the focus.
+    std::function<void()> onFocusIn;
 
     // The typed line as Windows-1250 bytes.
     const std::string& typedLine() const { return typed_; }

@@ -10,6 +10,7 @@
 #include "program_folder.h"
 #include "setup/exercise_settings.h"
 #include "setup/spin_edit.h"
+#include "ui/announcement.h"
 #include "ui/line_edit_accessibility.h"
 
 #include <QAccessible>
@@ -726,6 +727,28 @@ TEST_F(JourneyTest, TheTypingFieldTellsAScreenReaderTheLineToType) {
     EXPECT_EQ(description(), QStringLiteral("Text na odpísanie: ") + QString::fromStdString(Line1));
     type(Line1);
     EXPECT_EQ(description(), QStringLiteral("Text na odpísanie: ") + QString::fromStdString(Line2));
+}
+
+// A screen reader hears each line as it comes, over the key echo, and the
+// first one when the instructions have gone and the keys go to it.
+TEST_F(JourneyTest, AScreenReaderHearsEachLineWhenTheKeysGoToIt) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    program = std::make_unique<Program>(folder.dir(), folder.executable());
+    program->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+    const auto* announcement = form().findChild<Announcement*>();
+    ASSERT_NE(announcement, nullptr);
+    const auto heard = [&] { return announcement->accessibleName().toStdString(); };
+    answers.then([&](QWidget* instructions) {
+        EXPECT_EQ(heard(), "");
+        keyOnModal(instructions, Qt::Key_Return);
+    });
+    confirmSettings(false);
+    EXPECT_EQ(heard(), Line1);
+    type(Line1);
+    EXPECT_EQ(heard(), Line2);
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(heard(), Line1);
 }
 
 // Dead-key letters typed where the program shows text to read change none

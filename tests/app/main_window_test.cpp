@@ -10,12 +10,14 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "support/controls.h"
+#include "ui/announcement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -287,6 +289,29 @@ TEST_F(MainWindowTest, KoniecClosesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.Koniec1->trigger();
     EXPECT_FALSE(form.isVisible());
+}
+
+// A screen reader hears a new line where the keys go: a line that came while
+// another window had them is read when the typing field takes them again.
+TEST_F(MainWindowTest, ALineThatCameWhileTheKeysWereElsewhereIsReadWhenTheyComeBack) {
+    const auto* announcement = form.findChild<Announcement*>();
+    ASSERT_NE(announcement, nullptr);
+    const auto takeTheKeys = [](QWidget& window, QWidget& field) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitFor([&] { return field.hasFocus(); }, 2000);
+    };
+    ASSERT_TRUE(takeTheKeys(form, *form.Edit2));
+    form.announceLine(QStringLiteral("fff jjj"));
+    EXPECT_EQ(announcement->accessibleName(), QStringLiteral("fff jjj"));
+
+    QWidget other;
+    auto* otherField = new QLineEdit(&other);
+    ASSERT_TRUE(takeTheKeys(other, *otherField));
+    form.announceLine(QStringLiteral("jjf ffj"));
+    EXPECT_EQ(announcement->accessibleName(), QStringLiteral("fff jjj"));
+    ASSERT_TRUE(takeTheKeys(form, *form.Edit2));
+    EXPECT_EQ(announcement->accessibleName(), QStringLiteral("jjf ffj"));
 }
 
 TEST_F(MainWindowTest, PaintShowsTheSettingsWindowUntilAnExerciseHasStarted) {
