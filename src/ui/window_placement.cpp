@@ -63,6 +63,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
+                forgetMaximised(*dialog);
         if (event->type() != QEvent::Show || !watched->isWidgetType() || event->spontaneous() ||
             watched == showing_)
             return false;
@@ -78,6 +81,18 @@ protected:
     }
 
 private:
+    // A dialog closed maximised opens again at the size it had before: a
+    // window manager maps a window shown maximised at the screen's size and
+    // has nothing else to restore it to.
+    static void forgetMaximised(QDialog& dialog) {
+        if (!(dialog.windowState() & Qt::WindowMaximized))
+            return;
+        const QRect normal = dialog.normalGeometry();
+        dialog.setWindowState(dialog.windowState() & ~Qt::WindowMaximized);
+        if (normal.isValid())
+            dialog.resize(normal.size());
+    }
+
     QObject* showing_ = nullptr;
 };
 

@@ -88,6 +88,13 @@ message_box() {
 frame_of() {
     xwininfo -children -id "$1" | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p'
 }
+# The frame of a window: "size" gives "width height", "place" "x y width height".
+frame_geometry() {
+    xwininfo -id "$(frame_of "$1")" | awk -v what="$2" '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { if (what == "size") printf "%d %d\n", w, h; else printf "%d %d %d %d\n", x, y, w, h }'
+}
 # The centre of a window's frame, as "x y".
 centre() {
     xwininfo -id "$(frame_of "$1")" | awk '
@@ -147,6 +154,34 @@ sleep 0.3
 xdotool key F10
 window '^Vyhodnotenie$'
 check "the evaluation again" "$(centred "$main" "$win")"
+# Maximised by a double click on its title bar and closed, it opens again
+# at its own size, and a double click maximises it again.
+evaluation_size=$(frame_geometry "$win" size)
+double_click_title() {
+    set -- $(frame_geometry "$1" place)
+    xdotool mousemove $(($1 + $3 / 2)) $(($2 + 8)) click --repeat 2 --delay 80 1
+}
+resized() {
+    for _ in $(seq 30); do
+        [ "$(frame_geometry "$1" size)" "$2" "$3" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+double_click_title "$win"
+resized "$win" != "$evaluation_size" || fail "the evaluation was not maximised"
+xdotool key Escape
+gone '^Vyhodnotenie$'
+sleep 0.3
+xdotool key F10
+window '^Vyhodnotenie$'
+check "the evaluation opened again after it was closed maximised" \
+    "$(resized "$win" = "$evaluation_size" && echo ok || echo "$(frame_geometry "$win" size), not $evaluation_size")"
+double_click_title "$win"
+check "the evaluation maximised again" \
+    "$(resized "$win" != "$evaluation_size" && echo ok || echo "it stayed at $evaluation_size")"
+double_click_title "$win"
+resized "$win" = "$evaluation_size" || fail "the evaluation was not restored"
 xdotool key Escape
 gone '^Vyhodnotenie$'
 
@@ -194,5 +229,5 @@ check "the main window comes in front of the help" "$([ $above = yes ] && echo o
 
 kill "$program_pid" 2>/dev/null || true
 program_pid=""
-echo "$((11 - failures)) passed, $failures failed"
+echo "$((13 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
