@@ -161,27 +161,30 @@ double_click_title() {
     set -- $(frame_geometry "$1" place)
     xdotool mousemove $(($1 + $3 / 2)) $(($2 + 8)) click --repeat 2 --delay 80 1
 }
+# Whether the frame of window $1 comes to the size $3 ("at") or away from it
+# ("from") within 3 s.
 resized() {
     for _ in $(seq 30); do
-        [ "$(frame_geometry "$1" size)" "$2" "$3" ] && return 0
+        now=$(frame_geometry "$1" size)
+        if [ "$2" = at ]; then [ "$now" = "$3" ] && return 0; else [ "$now" != "$3" ] && return 0; fi
         sleep 0.1
     done
     return 1
 }
 double_click_title "$win"
-resized "$win" != "$evaluation_size" || fail "the evaluation was not maximised"
+resized "$win" from "$evaluation_size" || fail "the evaluation was not maximised"
 xdotool key Escape
 gone '^Vyhodnotenie$'
 sleep 0.3
 xdotool key F10
 window '^Vyhodnotenie$'
 check "the evaluation opened again after it was closed maximised" \
-    "$(resized "$win" = "$evaluation_size" && echo ok || echo "$(frame_geometry "$win" size), not $evaluation_size")"
+    "$(resized "$win" at "$evaluation_size" && echo ok || echo "$(frame_geometry "$win" size), not $evaluation_size")"
 double_click_title "$win"
 check "the evaluation maximised again" \
-    "$(resized "$win" != "$evaluation_size" && echo ok || echo "it stayed at $evaluation_size")"
+    "$(resized "$win" from "$evaluation_size" && echo ok || echo "it stayed at $evaluation_size")"
 double_click_title "$win"
-resized "$win" = "$evaluation_size" || fail "the evaluation was not restored"
+resized "$win" at "$evaluation_size" || fail "the evaluation was not restored"
 xdotool key Escape
 gone '^Vyhodnotenie$'
 
