@@ -175,6 +175,17 @@ std::string soundNotValid(const std::string& path) {
            "tohto zvuku.";
 }
 
+std::string settingsUnreadable(const std::string& path, FileFault fault) {
+    return "Súbor nastavení " + path + " sa nedá prečítať: " + readReason(fault) +
+           " Program zatiaľ použije predvolené nastavenie.";
+}
+
+std::string settingsNotWrittenUnread(const std::string& path) {
+    return "Do súboru nastavení " + path +
+           " program nezapíše: nemôže ho prečítať, a zápisom by sa stratilo, čo v ňom je. Povoľte "
+           "čítanie súboru a skúste to znova.";
+}
+
 std::string settingsValueBad(const std::string& path, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& fallback) {
     return "V súbore nastavení " + path + " má kľúč " + quoted(key) + " v sekcii [" + section +

@@ -55,6 +55,11 @@ std::string historyNotExported(const std::string& path, FileFault fault);
 std::string soundMissing(const std::string& path, FileFault fault);
 std::string soundNotValid(const std::string& path);
 
+// The settings file is there but cannot be read: the defaults are used, and
+// the file is not written over, so that what it holds is kept.
+std::string settingsUnreadable(const std::string& path, FileFault fault);
+std::string settingsNotWrittenUnread(const std::string& path);
+
 // A value of the settings file that cannot be used; its default is taken.
 std::string settingsValueBad(const std::string& path, const std::string& section, const std::string& key,
                              const std::string& value, const std::string& fallback);

@@ -1,7 +1,7 @@
 #include "setup/settings_file.h"
 
 #include "practice/cp1250.h"
-#include "practice/practice_text.h"
+#include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/number_text.h"
 
@@ -40,8 +40,10 @@ bool wholeUtf8(std::string_view bytes) {
 // The file is Windows-1250; one saved by an editor in UTF-8 is read as such
 // (its Slovak section and key names would match nothing otherwise) and is
 // written back in Windows-1250 at the next save.
-std::string readAll(const fs::path& path) {
-    std::string bytes = readFileIfReadable(path).value_or(std::string());
+std::string readAll(const fs::path& path, FileFault& fault) {
+    DataFile file = readDataFile(path);
+    fault = file.bytes || file.fault == FileFault::Missing ? FileFault::None : file.fault;
+    std::string bytes = std::move(file.bytes).value_or(std::string());
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
         return cp1250::fromUtf8(std::string_view(bytes).substr(3));
     if (wholeUtf8(bytes))
@@ -82,7 +84,8 @@ fs::path SettingsFile::besideExecutable(const fs::path& executable) {
     return ini;
 }
 
-SettingsFile::SettingsFile(fs::path path) : path_(std::move(path)), text_(IniText::parse(readAll(path_))) {}
+SettingsFile::SettingsFile(fs::path path)
+    : path_(std::move(path)), text_(IniText::parse(readAll(path_, readFault_))) {}
 
 std::string SettingsFile::readString(std::string_view section, std::string_view key,
                                      std::string_view fallback) const {
@@ -128,6 +131,8 @@ void SettingsFile::commit() const {
         throw refused(FileFault::ReadOnly);
     if (fs::exists(existing) && !fs::is_regular_file(existing))
         throw refused(FileFault::NotAFile);
+    if (readFault_ != FileFault::None && fs::is_regular_file(existing))
+        throw UserError(messages::settingsNotWrittenUnread(fs::absolute(path_).string()));
     fs::path temporary = path_;
     temporary += ".tmp";
     if (const int error = writeAndSync(temporary, bytes)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "practice/data_file.h"
 #include "setup/ini_text.h"
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     explicit SettingsFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
+    // Why a file that is there could not be read (a file without read
+    // permission, a folder in its place); None when it was read or is missing.
+    FileFault readFault() const { return readFault_; }
 
     // The text of an entry, or nothing when the file lacks it.
     std::optional<std::string> value(std::string_view section, std::string_view key) const {
@@ -42,11 +46,13 @@ public:
     void writeBool(std::string_view section, std::string_view key, bool value);
 
     // Puts what has been written on disk. A refused write (a read-only file, a
-    // folder that cannot be written) throws UserError naming the full path
+    // folder that cannot be written, a file that could not be read, whose
+    // content the write would lose) throws UserError naming the full path
     // and the cause, and leaves the file as the previous commit left it.
     void commit() const;
 
 private:
     std::filesystem::path path_;
+    FileFault readFault_ = FileFault::None;
     IniText text_;
 };

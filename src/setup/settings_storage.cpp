@@ -125,6 +125,10 @@ std::string loadSettings(const SettingsFile& file, ExerciseSettings& s, std::int
     if (s.OwnFileOn)
         s.OwnFileName = cp1250::Text(file.readString(n.file, n.fileName, ""));
     s.LastFileName = cp1250::Text(file.readString(n.file, n.fileName, ""));
+    if (file.readFault() != FileFault::None) {
+        std::error_code ec;
+        return messages::settingsUnreadable(fs::absolute(file.path(), ec).string(), file.readFault());
+    }
     return read.notice();
 }
 

@@ -1,6 +1,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/settings_file.h"
+#include "support/as_learner.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,40 @@ TEST(SettingsFile, RefusedWritesLeaveTheFileAsItWas) {
     }
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder.INI"));
     EXPECT_EQ(readBytes(readOnly), "[S]\r\na=0\r\n");
+}
+
+// A file the learner's program may not read (its permissions, or a folder in
+// its place) gives the defaults, says why, and is never written over: what it
+// holds, comments and other sections too, is kept for when it can be read.
+TEST(SettingsFile, AFileThatCannotBeReadIsNotWrittenOver) {
+    TempFolder dir;
+    const std::string mine = "; mine\r\n[S]\r\na=5\r\n[Iné]\r\nb=1\r\n";
+    const auto path = dir.write("k.INI", mine);
+    fs::permissions(path, fs::perms::owner_write);
+    const std::string failure = asOwnerBoundByPermissions(dir.path(), [&]() -> std::string {
+        SettingsFile file(path);
+        if (file.readFault() != FileFault::NoPermission)
+            return "the fault is not told";
+        if (file.readInteger("S", "a", 0) != 0)
+            return "a value came from a file that cannot be read";
+        file.writeInteger("S", "a", 1);
+        try {
+            file.commit();
+            return "the file was written over";
+        } catch (const UserError& e) {
+            if (std::string(e.what()) != messages::settingsNotWrittenUnread(path.string()))
+                return std::string("the message: ") + e.what();
+        }
+        return fs::exists(path.string() + ".tmp") ? "a temporary file is left" : "";
+    });
+    EXPECT_EQ(failure, "");
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(readBytes(path), mine);
+
+    fs::create_directory(dir.path() / "folder.INI");
+    EXPECT_EQ(SettingsFile(dir.path() / "folder.INI").readFault(), FileFault::NotAFile);
+    EXPECT_EQ(SettingsFile(dir.path() / "none.INI").readFault(), FileFault::None);
+    EXPECT_EQ(SettingsFile(dir.write("empty.INI", "")).readFault(), FileFault::None);
 }
 
 TEST(SettingsFile, SurvivesRandomBytes) {

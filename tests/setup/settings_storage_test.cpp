@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 std::string w(std::string_view utf8) {
@@ -166,6 +168,19 @@ TEST(SettingsStorage, BadValuesFallBackToTheirDefaultsAndAreNamed) {
 
 // An editor that saved the file in UTF-8: its sections are found, and the
 // next save writes the file in Windows-1250 again.
+// A settings file that cannot be read is told, and the defaults are shown.
+TEST(SettingsStorage, AFileThatCannotBeReadIsToldAndGivesTheDefaults) {
+    TempFolder dir;
+    const fs::path folder = dir.path() / "klepotnik.INI";
+    fs::create_directory(folder);
+    ExerciseSettings s;
+    EXPECT_EQ(loadSettings(SettingsFile(folder), s, 3),
+              messages::settingsUnreadable(folder.string(), FileFault::NotAFile));
+    EXPECT_EQ(s.StrokesPerMinute.text(), "160");
+    EXPECT_TRUE(s.TimeLimitOn);
+    EXPECT_EQ(s.FileIndex, 0);
+}
+
 TEST(SettingsStorage, AFileInUtf8IsReadAsUtf8AndSavedInWindows1250) {
     TempFolder dir;
     for (const std::string_view bom : {"", "\xEF\xBB\xBF"}) {
