@@ -130,9 +130,10 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const QString notice = loadAboutNotice(programDir);
-    Comments->setText(notice.isEmpty()
-                          ? QStringLiteral("Program je voľne šíriteľný. Rozdávajte ho ďalej nezmenený.")
-                          : notice);
+    Comments->setText(
+        notice.isEmpty()
+            ? QStringLiteral("Licencia programu zatiaľ nie je určená. Všetky práva sú vyhradené.")
+            : notice);
     // A longer notice takes a smaller type rather than run into "Použité lekcie sú z:".
     const int room = 207 - 122;
     for (int pixels = 14; pixels > 9 && Comments->heightForWidth(Comments->width()) > room; --pixels)

@@ -54,7 +54,7 @@ inline constexpr const char* TimeLeft = "Zostala Vám dokonca viac ako štvrtina
 inline constexpr const char* Faster = "Môžete si nastaviť viac úderov za minútu.";
 inline constexpr const char* ErrorLimit = "pretože počet chýb dosiahol stanovený limit.";
 // Ends the sentence of NotDone while the exercise can still be typed.
-inline constexpr const char* StillRunning = "pretože ešte prebieha.";
+inline constexpr const char* StillRunning = "pretože ste ho ešte nedopísali.";
 inline constexpr const char* NoErrors = "Neurobili ste ani jednu chybu!";
 inline constexpr const char* FewerErrors = "Aj vaša chybovosť sa zlepšila.";
 inline constexpr const char* LowerLimit = "Môžete si nastaviť menší limit chýb.";

@@ -405,7 +405,7 @@ TEST(Verdict, TextsStandLetterForLetter) {
     m.TypingEnabled = true;
     EXPECT_EQ(computeFigures(m, limits(60, 160, 1, 100)).verdict,
               (std::vector<std::string>{"Bohužial, cvičenie sa Vám nepodarilo dokončiť, ",
-                                        "pretože ešte prebieha."}));
+                                        "pretože ste ho ešte nedopísali."}));
     m.TypingEnabled = false;
     m.LastEnd = ExerciseEnd::EndOfText;
     m.RemainingChars = 0;
