@@ -30,6 +30,10 @@ void replaceDrill(const fs::path& path, bool anything, Make&& make, FileOps& ops
         removeIfPresent(path);
         return;
     }
+    if (markedReadOnly(path)) {
+        outcome.failed.push_back({.path = path, .fault = FileFault::ReadOnly});
+        return;
+    }
     SafeFileWriter out(path, ops);
     if (!(out.write(make()) && out.commit()))
         outcome.failed.push_back({.path = path, .fault = out.fault()});

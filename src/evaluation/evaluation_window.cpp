@@ -480,12 +480,16 @@ void TForm3::Button4Click() {
 // file's name is not broken after its "!" at the end of a line (an invisible
 // word joiner holds them together).
 void TForm3::showDrillsDone(const char* message, const std::string& failures) {
-    QString text = QString::fromUtf8(message);
-    text.replace(QStringLiteral("\"!"), QStringLiteral("\"!\u2060"));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Klepotnik"), text, QMessageBox::Ok, this);
+    const auto keepNamesWhole = [](QString text) {
+        text.replace(QStringLiteral("\"!"), QStringLiteral("\"!\u2060"));
+        text.replace(QStringLiteral("/!"), QStringLiteral("/!\u2060"));
+        return text;
+    };
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Klepotnik"),
+                    keepNamesWhole(QString::fromUtf8(message)), QMessageBox::Ok, this);
     box.exec();
     if (!failures.empty())
-        showError(this, QString::fromStdString(failures));
+        showError(this, keepNamesWhole(QString::fromStdString(failures)));
     if (exerciseListChanged_)
         exerciseListChanged_();
 }

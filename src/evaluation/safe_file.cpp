@@ -312,3 +312,9 @@ std::string utf8Path(const fs::path& path) {
     const std::u8string s = path.u8string();
     return std::string(s.begin(), s.end());
 }
+
+bool markedReadOnly(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    return fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}

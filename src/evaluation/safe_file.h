@@ -31,6 +31,11 @@ public:
 
 FileOps& systemFileOps();
 
+// Whether the user marked the file read-only (no write permission for its
+// owner): such a file keeps what it holds, even for a user the system would
+// let replace it.
+bool markedReadOnly(const std::filesystem::path& file);
+
 // A save in progress: the bytes go to a temporary file beside `path`, and
 // commit flushes them to the disk and only then gives the temporary the
 // file's name, so the file is either the old one or the whole new one,

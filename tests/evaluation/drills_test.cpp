@@ -236,6 +236,27 @@ TEST(WordDrills, ADrillThatCannotBeWrittenIsToldWithItsCause) {
     }
 }
 
+// A drill the learner marked read-only keeps what it holds and is told, as
+// the statistics and the settings file are; the others are written.
+TEST(CharDrills, ADrillMarkedReadOnlyIsKeptAndTold) {
+    ExerciseFolder dir;
+    const fs::path kept = drill(dir, u8"!chybnéz.txt");
+    writeBytes(kept, "my own drill ");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Totals t;
+    expectChar(t, 'e', 10, 10, 500, "r");
+    DrillRandom random(1);
+    const DrillOutcome outcome = writeCharDrills(t, dir.path(), 2, 160, random);
+    EXPECT_EQ(readBytes(kept), "my own drill ");
+    EXPECT_EQ(drillFailureMessage(outcome),
+              "Nepodarilo sa vytvoriť súbor " + utf8Path(kept) +
+                  ": súbor alebo disk je len na čítanie. Ak doň má program zapisovať, zrušte príznak len na "
+                  "čítanie.");
+    EXPECT_FALSE(readBytes(drill(dir, u8"!pomaléz.txt")).empty());
+    EXPECT_FALSE(readBytes(drill(dir, u8"!nerovnomernéz.txt")).empty());
+    fs::permissions(kept, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST(WordDrills, FaultyAndUnevenWords) {
     ExerciseFolder dir;
     Totals t;

@@ -812,7 +812,7 @@ TEST_F(EvaluationWindowTest, ADrillThatCannotBeWrittenIsToldAfterTheMessage) {
     ASSERT_EQ(answerer.texts.size(), 1);
     EXPECT_TRUE(answerer.texts[0].startsWith(QString::fromUtf8("Boli vygenerované súbory")));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(QString::fromUtf8("!chybnéz.txt"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QString::fromUtf8("/!\u2060chybnéz.txt"))) << errors[0].toStdString();
     EXPECT_EQ(readBytes(drills / fs::path(u8"!pomaléz.txt")).size(), 100u);
     EXPECT_EQ(refreshes, 1);
 }
