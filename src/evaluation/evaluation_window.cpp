@@ -130,6 +130,9 @@ void TForm3::buildStatementPage(QWidget* page) {
     Memo1->setAccessibleName(QStringLiteral("Slovné hodnotenie"));
     Memo1->setReadOnly(true);
     refuseComposedText(Memo1);
+    // With an insertion point, to see that it has the keys and to go through
+    // the verdict line by line.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QFont memoFont = Memo1->font();
     memoFont.setPixelSize(17);
     Memo1->setFont(memoFont);

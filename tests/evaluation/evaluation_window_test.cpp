@@ -642,9 +642,17 @@ TEST_F(EvaluationWindowTest, EveryShowingStartsOnTheVerdict) {
     QWidget* target = form->focusWidget();
     ASSERT_EQ(target, child<QPlainTextEdit>("Memo1"))
         << (target ? qPrintable(target->objectName()) : "nothing has the focus");
+    const QString verdictBefore = child<QPlainTextEdit>("Memo1")->toPlainText();
     QTest::keyClick(target, Qt::Key_Space);
     EXPECT_TRUE(answerer.texts.isEmpty()) << "a drill button was pressed";
     EXPECT_FALSE(fs::exists(dir / fs::path(u8"Cvičenia/!chybnés.txt")));
+    // The verdict shows where the keys are, and Down goes to its next line.
+    auto* verdict = child<QPlainTextEdit>("Memo1");
+    ASSERT_GT(verdict->blockCount(), 1);
+    EXPECT_EQ(verdict->textCursor().blockNumber(), 0);
+    QTest::keyClick(target, Qt::Key_Down);
+    EXPECT_EQ(verdict->textCursor().blockNumber(), 1);
+    EXPECT_EQ(verdict->toPlainText(), verdictBefore);
 }
 
 TEST_F(EvaluationWindowTest, TheCloseBoxSavesWithoutRepaint) {
