@@ -267,8 +267,10 @@ FileFault keepDamaged(const fs::path& file, FileOps& ops) {
 
 // The two files are saved together: both temporaries reach the disk before
 // either takes its file's name, so that a failure leaves both as they were and
-// they never disagree about which exercises they hold. Only the files left
-// alone on purpose (unreadable, marked read-only) stay out of the pair.
+// they never disagree about which exercises they hold. A file marked
+// read-only fails the pair as a refused write does, so that the learner can
+// clear the mark and try again; only a file the program cannot read stays
+// out of the pair, never written over.
 std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
     struct FileSave {
         fs::path file;
@@ -276,6 +278,8 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
         std::function<bool(SafeFileWriter&)> write;
         std::unique_ptr<SafeFileWriter> out = nullptr;
         FileFault fault = FileFault::None;
+        // The user's mark, told in its own words; a disk that refuses the write is a fault like the others.
+        bool readOnlyMark = false;
     };
     FileSave saves[] = {
         {.file = charactersFilePath(exerciseDir),
@@ -293,9 +297,12 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
     };
     const auto failure = [&saves, &told] {
         std::string text = told;
-        for (const FileSave& save : saves)
-            if (save.fault != FileFault::None)
+        for (const FileSave& save : saves) {
+            if (save.readOnlyMark)
+                addLine(text, messages::statisticsReadOnly(utf8Path(save.file)));
+            else if (save.fault != FileFault::None)
                 addLine(text, messages::statisticsNotSaved(utf8Path(save.file), save.fault));
+        }
         return text;
     };
 
@@ -304,11 +311,7 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
         if (*save.state == StatisticsFileState::Unreadable)
             continue;
         save.fault = refusal(savedFileOf(save.file));
-        if (save.fault == FileFault::ReadOnly) {
-            addLine(told, messages::statisticsReadOnly(utf8Path(save.file)));
-            save.fault = FileFault::None;
-            continue;
-        }
+        save.readOnlyMark = save.fault == FileFault::ReadOnly;
         if (save.fault != FileFault::None)
             continue;
         save.out = std::make_unique<SafeFileWriter>(save.file, ops);

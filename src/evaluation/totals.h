@@ -53,13 +53,12 @@ public:
     // listing and hide every later word.
     void MergeExercise(const ExerciseModel& exercise);
     // Writes both files safely and together: when either cannot be written,
-    // neither is replaced, and a UserError names the failed ones with the
-    // cause. A file the load could not read is left alone, and so is one
-    // marked read-only, while the other is still written. A file that was
-    // missing at the load, or had something else in its place, and is a file
-    // now is read first and these totals are added to it, so that what it
-    // holds is not replaced. The result tells the user of the files left
-    // alone and of what was found in one that appeared (damaged, unreadable),
+    // or is marked read-only, neither is replaced, and a UserError names the
+    // failed ones with the cause. A file the load could not read is left
+    // alone while the other is still written. A file that was missing at the
+    // load, or had something else in its place, and is a file now is read
+    // first and these totals are added to it, so that what it holds is not
+    // replaced; the result tells what was found in it (damaged, unreadable),
     // empty when there is nothing to tell. A damaged file is first kept beside
     // itself under a name no other file has (a hard link, or a copy where
     // links cannot be made), and the save fails when that does. A file that

@@ -719,9 +719,9 @@ TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
     EXPECT_EQ(saved.TotalWordList()[0].occurrences, exercise.WordList[0].occurrences) << "counted once";
 }
 
-// The learner does what the question says (puts the real file back in place
-// of a folder) and answers yes: the exercise is added to the totals the file
-// holds, which stay.
+// The learner does what the question says (clears the read-only mark, puts
+// the real file back in place of a folder) and answers yes: the exercise is
+// added to the totals the file holds, which stay.
 TEST_F(EvaluationWindowTest, TheRetryAfterTheLearnerMendsAStatisticsFileAddsToItsTotals) {
     struct Case {
         const char* name;
@@ -730,6 +730,13 @@ TEST_F(EvaluationWindowTest, TheRetryAfterTheLearnerMendsAStatisticsFileAddsToIt
         std::function<void(const fs::path&)> mend;
     };
     const Case cases[] = {
+        {.name = "marked read-only",
+         .told = "je len na čítanie",
+         .spoil = [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); },
+         .mend =
+             [](const fs::path& file) {
+                 fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+             }},
         {.name = "a folder in its place",
          .told = "na jeho mieste je priečinok",
          .spoil =

@@ -77,18 +77,52 @@ std::string failureOf(const std::function<void()>& body) {
     return "no failure";
 }
 
-// A file the user made read-only is not replaced by a writable one, also
-// for a user the system would let replace it; the other file is saved.
-TEST_F(Kept, AReadOnlyFileIsLeftAndTheUserIsTold) {
-    const std::string before = readBytes(chars);
-    fs::permissions(chars, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(endExercise(), messages::statisticsReadOnly(utf8Path(chars)));
-    EXPECT_EQ(readBytes(chars), before);
-    EXPECT_EQ(fs::status(chars).permissions(), fs::perms::owner_read | fs::perms::group_read);
-    Totals back;
-    back.LoadTotals(dir.path());
-    EXPECT_EQ(back.TotalWordList().size(), 2u) << "the words file is saved";
-    EXPECT_EQ(back.TotalCharCount['a'], 40u);
+// A file the user made read-only is not replaced, also for a user the system
+// would let replace it, and neither is the other one: the save fails as a
+// refused write does, and once the learner has cleared the mark as told, the
+// retry saves the exercise into both.
+TEST_F(Kept, AReadOnlyFileFailsTheSaveUntilTheMarkIsCleared) {
+    struct Case {
+        const char* name;
+        bool charactersFile;
+        bool markCleared;
+    };
+    const Case cases[] = {
+        {.name = "characters, cleared", .charactersFile = true, .markCleared = true},
+        {.name = "words, cleared", .charactersFile = false, .markCleared = true},
+        {.name = "characters, left read-only", .charactersFile = true, .markCleared = false},
+    };
+    const auto [savedChars, savedWords] = savedWithBothFiles();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    for (const Case& c : cases) {
+        writeBytes(chars, storedChars);
+        writeBytes(words, storedWords);
+        const fs::path file = c.charactersFile ? chars : words;
+        fs::permissions(file, readOnly);
+        std::vector<std::string> asked;
+        const auto retry = [&](const std::string& failure) {
+            asked.push_back(failure);
+            EXPECT_EQ(readBytes(chars), storedChars) << c.name;
+            EXPECT_EQ(readBytes(words), storedWords) << c.name << ": the other file waits too";
+            if (c.markCleared)
+                fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+            return c.markCleared;
+        };
+        const std::string told = failureOf([&] { endExercise(systemFileOps(), retry); });
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        EXPECT_EQ(asked[0], messages::statisticsReadOnly(utf8Path(file))) << c.name;
+        if (c.markCleared) {
+            EXPECT_EQ(told, "no failure") << c.name;
+            EXPECT_EQ(readBytes(chars), savedChars) << c.name;
+            EXPECT_EQ(readBytes(words), savedWords) << c.name;
+        } else {
+            EXPECT_EQ(told, asked[0]) << c.name;
+            EXPECT_EQ(readBytes(chars), storedChars) << c.name;
+            EXPECT_EQ(readBytes(words), storedWords) << c.name;
+            EXPECT_EQ(fs::status(file).permissions(), readOnly) << c.name;
+        }
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 // A statistics file kept elsewhere through a symbolic link stays linked: the
