@@ -23,8 +23,8 @@ using SaveRetry = std::function<bool(const std::string& failure)>;
 // written back unless the showing was an interim one, and InterimEvaluation
 // is cleared in every case, also when the save fails. A failed save is tried
 // again as long as `askRetry` answers yes; without `askRetry`, or when it
-// answers no, the UserError goes on to the caller. The result tells of the
-// files left alone because they are marked read-only (empty for none).
+// answers no, the UserError goes on to the caller. The result tells what the
+// save found in a file that appeared since the showing (empty for nothing).
 std::string saveTotalsAtClosing(Totals& totals, ExerciseModel& exercise,
                                 const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps(),
                                 const SaveRetry& askRetry = nullptr);

@@ -517,11 +517,11 @@ void TForm3::FormClose() {
     shown_ = false;
     runHandler(this, [this] {
         try {
-            const std::string kept =
+            const std::string told =
                 saveTotalsAtClosing(totals_, exercise_, exerciseDir_, systemFileOps(),
                                     [this](const std::string& failure) { return askToRetrySave(failure); });
-            if (!kept.empty())
-                showError(this, QString::fromUtf8(kept));
+            if (!told.empty())
+                showError(this, QString::fromUtf8(told));
         } catch (const UserError&) {
             // The user gave up on the question that told the failure.
         }

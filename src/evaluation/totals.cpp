@@ -4,6 +4,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -59,6 +60,45 @@ bool wholeWordsFile(std::uintmax_t size, const std::string& head, std::size_t re
     return announced == held && read == held;
 }
 
+void addLine(std::string& text, const std::string& line) {
+    if (line.empty())
+        return;
+    if (!text.empty())
+        text += '\n';
+    text += line;
+}
+
+// What the user is told about a file the program read only in part or not at all.
+std::string noticeFor(const fs::path& file, StatisticsFileState state) {
+    if (state == StatisticsFileState::Unreadable)
+        return messages::statisticsUnreadable(utf8Path(file));
+    if (state == StatisticsFileState::Damaged)
+        return messages::statisticsDamaged(utf8Path(file), utf8Path(damagedCopyPath(file)));
+    return {};
+}
+
+using CountTable = std::array<std::uint32_t, 256>;
+
+// The wrong keys `to` holds stay first, and later ones are dropped once 255 are held.
+void addCharacterTables(Totals& to, const CountTable& count, const CountTable& delay,
+                        const CountTable& errors, const CountTable& slow,
+                        const std::array<ShortText, 256>& wrongKeys) {
+    for (std::size_t c = 0; c < 256; ++c) {
+        to.TotalCharCount[c] += count[c];
+        to.TotalCharDelay[c] += delay[c];
+        to.TotalCharErrors[c] += errors[c];
+        to.TotalCharSlow[c] += slow[c];
+        to.TotalCharWrongKeys[c].append(wrongKeys[c].view());
+    }
+}
+
+// The load left the file's part of the totals empty, and now a file is there.
+bool appearedSinceLoad(StatisticsFileState state, const fs::path& file) {
+    std::error_code ec;
+    return (state == StatisticsFileState::Missing || state == StatisticsFileState::NotAFile) &&
+           fs::is_regular_file(fs::status(file, ec));
+}
+
 } // namespace
 
 fs::path charactersFilePath(const fs::path& exerciseDir) {
@@ -81,28 +121,33 @@ fs::path damagedCopyPath(const fs::path& file) {
 }
 
 void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords, FileOps& ops) {
+    loadCharacters(charactersFilePath(exerciseDir), ops);
+    loadWords(wordsFilePath(exerciseDir), roomForWords, ops);
+}
+
+void Totals::loadCharacters(const fs::path& chars, FileOps& ops) {
     TotalCharCount.fill(0);
     TotalCharErrors.fill(0);
     TotalCharDelay.fill(0);
     TotalCharSlow.fill(0);
     for (ShortText& keys : TotalCharWrongKeys)
         keys.clear();
-    const fs::path chars = charactersFilePath(exerciseDir);
     charactersState_ = stateBeforeReading(chars, ops);
-    if (charactersState_ == StatisticsFileState::Whole) {
-        const auto bytes = readFileIfPresent(chars, CharactersFileSize);
-        if (bytes) {
-            decodeCharactersFile(*bytes, *this);
-            std::error_code ec;
-            if (fs::file_size(chars, ec) != CharactersFileSize)
-                charactersState_ = StatisticsFileState::Damaged;
-        } else {
-            charactersState_ = StatisticsFileState::Unreadable;
-        }
+    if (charactersState_ != StatisticsFileState::Whole)
+        return;
+    const auto bytes = readFileIfPresent(chars, CharactersFileSize);
+    if (!bytes) {
+        charactersState_ = StatisticsFileState::Unreadable;
+        return;
     }
+    decodeCharactersFile(*bytes, *this);
+    std::error_code ec;
+    if (fs::file_size(chars, ec) != CharactersFileSize)
+        charactersState_ = StatisticsFileState::Damaged;
+}
 
+void Totals::loadWords(const fs::path& wordsFile, std::size_t roomForWords, FileOps& ops) {
     WordListType words;
-    const fs::path wordsFile = wordsFilePath(exerciseDir);
     wordsState_ = stateBeforeReading(wordsFile, ops);
     if (wordsState_ == StatisticsFileState::Whole) {
         std::error_code ec;
@@ -122,20 +167,8 @@ void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords, F
 
 std::string Totals::loadNotice(const fs::path& exerciseDir) const {
     std::string text;
-    const auto tell = [&text](const fs::path& file, StatisticsFileState state) {
-        std::string line;
-        if (state == StatisticsFileState::Unreadable)
-            line = messages::statisticsUnreadable(utf8Path(file));
-        else if (state == StatisticsFileState::Damaged)
-            line = messages::statisticsDamaged(utf8Path(file), utf8Path(damagedCopyPath(file)));
-        if (line.empty())
-            return;
-        if (!text.empty())
-            text += '\n';
-        text += line;
-    };
-    tell(charactersFilePath(exerciseDir), charactersState_);
-    tell(wordsFilePath(exerciseDir), wordsState_);
+    addLine(text, noticeFor(charactersFilePath(exerciseDir), charactersState_));
+    addLine(text, noticeFor(wordsFilePath(exerciseDir), wordsState_));
     return text;
 }
 
@@ -162,16 +195,44 @@ void Totals::addWord(const sslova& w) {
 }
 
 void Totals::MergeExercise(const ExerciseModel& m) {
-    for (std::size_t c = 0; c < 256; ++c) {
-        TotalCharCount[c] += m.CharCount[c];
-        TotalCharDelay[c] += m.CharDelay[c];
-        TotalCharErrors[c] += m.CharErrors[c];
-        TotalCharSlow[c] += m.CharSlow[c];
-        TotalCharWrongKeys[c].append(m.CharWrongKeys[c].view());
-    }
+    addCharacterTables(*this, m.CharCount, m.CharDelay, m.CharErrors, m.CharSlow, m.CharWrongKeys);
     for (const sslova& w : m.WordList)
         if (!w.word.empty())
             addWord(w);
+}
+
+// A file the learner put back while the save failed, or another run of the
+// program wrote, holds totals this showing never read. Reading it now and
+// adding these totals to it gives what the load and the merge would have
+// given: the sums are the same in any order, its wrong keys and words come
+// first, and these totals, which began empty, add only what was merged or
+// reset since. The next try keeps what was read here and does not read again.
+std::string Totals::takeInFilesThatAppeared(const fs::path& exerciseDir, FileOps& ops) {
+    std::string told;
+    if (const fs::path file = charactersFilePath(exerciseDir); appearedSinceLoad(charactersState_, file)) {
+        Totals stored;
+        stored.loadCharacters(file, ops);
+        addCharacterTables(stored, TotalCharCount, TotalCharDelay, TotalCharErrors, TotalCharSlow,
+                           TotalCharWrongKeys);
+        TotalCharCount = stored.TotalCharCount;
+        TotalCharDelay = stored.TotalCharDelay;
+        TotalCharErrors = stored.TotalCharErrors;
+        TotalCharSlow = stored.TotalCharSlow;
+        TotalCharWrongKeys = stored.TotalCharWrongKeys;
+        charactersState_ = stored.charactersState_;
+        addLine(told, noticeFor(file, charactersState_));
+    }
+    if (const fs::path file = wordsFilePath(exerciseDir); appearedSinceLoad(wordsState_, file)) {
+        Totals stored;
+        stored.loadWords(file, words_.size(), ops);
+        for (const sslova& w : words_)
+            if (!w.word.empty())
+                stored.addWord(w);
+        setTotalWordList(std::move(stored.words_));
+        wordsState_ = stored.wordsState_;
+        addLine(told, noticeFor(file, wordsState_));
+    }
+    return told;
 }
 
 namespace {
@@ -206,8 +267,10 @@ FileFault keepDamaged(const fs::path& file, FileOps& ops) {
 
 // The two files are saved together: both temporaries reach the disk before
 // either takes its file's name, so that a failure leaves both as they were and
-// they never disagree about which exercises they hold. Only the files left
-// alone on purpose (unreadable, marked read-only) stay out of the pair.
+// they never disagree about which exercises they hold. A file marked
+// read-only fails the pair as a refused write does, so that the learner can
+// clear the mark and try again; only a file the program cannot read stays
+// out of the pair, never written over.
 std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
     struct FileSave {
         fs::path file;
@@ -215,6 +278,8 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
         std::function<bool(SafeFileWriter&)> write;
         std::unique_ptr<SafeFileWriter> out = nullptr;
         FileFault fault = FileFault::None;
+        // The user's mark, told in its own words; a disk that refuses the write is a fault like the others.
+        bool readOnlyMark = false;
     };
     FileSave saves[] = {
         {.file = charactersFilePath(exerciseDir),
@@ -224,18 +289,21 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
          .state = &wordsState_,
          .write = [this](SafeFileWriter& out) { return writeWordsFile(out, words_); }},
     };
-    std::string kept;
-    const auto add = [](std::string& text, const std::string& line) {
-        if (!text.empty())
-            text += '\n';
-        text += line;
+    // Told with a failure as well: the next try does not read those files again.
+    std::string told = takeInFilesThatAppeared(exerciseDir, ops);
+    const auto failed = [&saves] {
+        return std::any_of(std::begin(saves), std::end(saves),
+                           [](const FileSave& save) { return save.fault != FileFault::None; });
     };
-    const auto failure = [&saves, &add] {
-        std::string failed;
-        for (const FileSave& save : saves)
-            if (save.fault != FileFault::None)
-                add(failed, messages::statisticsNotSaved(utf8Path(save.file), save.fault));
-        return failed;
+    const auto failure = [&saves, &told] {
+        std::string text = told;
+        for (const FileSave& save : saves) {
+            if (save.readOnlyMark)
+                addLine(text, messages::statisticsReadOnly(utf8Path(save.file)));
+            else if (save.fault != FileFault::None)
+                addLine(text, messages::statisticsNotSaved(utf8Path(save.file), save.fault));
+        }
+        return text;
     };
 
     std::vector<SafeFileWriter*> writers;
@@ -243,11 +311,7 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
         if (*save.state == StatisticsFileState::Unreadable)
             continue;
         save.fault = refusal(savedFileOf(save.file));
-        if (save.fault == FileFault::ReadOnly) {
-            add(kept, messages::statisticsReadOnly(utf8Path(save.file)));
-            save.fault = FileFault::None;
-            continue;
-        }
+        save.readOnlyMark = save.fault == FileFault::ReadOnly;
         if (save.fault != FileFault::None)
             continue;
         save.out = std::make_unique<SafeFileWriter>(save.file, ops);
@@ -255,8 +319,8 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
             save.fault = save.out->fault();
         writers.push_back(save.out.get());
     }
-    if (const std::string failed = failure(); !failed.empty())
-        throw UserError(failed);
+    if (failed())
+        throw UserError(failure());
 
     for (FileSave& save : saves) {
         if (!save.out || *save.state != StatisticsFileState::Damaged)
@@ -273,7 +337,7 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
                 save.fault = save.out->fault();
         throw UserError(failure());
     }
-    return kept;
+    return told;
 }
 
 void Totals::ResetCharTotals(const ExerciseModel& m) {

@@ -12,6 +12,8 @@
 
 // What the last LoadTotals found of a statistics file.
 enum class StatisticsFileState {
+    // No load has looked at it: a save writes the totals as they were set.
+    NotLoaded,
     Missing,
     Whole,
     // Its size is not what its records and count make: only its complete
@@ -51,13 +53,16 @@ public:
     // listing and hide every later word.
     void MergeExercise(const ExerciseModel& exercise);
     // Writes both files safely and together: when either cannot be written,
-    // neither is replaced, and a UserError names the failed ones with the
-    // cause. A file the load could not read is left alone, and so is one
-    // marked read-only, while the other is still written: the result then
-    // tells the user so (empty when nothing was left). A damaged file is first
-    // kept beside itself under a name no other file has (a hard link, or a
-    // copy where links cannot be made), and the save fails when that does. A file that is a symbolic link is
-    // saved through it.
+    // or is marked read-only, neither is replaced, and a UserError names the
+    // failed ones with the cause. A file the load could not read is left
+    // alone while the other is still written. A file that was missing at the
+    // load, or had something else in its place, and is a file now is read
+    // first and these totals are added to it, so that what it holds is not
+    // replaced; the result tells what was found in it (damaged, unreadable),
+    // empty when there is nothing to tell. A damaged file is first kept beside
+    // itself under a name no other file has (a hard link, or a copy where
+    // links cannot be made), and the save fails when that does. A file that
+    // is a symbolic link is saved through it.
     std::string SaveTotals(const std::filesystem::path& exerciseDir, FileOps& ops = systemFileOps());
     // The per-character totals become this exercise's alone.
     void ResetCharTotals(const ExerciseModel& exercise);
@@ -76,13 +81,17 @@ public:
 
 private:
     void addWord(const sslova& w);
+    // Clear their part of the totals and read it from the file, noting its state.
+    void loadCharacters(const std::filesystem::path& file, FileOps& ops);
+    void loadWords(const std::filesystem::path& file, std::size_t roomForWords, FileOps& ops);
+    std::string takeInFilesThatAppeared(const std::filesystem::path& exerciseDir, FileOps& ops);
 
     WordListType words_;
     WordIndex index_;
     // A save that kept the copy of a damaged file marks it whole, so that a
     // second attempt does not copy it again.
-    StatisticsFileState charactersState_ = StatisticsFileState::Missing;
-    StatisticsFileState wordsState_ = StatisticsFileState::Missing;
+    StatisticsFileState charactersState_ = StatisticsFileState::NotLoaded;
+    StatisticsFileState wordsState_ = StatisticsFileState::NotLoaded;
 };
 
 std::filesystem::path charactersFilePath(const std::filesystem::path& exerciseDir);

@@ -727,6 +727,74 @@ TEST_F(EvaluationWindowTest, AFailedSaveCanBeTriedAgainUntilItSucceeds) {
     EXPECT_EQ(saved.TotalWordList()[0].occurrences, exercise.WordList[0].occurrences) << "counted once";
 }
 
+// The learner does what the question says (clears the read-only mark, puts
+// the real file back in place of a folder) and answers yes: the exercise is
+// added to the totals the file holds, which stay.
+TEST_F(EvaluationWindowTest, TheRetryAfterTheLearnerMendsAStatisticsFileAddsToItsTotals) {
+    struct Case {
+        const char* name;
+        const char* told;
+        std::function<void(const fs::path&)> spoil;
+        std::function<void(const fs::path&)> mend;
+    };
+    const Case cases[] = {
+        {.name = "marked read-only",
+         .told = "je len na čítanie",
+         .spoil = [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); },
+         .mend =
+             [](const fs::path& file) {
+                 fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+             }},
+        {.name = "a folder in its place",
+         .told = "na jeho mieste je priečinok",
+         .spoil =
+             [](const fs::path& file) {
+                 fs::rename(file, file.string() + ".away");
+                 fs::create_directory(file);
+             },
+         .mend =
+             [](const fs::path& file) {
+                 fs::remove(file);
+                 fs::rename(file.string() + ".away", file);
+             }},
+    };
+    for (const Case& c : cases) {
+        for (const fs::path& file : {charactersFile(), wordsFile()}) {
+            Totals stored;
+            stored.TotalCharCount['a'] = 7;
+            stored.ResetWordTotals(exercise);
+            stored.SaveTotals(dir);
+            c.spoil(file);
+            QStringList asked;
+            MessageBoxAnswerer answerer([&](QMessageBox& box) {
+                asked << box.text();
+                c.mend(file);
+                if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box.accept();
+                return true;
+            });
+            open();
+            child<QPushButton>("Button1")->click();
+            const std::string where = std::string(c.name) + ", " + utf8Path(file.filename());
+            ASSERT_EQ(asked.size(), 1) << where;
+            EXPECT_TRUE(
+                asked[0].startsWith(QString::fromUtf8("Súbor so štatistikami " + utf8Path(file)) + " ") ||
+                asked[0].startsWith(
+                    QString::fromUtf8("Nepodarilo sa uložiť štatistiky do súboru " + utf8Path(file) + ": ")))
+                << where << ": " << asked[0].toStdString();
+            EXPECT_TRUE(asked[0].contains(QString::fromUtf8(c.told))) << where;
+            EXPECT_TRUE(asked[0].endsWith(QString::fromUtf8("Skúsiť uložiť znova?"))) << where;
+            Totals saved;
+            saved.LoadTotals(dir);
+            EXPECT_EQ(saved.TotalCharCount['a'], 7u + exercise.CharCount['a']) << where;
+            ASSERT_EQ(saved.TotalWordList().size(), exercise.WordList.size()) << where;
+            EXPECT_EQ(saved.TotalWordList()[0].occurrences, 2 * exercise.WordList[0].occurrences) << where;
+        }
+    }
+}
+
 // Escape on the question gives up on the save: once the question has the
 // keyboard, as a user waits for it to have, Escape goes where the focus is,
 // the question is asked once and the window closes.

@@ -8,7 +8,10 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -20,24 +23,48 @@ struct Kept : ::testing::Test {
     ExerciseFolder dir;
     fs::path chars = charactersFilePath(dir.path());
     fs::path words = wordsFilePath(dir.path());
+    std::string storedChars;
+    std::string storedWords;
 
     void SetUp() override {
         Totals t;
         t.TotalCharCount['a'] = 40;
+        t.TotalCharWrongKeys['a'] = ShortText("q");
         t.setTotalWordList({makeWord("ab ", 7, 2, 0, 0)});
         t.SaveTotals(dir.path());
+        storedChars = readBytes(chars);
+        storedWords = readBytes(words);
+    }
+
+    // "ab c " with one wrong key: the word "ab " is in the totals, "c " is new.
+    static ExerciseModel exercise() {
+        ExerciseModel m;
+        m.CharCount['a'] = 2;
+        m.CharErrors['a'] = 1;
+        m.CharWrongKeys['a'] = ShortText("x");
+        m.StartWordList();
+        m.AddLetter('a');
+        m.AddLetter('b');
+        m.FinishWord(' ');
+        m.AddLetter('c');
+        m.FinishWord(' ');
+        return m;
     }
 
     // Shows the evaluation at the end of an exercise and closes it.
-    std::string endExercise(FileOps& ops = systemFileOps()) {
-        ExerciseModel m;
-        m.CharCount['a'] = 2;
-        m.StartWordList();
-        m.AddLetter('c');
-        m.FinishWord(' ');
+    std::string endExercise(FileOps& ops = systemFileOps(), const SaveRetry& askRetry = nullptr) {
+        ExerciseModel m = exercise();
         Totals t;
         loadTotalsForShowing(t, m, dir.path());
-        return saveTotalsAtClosing(t, m, dir.path(), ops);
+        return saveTotalsAtClosing(t, m, dir.path(), ops, askRetry);
+    }
+
+    // The bytes a closing leaves when both files were there at the showing.
+    std::pair<std::string, std::string> savedWithBothFiles() const {
+        Totals t;
+        t.LoadTotals(dir.path());
+        t.MergeExercise(exercise());
+        return {encodeCharactersFile(t), encodeWordsFile(t.TotalWordList())};
     }
 };
 
@@ -50,18 +77,52 @@ std::string failureOf(const std::function<void()>& body) {
     return "no failure";
 }
 
-// A file the user made read-only is not replaced by a writable one, also
-// for a user the system would let replace it; the other file is saved.
-TEST_F(Kept, AReadOnlyFileIsLeftAndTheUserIsTold) {
-    const std::string before = readBytes(chars);
-    fs::permissions(chars, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(endExercise(), messages::statisticsReadOnly(utf8Path(chars)));
-    EXPECT_EQ(readBytes(chars), before);
-    EXPECT_EQ(fs::status(chars).permissions(), fs::perms::owner_read | fs::perms::group_read);
-    Totals back;
-    back.LoadTotals(dir.path());
-    EXPECT_EQ(back.TotalWordList().size(), 2u) << "the words file is saved";
-    EXPECT_EQ(back.TotalCharCount['a'], 40u);
+// A file the user made read-only is not replaced, also for a user the system
+// would let replace it, and neither is the other one: the save fails as a
+// refused write does, and once the learner has cleared the mark as told, the
+// retry saves the exercise into both.
+TEST_F(Kept, AReadOnlyFileFailsTheSaveUntilTheMarkIsCleared) {
+    struct Case {
+        const char* name;
+        bool charactersFile;
+        bool markCleared;
+    };
+    const Case cases[] = {
+        {.name = "characters, cleared", .charactersFile = true, .markCleared = true},
+        {.name = "words, cleared", .charactersFile = false, .markCleared = true},
+        {.name = "characters, left read-only", .charactersFile = true, .markCleared = false},
+    };
+    const auto [savedChars, savedWords] = savedWithBothFiles();
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    for (const Case& c : cases) {
+        writeBytes(chars, storedChars);
+        writeBytes(words, storedWords);
+        const fs::path file = c.charactersFile ? chars : words;
+        fs::permissions(file, readOnly);
+        std::vector<std::string> asked;
+        const auto retry = [&](const std::string& failure) {
+            asked.push_back(failure);
+            EXPECT_EQ(readBytes(chars), storedChars) << c.name;
+            EXPECT_EQ(readBytes(words), storedWords) << c.name << ": the other file waits too";
+            if (c.markCleared)
+                fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+            return c.markCleared;
+        };
+        const std::string told = failureOf([&] { endExercise(systemFileOps(), retry); });
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        EXPECT_EQ(asked[0], messages::statisticsReadOnly(utf8Path(file))) << c.name;
+        if (c.markCleared) {
+            EXPECT_EQ(told, "no failure") << c.name;
+            EXPECT_EQ(readBytes(chars), savedChars) << c.name;
+            EXPECT_EQ(readBytes(words), savedWords) << c.name;
+        } else {
+            EXPECT_EQ(told, asked[0]) << c.name;
+            EXPECT_EQ(readBytes(chars), storedChars) << c.name;
+            EXPECT_EQ(readBytes(words), storedWords) << c.name;
+            EXPECT_EQ(fs::status(file).permissions(), readOnly) << c.name;
+        }
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 // A statistics file kept elsewhere through a symbolic link stays linked: the
@@ -154,6 +215,108 @@ TEST_F(Kept, TheMessageFollowsTheCause) {
         EXPECT_NE(told.find(c.advice), std::string::npos) << told;
         EXPECT_EQ(readBytes(chars), before);
     }
+}
+
+struct AppearingCase {
+    const char* name;
+    bool characters;
+    bool words;
+    // A folder in their place at the showing, put back one file at each
+    // retry; else they are missing at the showing and written before the save.
+    bool folderAtTheShowing;
+};
+
+void PrintTo(const AppearingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AppearingFile : public Kept, public ::testing::WithParamInterface<AppearingCase> {};
+
+// A statistics file the showing could not read but that is there at the save
+// (put back by the learner as the failure told, or written by another run of
+// the program) is not replaced by this exercise alone: the save reads it and
+// leaves what the showing would have left with the file in its place.
+TEST_P(AppearingFile, TakesThisExerciseIntoWhatItHolds) {
+    const AppearingCase& c = GetParam();
+    const auto [savedChars, savedWords] = savedWithBothFiles();
+    std::vector<std::pair<fs::path, std::string>> away;
+    if (c.characters)
+        away.emplace_back(chars, storedChars);
+    if (c.words)
+        away.emplace_back(words, storedWords);
+    for (const auto& [file, bytes] : away) {
+        fs::remove(file);
+        if (c.folderAtTheShowing)
+            fs::create_directory(file);
+    }
+    ExerciseModel m = exercise();
+    Totals t;
+    loadTotalsForShowing(t, m, dir.path());
+    EXPECT_EQ(t.TotalCharCount['a'], c.characters ? 2u : 42u);
+    const auto putBack = [](const std::pair<fs::path, std::string>& file) {
+        fs::remove_all(file.first);
+        writeBytes(file.first, file.second);
+    };
+    if (!c.folderAtTheShowing)
+        for (const auto& file : away)
+            putBack(file);
+
+    std::size_t asked = 0;
+    const std::string told =
+        saveTotalsAtClosing(t, m, dir.path(), systemFileOps(), [&](const std::string& failure) {
+            EXPECT_NE(failure.find("na jeho mieste je priečinok"), std::string::npos) << failure;
+            if (asked < away.size())
+                putBack(away[asked]);
+            return ++asked <= away.size();
+        });
+    EXPECT_EQ(told, "");
+    EXPECT_EQ(asked, c.folderAtTheShowing ? away.size() : 0u);
+    EXPECT_EQ(readBytes(chars), savedChars);
+    EXPECT_EQ(readBytes(words), savedWords);
+}
+
+const AppearingCase appearingCases[] = {
+    {.name = "CharactersPutBackAtTheRetry", .characters = true, .words = false, .folderAtTheShowing = true},
+    {.name = "WordsPutBackAtTheRetry", .characters = false, .words = true, .folderAtTheShowing = true},
+    {.name = "BothPutBackOneRetryEach", .characters = true, .words = true, .folderAtTheShowing = true},
+    {.name = "CharactersWrittenSinceTheShowing",
+     .characters = true,
+     .words = false,
+     .folderAtTheShowing = false},
+    {.name = "WordsWrittenSinceTheShowing", .characters = false, .words = true, .folderAtTheShowing = false},
+    {.name = "BothWrittenSinceTheShowing", .characters = true, .words = true, .folderAtTheShowing = false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, AppearingFile, ::testing::ValuesIn(appearingCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A file that has appeared is handled as the load handles it, and the learner
+// is told at the save what the showing would have told: a damaged one is kept
+// beside itself before it is replaced, one that cannot be read is left alone.
+TEST_F(Kept, AFileThatAppearedDamagedOrUnreadableIsToldAtTheSave) {
+    const auto [savedChars, savedWords] = savedWithBothFiles();
+    fs::remove(words);
+    fs::remove(chars);
+    ExerciseModel m = exercise();
+    Totals t;
+    loadTotalsForShowing(t, m, dir.path());
+    const std::string damagedWords = storedWords + "xx";
+    writeBytes(words, damagedWords);
+    writeBytes(chars, storedChars);
+    // The characters file cannot be opened, as a file without read permission cannot for a user other than
+    // root.
+    class UnreadableCharacters : public FileOps {
+        bool canRead(const fs::path& path) override {
+            return path.filename() != fs::path(u8"písmená.dat") && FileOps::canRead(path);
+        }
+    } ops;
+    const fs::path copy = words.string() + ".poškodený";
+    EXPECT_EQ(saveTotalsAtClosing(t, m, dir.path(), ops),
+              messages::statisticsUnreadable(utf8Path(chars)) + "\n" +
+                  messages::statisticsDamaged(utf8Path(words), utf8Path(copy)));
+    EXPECT_EQ(readBytes(chars), storedChars);
+    EXPECT_EQ(readBytes(copy), damagedWords);
+    EXPECT_EQ(readBytes(words), savedWords);
 }
 
 } // namespace
