@@ -40,14 +40,6 @@ StatisticsFileState stateBeforeReading(const fs::path& file, FileOps& ops) {
     return ops.canRead(file) ? StatisticsFileState::Whole : StatisticsFileState::Unreadable;
 }
 
-// A file the user marked read-only keeps what it holds, as the settings
-// file does, even for a user the system would let replace it.
-bool markedReadOnly(const fs::path& file) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    return fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
-}
-
 // The count announces exactly the complete records the file holds, and all were read.
 bool wholeWordsFile(std::uintmax_t size, const std::string& head, std::size_t read) {
     if (size < 4 || (size - 4) % StatisticsRecordSize != 0 || head.size() != 4)
