@@ -54,6 +54,7 @@ public:
         check(db_, rc);
         return rc == SQLITE_ROW;
     }
+    void reset() { sqlite3_reset(stmt_); }
     std::int64_t int64(int i) const { return sqlite3_column_int64(stmt_, i); }
     std::int32_t int32(int i) const { return sqlite3_column_int(stmt_, i); }
     std::string text(int i) const {
@@ -65,6 +66,11 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Another run of the program holds the store for the milliseconds of one
+// write; a program that holds it longer is not waited for on the window's
+// thread: the result waits in memory and is written with the next one.
+constexpr int BusyTimeoutMs = 250;
 
 bool isDamage(int primary) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -217,7 +223,15 @@ void migrateHistory(sqlite3* db, int version) {
 
 HistoryStore::HistoryStore(fs::path file) : file_(std::move(file)) {}
 
+// Results that a lock or a full disk kept out are written as the program
+// ends, when they can be; nothing is told any more then.
 HistoryStore::~HistoryStore() {
+    if (!pending_.empty()) {
+        try {
+            writePending();
+        } catch (...) {
+        }
+    }
     sqlite3_close_v2(db_);
 }
 
@@ -246,7 +260,7 @@ void HistoryStore::open() {
         writeProblem_ = SQLITE_READONLY;
         return;
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, BusyTimeoutMs);
     try {
         // Every result reaches the disk before the evaluation goes on.
         exec(db_, "PRAGMA journal_mode = WAL");
@@ -371,7 +385,8 @@ void HistoryStore::reportWriteFailure(int code) {
     const std::string reason = sqliteCause(code);
     notice_ = "Výsledok cvičenia sa nepodarilo uložiť do histórie výsledkov " + utf8Path(file_) +
               ", pretože " + reason +
-              ". Cvičiť môžete ďalej, ale kým sa to nenapraví, výsledky sa do histórie nezapíšu.";
+              ". Cvičiť môžete ďalej: kým program beží, výsledky si pamätá a zapíše ich do histórie, len čo "
+              "sa to napraví.";
 }
 
 bool HistoryStore::usable(bool write) {
@@ -436,10 +451,16 @@ template <typename Body> auto HistoryStore::guarded(bool write, Body&& body) -> 
 }
 
 bool HistoryStore::append(const ExerciseResult& r) {
+    pending_.push_back(r);
+    return writePending();
+}
+
+bool HistoryStore::writePending() {
     // SQLite opens a store it may not write read-only, and the connection
-    // stays so when the learner puts that right: after a result that was not
-    // kept, the next one opens the store again.
-    if (!lastKept_) {
+    // stays so when the learner puts that right; a store that was locked or
+    // could not be written when it was read may take results now: the
+    // store is opened again.
+    if (!lastKept_ || !writable_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -448,24 +469,36 @@ bool HistoryStore::append(const ExerciseResult& r) {
             reportWriteFailure(writeProblem_ ? writeProblem_ : SQLITE_READONLY);
             return false;
         }
-        // One statement is one transaction: the result is whole in the store or not in it.
-        Statement s(db_,
-                    "INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, seconds, "
-                    "characters, strokes_per_minute, errors, error_percent, ending, done) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
-        s.bind(1, r.finishedAt);
-        s.bind(2, r.utcOffset);
-        s.bind(3, r.exercise);
-        s.bind(4, r.ownFile ? 1 : 0);
-        s.bind(5, r.keyboard);
-        s.bind(6, r.seconds);
-        s.bind(7, r.characters);
-        s.bind(8, r.strokesPerMinute);
-        s.bind(9, r.errors);
-        s.bind(10, r.errorPercent);
-        s.bind(11, std::string(endingName(r.ending)));
-        s.bind(12, r.done ? 1 : 0);
-        s.step();
+        // The results that waited and the new one are one transaction: each
+        // is whole in the store, in the order they ended, or none is in it.
+        exec(db_, "BEGIN IMMEDIATE");
+        try {
+            Statement s(
+                db_, "INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, seconds, "
+                     "characters, strokes_per_minute, errors, error_percent, ending, done) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+            for (const ExerciseResult& r : pending_) {
+                s.bind(1, r.finishedAt);
+                s.bind(2, r.utcOffset);
+                s.bind(3, r.exercise);
+                s.bind(4, r.ownFile ? 1 : 0);
+                s.bind(5, r.keyboard);
+                s.bind(6, r.seconds);
+                s.bind(7, r.characters);
+                s.bind(8, r.strokesPerMinute);
+                s.bind(9, r.errors);
+                s.bind(10, r.errorPercent);
+                s.bind(11, std::string(endingName(r.ending)));
+                s.bind(12, r.done ? 1 : 0);
+                s.step();
+                s.reset();
+            }
+            exec(db_, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        pending_.clear();
         return true;
     });
     // A failure after a kept result is a new one, and is told.

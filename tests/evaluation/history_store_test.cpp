@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -612,8 +613,8 @@ TEST_F(HistoryTest, ReadOnlyFolderStillShowsItsResults) {
 }
 
 // The learner takes away the write permission and gives it back while the
-// program runs: the failure is told once, and the results after the repair
-// are kept without a word.
+// program runs: the failure is told once, and the results are kept after
+// the repair without a word, those that waited for it first.
 TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
     using fs::perms;
     const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
@@ -677,12 +678,13 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
                     return "a result after the repair was lost: " + store.takeNotice();
             if (!store.takeNotice().empty())
                 return "the repair was told as a failure";
-            if (historyPaneLines(store, {"a.txt", false}).size() != before.size() + 3)
+            if (historyPaneLines(store, {"a.txt", false}).size() != before.size() + 5)
                 return "the pane does not show the results kept after the repair";
             return "";
         });
         EXPECT_EQ(failure, "") << c.name;
-        before.insert(before.end(), {140, 150});
+        // The two results the store could not take went in with the first one after the repair.
+        before.insert(before.end(), {120, 130, 140, 150});
         EXPECT_EQ(strokesOf(HistoryStore(kept).results()), before) << c.name;
     }
 }
@@ -787,11 +789,11 @@ TEST_F(HistoryTest, FullDiskIsToldAndTheEarlierResultsStay) {
         EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 130, 1, true)));
         EXPECT_THAT(store.takeNotice(), HasSubstr("na disku nie je miesto"));
         FullDisk::full = false;
-        // Freed space: the next result is kept again.
+        // Freed space: the next result is kept again, after the one that waited for it.
         EXPECT_TRUE(store.append(result(Noon + 120, "a.txt", 140, 1, true)));
     }
     HistoryStore reopened(file());
-    EXPECT_THAT(strokesOf(reopened.results()), ElementsAre(120, 140));
+    EXPECT_THAT(strokesOf(reopened.results()), ElementsAre(120, 130, 140));
 }
 
 // Told once while it lasts; once a result was kept again, a disk that fills
@@ -811,7 +813,114 @@ TEST_F(HistoryTest, FullDiskAgainAfterAKeptResultIsToldAgain) {
     EXPECT_FALSE(store.append(result(Noon + 240, "a.txt", 160, 1, true)));
     EXPECT_THAT(store.takeNotice(), HasSubstr("na disku nie je miesto"));
     FullDisk::full = false;
-    EXPECT_THAT(strokesOf(store.results()), ElementsAre(120, 150));
+    EXPECT_THAT(strokesOf(store.results()), ElementsAre(120, 130, 140, 150));
+}
+
+// ---- A store another program holds ----
+
+// The waits SQLite asks for while another connection holds the store,
+// counted instead of slept, through a file system layer in front of SQLite's own.
+struct CountedWaits {
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline std::int64_t microseconds = 0;
+
+    CountedWaits() {
+        base = sqlite3_vfs_find(nullptr);
+        vfs = *base;
+        vfs.zName = "klepotnik-counted-waits";
+        vfs.xSleep = [](sqlite3_vfs*, int us) {
+            microseconds += us;
+            return us;
+        };
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~CountedWaits() { sqlite3_vfs_unregister(&vfs); }
+    // The milliseconds asked for since the last call.
+    static std::int64_t takeMilliseconds() { return std::exchange(microseconds, 0) / 1000; }
+};
+
+// Another program's connection that holds the store in a transaction with
+// a result of its own, as `BEGIN EXCLUSIVE` in the sqlite3 shell does.
+class Locker {
+public:
+    Locker(const fs::path& file, int strokes) {
+        sqlite3_open(file.c_str(), &db_);
+        held_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db_,
+                             ("INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, "
+                              "seconds, characters, strokes_per_minute, errors, error_percent, ending, done) "
+                              "VALUES (1797415200, 3600, 'a.txt', 0, 'iný', 60, 1, " +
+                              std::to_string(strokes) + ", 0, 0, 'text', 1)")
+                                 .c_str(),
+                             nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Locker() { release(); }
+    Locker(const Locker&) = delete;
+    Locker& operator=(const Locker&) = delete;
+
+    bool held() const { return held_; }
+    void release() {
+        if (db_)
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+// The program waits for a lock at most a few hundred milliseconds at a
+// time; the results it could not write wait in memory and go into the store
+// with the next one it can write, and at the close of the store.
+TEST_F(HistoryTest, ALockedStoreIsNotWaitedForAndItsResultsWaitForTheLockToGo) {
+    constexpr std::int64_t LongestWaitMs = 500;
+    for (const char* journal : {"WAL", "DELETE"}) {
+        ExerciseFolder scratch;
+        const fs::path kept = historyFilePath(scratch.path());
+        {
+            HistoryStore store(kept);
+            ASSERT_TRUE(store.append(result(Noon, "a.txt", 110, 1, true)));
+        }
+        sqlite3* db = nullptr;
+        sqlite3_open(kept.c_str(), &db);
+        sqlite3_exec(db, (std::string("PRAGMA journal_mode = ") + journal).c_str(), nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(db);
+
+        CountedWaits waits;
+        {
+            Locker other(kept, 901);
+            ASSERT_TRUE(other.held()) << journal;
+            HistoryStore store(kept);
+            // The settings window lists the results as it comes up.
+            EXPECT_EQ(historyPaneLines(store, {"a.txt", false}).size(), 2u) << journal;
+            EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": reading";
+            EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 120, 1, true))) << journal;
+            EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": the first result";
+            EXPECT_THAT(store.takeNotice(), HasSubstr("súbor práve používa iný program")) << journal;
+            EXPECT_FALSE(store.append(result(Noon + 120, "a.txt", 130, 1, true))) << journal;
+            EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": the next result";
+            EXPECT_EQ(store.takeNotice(), "") << journal << ": told twice";
+
+            other.release();
+            EXPECT_TRUE(store.append(result(Noon + 180, "a.txt", 140, 1, true))) << journal;
+            EXPECT_EQ(store.takeNotice(), "") << journal;
+            EXPECT_THAT(strokesOf(store.results()), ElementsAre(110, 901, 120, 130, 140)) << journal;
+
+            // Held again until the program ends: the last result goes in as the store closes.
+            Locker again(kept, 902);
+            ASSERT_TRUE(again.held()) << journal;
+            EXPECT_FALSE(store.append(result(Noon + 240, "a.txt", 150, 1, true))) << journal;
+            EXPECT_THAT(store.takeNotice(), HasSubstr("súbor práve používa iný program")) << journal;
+            again.release();
+        }
+        EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": closing";
+        EXPECT_THAT(strokesOf(HistoryStore(kept).results()), ElementsAre(110, 901, 120, 130, 140, 902, 150))
+            << journal;
+    }
 }
 
 // ---- Crash safety ----
