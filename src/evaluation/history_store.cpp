@@ -2,7 +2,10 @@
 
 #include "evaluation/safe_file.h"
 #include "evaluation/totals.h"
+#include "practice/data_file.h"
+#include "practice/messages.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -329,6 +332,9 @@ namespace {
 // What a failed database call means to the user, in Slovak: SQLite's own
 // texts are English.
 std::string sqliteCause(int code) {
+    // The shared-memory index could not grow: the disk is full.
+    if (code == SQLITE_IOERR_SHMSIZE)
+        return "na disku nie je miesto";
     switch (code & 0xff) {
     case SQLITE_CORRUPT:
         return "údaje v ňom sú porušené";
@@ -348,6 +354,41 @@ std::string sqliteCause(int code) {
     default:
         return "chyba databázy č. " + std::to_string(code);
     }
+}
+
+// What keeps the store from being written, found on the file, its log files
+// and its folder themselves, as for the statistics files: SQLite tells it
+// only as a store it could not open or write.
+FileFault refusalOfStore(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return FileFault::NotAFile;
+    if (fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return FileFault::ReadOnly;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path own = file;
+        own += suffix;
+        if (fs::is_regular_file(own, ec) && ::access(own.c_str(), W_OK) != 0)
+            return faultOfErrno(errno);
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK) != 0)
+        return faultOfErrno(errno);
+    return FileFault::None;
+}
+
+// Why the store could not take a result, with what to do, as the end of a sentence.
+std::string writeCause(const fs::path& file, int code) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE)
+        return messages::historyWriteReason(FileFault::DiskFull);
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+        primary == SQLITE_IOERR) {
+        if (const FileFault fault = refusalOfStore(file); fault != FileFault::None)
+            return messages::historyWriteReason(fault);
+    }
+    return sqliteCause(code) + '.';
 }
 
 } // namespace
@@ -382,10 +423,9 @@ void HistoryStore::reportWriteFailure(int code) {
     if (writeFailureTold_)
         return;
     writeFailureTold_ = true;
-    const std::string reason = sqliteCause(code);
     notice_ = "Výsledok cvičenia sa nepodarilo uložiť do histórie výsledkov " + utf8Path(file_) +
-              ", pretože " + reason +
-              ". Cvičiť môžete ďalej: kým program beží, výsledky si pamätá a zapíše ich do histórie, len čo "
+              ", pretože " + writeCause(file_, code) +
+              " Cvičiť môžete ďalej: kým program beží, výsledky si pamätá a zapíše ich do histórie, len čo "
               "sa to napraví.";
 }
 

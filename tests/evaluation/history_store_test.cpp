@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -573,7 +574,7 @@ TEST_F(HistoryTest, ReadOnlyFolderWithoutAStoreIsToldAtTheFirstResult) {
         if (store.append(result(Noon, "a.txt", 120, 1, true)))
             return "a result went into a read-only folder";
         const std::string notice = store.takeNotice();
-        if (notice.find("nedá zapisovať") == std::string::npos ||
+        if (notice.find("program nemá právo zapisovať") == std::string::npos ||
             notice.find("Cvičiť môžete ďalej") == std::string::npos)
             return "notice: " + notice;
         if (store.append(result(Noon + 1, "a.txt", 120, 1, true)) || !store.takeNotice().empty())
@@ -603,7 +604,7 @@ TEST_F(HistoryTest, ReadOnlyFolderStillShowsItsResults) {
                 return "reading alone told a failure";
             if (store.append(result(Noon + 120, "a.txt", 150, 0, true)))
                 return "a result went into a read-only folder";
-            if (store.takeNotice().find("nedá zapisovať") == std::string::npos)
+            if (store.takeNotice().find("program nemá právo zapisovať") == std::string::npos)
                 return "the failure was not told";
             return "";
         });
@@ -668,7 +669,7 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
             HistoryStore store(kept);
             if (store.append(result(Noon + 60, "a.txt", 120, 1, true)))
                 return "a result went into a store that cannot be written";
-            if (store.takeNotice().find("nedá zapisovať") == std::string::npos)
+            if (store.takeNotice().find("Cvičiť môžete ďalej") == std::string::npos)
                 return "the failure was not told";
             if (store.append(result(Noon + 120, "a.txt", 130, 1, true)) || !store.takeNotice().empty())
                 return "the failure was told twice";
@@ -689,10 +690,86 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
     }
 }
 
+// SQLite tells these stores only as ones it could not open or write: the
+// learner reads what stands in the way and what to do, as for the
+// statistics files.
+TEST_F(HistoryTest, AStoreThatCannotBeWrittenIsToldWithItsCauseAndWhatToDo) {
+    struct Case {
+        const char* name;
+        const char* folder; // the store's folder inside the scratch folder; "" for that folder
+        std::function<void(const fs::path& folder, const fs::path& store)> spoil;
+        FileFault fault;
+        const char* advice;
+    };
+    const Case cases[] = {
+        {.name = "a folder in the store's place",
+         .folder = "",
+         .spoil = [](const fs::path&, const fs::path& store) { fs::create_directory(store); },
+         .fault = FileFault::NotAFile,
+         .advice = "na jeho mieste je priečinok alebo niečo iné, čo nie je súbor. Premiestnite to alebo "
+                   "premenujte."},
+        {.name = "a store marked read-only",
+         .folder = "",
+         .spoil =
+             [](const fs::path&, const fs::path& store) {
+                 fs::permissions(store,
+                                 fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                 fs::perm_options::remove);
+             },
+         .fault = FileFault::ReadOnly,
+         .advice = "zrušte mu príznak len na čítanie."},
+        {.name = "a folder that may not be written",
+         .folder = "",
+         .spoil =
+             [](const fs::path& folder, const fs::path&) {
+                 fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+             },
+         .fault = FileFault::NoPermission,
+         .advice = "Povoľte zápis"},
+        {.name = "a folder that is gone",
+         .folder = "zmazaný",
+         .spoil = [](const fs::path& folder, const fs::path&) { fs::remove_all(folder); },
+         .fault = FileFault::Missing,
+         .advice = "jeho priečinok neexistuje. Vytvorte ho"},
+    };
+    for (const Case& c : cases) {
+        ExerciseFolder scratch;
+        const fs::path folder =
+            scratch.path() / fs::path(std::u8string(reinterpret_cast<const char8_t*>(c.folder)));
+        fs::create_directories(folder);
+        const fs::path kept = historyFilePath(folder);
+        {
+            HistoryStore store(kept);
+            store.append(result(Noon, "a.txt", 110, 1, true));
+        }
+        if (c.fault == FileFault::NotAFile)
+            fs::remove(kept);
+        const std::string failure = asOwnerBoundByPermissions(scratch.path(), [&]() -> std::string {
+            c.spoil(folder, kept);
+            HistoryStore store(kept);
+            if (store.append(result(Noon + 60, "a.txt", 120, 1, true)))
+                return "a result went into a store that cannot be written";
+            const std::string notice = store.takeNotice();
+            if (notice.find(c.advice) == std::string::npos ||
+                notice != "Výsledok cvičenia sa nepodarilo uložiť do histórie výsledkov " + utf8Path(kept) +
+                              ", pretože " + messages::historyWriteReason(c.fault) +
+                              " Cvičiť môžete ďalej: kým program beží, výsledky si pamätá a zapíše ich do "
+                              "histórie, len čo sa to napraví.")
+                return "notice: " + notice;
+            return "";
+        });
+        EXPECT_EQ(failure, "") << c.name;
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+}
+
 // The disk fills up: every write of the store's files fails as on a full
 // disk, through a file system layer put in front of SQLite's own.
 struct FullDisk {
     static inline bool full = false;
+    // The write-ahead log's shared-memory index cannot grow.
+    static inline bool shmFull = false;
     static inline sqlite3_vfs* base = nullptr;
     static inline sqlite3_vfs vfs{};
     static inline sqlite3_io_methods methods{};
@@ -749,6 +826,8 @@ struct FullDisk {
         };
         // The write-ahead log's shared memory is not a write to the disk.
         methods.xShmMap = [](sqlite3_file* f, int pg, int sz, int extend, void volatile** p) {
+            if (shmFull && extend)
+                return SQLITE_IOERR_SHMSIZE;
             return real(f)->pMethods->xShmMap(real(f), pg, sz, extend, p);
         };
         methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
@@ -776,6 +855,7 @@ struct FullDisk {
     }
     ~FullDisk() {
         full = false;
+        shmFull = false;
         sqlite3_vfs_unregister(&vfs);
     }
 };
@@ -794,6 +874,25 @@ TEST_F(HistoryTest, FullDiskIsToldAndTheEarlierResultsStay) {
     }
     HistoryStore reopened(file());
     EXPECT_THAT(strokesOf(reopened.results()), ElementsAre(120, 130, 140));
+}
+
+// The disk is full when the store is opened and SQLite makes its
+// shared-memory index: that is told as a full disk too.
+TEST_F(HistoryTest, AnIndexThatCannotGrowIsToldAsAFullDisk) {
+    FullDisk disk;
+    {
+        HistoryStore store(file());
+        ASSERT_TRUE(store.append(result(Noon, "a.txt", 120, 1, true)));
+    }
+    FullDisk::shmFull = true;
+    HistoryStore store(file());
+    EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 130, 1, true)));
+    const std::string notice = store.takeNotice();
+    EXPECT_THAT(notice, HasSubstr("na disku nie je miesto")) << notice;
+    EXPECT_THAT(notice, HasSubstr("Zmažte z neho")) << notice;
+    FullDisk::shmFull = false;
+    EXPECT_TRUE(store.append(result(Noon + 120, "a.txt", 140, 1, true)));
+    EXPECT_THAT(strokesOf(store.results()), ElementsAre(120, 130, 140));
 }
 
 // Told once while it lasts; once a result was kept again, a disk that fills
