@@ -2,7 +2,10 @@
 
 #include "evaluation/safe_file.h"
 #include "evaluation/totals.h"
+#include "practice/data_file.h"
+#include "practice/messages.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -54,6 +57,7 @@ public:
         check(db_, rc);
         return rc == SQLITE_ROW;
     }
+    void reset() { sqlite3_reset(stmt_); }
     std::int64_t int64(int i) const { return sqlite3_column_int64(stmt_, i); }
     std::int32_t int32(int i) const { return sqlite3_column_int(stmt_, i); }
     std::string text(int i) const {
@@ -65,6 +69,11 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Another run of the program holds the store for the milliseconds of one
+// write; a program that holds it longer is not waited for on the window's
+// thread: the result waits in memory and is written with the next one.
+constexpr int BusyTimeoutMs = 250;
 
 bool isDamage(int primary) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -217,7 +226,15 @@ void migrateHistory(sqlite3* db, int version) {
 
 HistoryStore::HistoryStore(fs::path file) : file_(std::move(file)) {}
 
+// Results that a lock or a full disk kept out are written as the program
+// ends, when they can be; nothing is told any more then.
 HistoryStore::~HistoryStore() {
+    if (!pending_.empty()) {
+        try {
+            writePending();
+        } catch (...) {
+        }
+    }
     sqlite3_close_v2(db_);
 }
 
@@ -246,7 +263,7 @@ void HistoryStore::open() {
         writeProblem_ = SQLITE_READONLY;
         return;
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, BusyTimeoutMs);
     try {
         // Every result reaches the disk before the evaluation goes on.
         exec(db_, "PRAGMA journal_mode = WAL");
@@ -315,6 +332,9 @@ namespace {
 // What a failed database call means to the user, in Slovak: SQLite's own
 // texts are English.
 std::string sqliteCause(int code) {
+    // The shared-memory index could not grow: the disk is full.
+    if (code == SQLITE_IOERR_SHMSIZE)
+        return "na disku nie je miesto";
     switch (code & 0xff) {
     case SQLITE_CORRUPT:
         return "údaje v ňom sú porušené";
@@ -334,6 +354,41 @@ std::string sqliteCause(int code) {
     default:
         return "chyba databázy č. " + std::to_string(code);
     }
+}
+
+// What keeps the store from being written, found on the file, its log files
+// and its folder themselves, as for the statistics files: SQLite tells it
+// only as a store it could not open or write.
+FileFault refusalOfStore(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return FileFault::NotAFile;
+    if (fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return FileFault::ReadOnly;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path own = file;
+        own += suffix;
+        if (fs::is_regular_file(own, ec) && ::access(own.c_str(), W_OK) != 0)
+            return faultOfErrno(errno);
+    }
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK) != 0)
+        return faultOfErrno(errno);
+    return FileFault::None;
+}
+
+// Why the store could not take a result, with what to do, as the end of a sentence.
+std::string writeCause(const fs::path& file, int code) {
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL || code == SQLITE_IOERR_SHMSIZE)
+        return messages::historyWriteReason(FileFault::DiskFull);
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+        primary == SQLITE_IOERR) {
+        if (const FileFault fault = refusalOfStore(file); fault != FileFault::None)
+            return messages::historyWriteReason(fault);
+    }
+    return sqliteCause(code) + '.';
 }
 
 } // namespace
@@ -368,10 +423,10 @@ void HistoryStore::reportWriteFailure(int code) {
     if (writeFailureTold_)
         return;
     writeFailureTold_ = true;
-    const std::string reason = sqliteCause(code);
     notice_ = "Výsledok cvičenia sa nepodarilo uložiť do histórie výsledkov " + utf8Path(file_) +
-              ", pretože " + reason +
-              ". Cvičiť môžete ďalej, ale kým sa to nenapraví, výsledky sa do histórie nezapíšu.";
+              ", pretože " + writeCause(file_, code) +
+              " Cvičiť môžete ďalej: kým program beží, výsledky si pamätá a zapíše ich do histórie, len čo "
+              "sa to napraví.";
 }
 
 bool HistoryStore::usable(bool write) {
@@ -436,10 +491,16 @@ template <typename Body> auto HistoryStore::guarded(bool write, Body&& body) -> 
 }
 
 bool HistoryStore::append(const ExerciseResult& r) {
+    pending_.push_back(r);
+    return writePending();
+}
+
+bool HistoryStore::writePending() {
     // SQLite opens a store it may not write read-only, and the connection
-    // stays so when the learner puts that right: after a result that was not
-    // kept, the next one opens the store again.
-    if (!lastKept_) {
+    // stays so when the learner puts that right; a store that was locked or
+    // could not be written when it was read may take results now: the
+    // store is opened again.
+    if (!lastKept_ || !writable_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -448,24 +509,36 @@ bool HistoryStore::append(const ExerciseResult& r) {
             reportWriteFailure(writeProblem_ ? writeProblem_ : SQLITE_READONLY);
             return false;
         }
-        // One statement is one transaction: the result is whole in the store or not in it.
-        Statement s(db_,
-                    "INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, seconds, "
-                    "characters, strokes_per_minute, errors, error_percent, ending, done) "
-                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
-        s.bind(1, r.finishedAt);
-        s.bind(2, r.utcOffset);
-        s.bind(3, r.exercise);
-        s.bind(4, r.ownFile ? 1 : 0);
-        s.bind(5, r.keyboard);
-        s.bind(6, r.seconds);
-        s.bind(7, r.characters);
-        s.bind(8, r.strokesPerMinute);
-        s.bind(9, r.errors);
-        s.bind(10, r.errorPercent);
-        s.bind(11, std::string(endingName(r.ending)));
-        s.bind(12, r.done ? 1 : 0);
-        s.step();
+        // The results that waited and the new one are one transaction: each
+        // is whole in the store, in the order they ended, or none is in it.
+        exec(db_, "BEGIN IMMEDIATE");
+        try {
+            Statement s(
+                db_, "INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, seconds, "
+                     "characters, strokes_per_minute, errors, error_percent, ending, done) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)");
+            for (const ExerciseResult& r : pending_) {
+                s.bind(1, r.finishedAt);
+                s.bind(2, r.utcOffset);
+                s.bind(3, r.exercise);
+                s.bind(4, r.ownFile ? 1 : 0);
+                s.bind(5, r.keyboard);
+                s.bind(6, r.seconds);
+                s.bind(7, r.characters);
+                s.bind(8, r.strokesPerMinute);
+                s.bind(9, r.errors);
+                s.bind(10, r.errorPercent);
+                s.bind(11, std::string(endingName(r.ending)));
+                s.bind(12, r.done ? 1 : 0);
+                s.step();
+                s.reset();
+            }
+            exec(db_, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        pending_.clear();
         return true;
     });
     // A failure after a kept result is a new one, and is told.

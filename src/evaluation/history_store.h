@@ -39,9 +39,11 @@ struct ExerciseKey {
 // a crash or a kill at any moment loses at most the result being written.
 // A store that is not a database or is damaged is set aside as the damaged
 // statistics files are, and a new one is started; a store that cannot be
-// written (a read-only folder or file, a full disk) is still read, and what
-// went wrong is told once through notice(); the next result tries again, so
-// results are kept again as soon as the cause is gone.
+// written (a read-only folder or file, a full disk, a lock another program
+// holds) is still read, and what went wrong is told once through notice().
+// A result it could not take waits in memory and is written with the next
+// result it can take, or as the store is closed, so that nothing is lost
+// once the cause is gone while the program runs.
 class HistoryStore {
 public:
     static constexpr int SchemaVersion = 3;
@@ -53,7 +55,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-    // False when the result could not be stored; notice() says why.
+    // False when the result could not be stored yet; notice() says why.
     bool append(const ExerciseResult& result);
 
     // In the order they were kept; `key` empty means every exercise.
@@ -87,6 +89,7 @@ private:
     void openReadOnly();
     void setAside(const std::string& why);
     void reportWriteFailure(int code);
+    bool writePending();
     // Runs `body`; a damaged database found on the way is set aside, a new
     // one started and `body` run once more.
     // Reading a store that is not there yet makes none.
@@ -101,6 +104,8 @@ private:
     std::string notice_;
     bool writeFailureTold_ = false;
     bool lastKept_ = true;
+    // The results not written yet, in the order they ended.
+    std::vector<ExerciseResult> pending_;
 };
 
 // The steps from an empty database to `version`; each step and its version

@@ -7,12 +7,15 @@
 #include "ui/handler_guard.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 ProgressPage::ProgressPage(ProgressSource source, QWidget* parent)
@@ -62,11 +65,20 @@ void ProgressPage::reload() {
         showError(this, QString::fromStdString(notice));
 }
 
+// The folder of the last export, else the user's documents, else the home
+// folder: the program folder, hidden in the home folder once the program
+// is installed, is no place to look for an export.
+QString ProgressPage::proposedFolder() const {
+    if (!lastFolder_.isEmpty() && QDir(lastFolder_).exists())
+        return lastFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 QString ProgressPage::chooseCsvFile() {
     if (chooseFile_)
         return chooseFile_(this);
-    const QString proposed =
-        QString::fromStdString(utf8Path(source_.store->file().parent_path() / u8"história.csv"));
+    const QString proposed = QDir(proposedFolder()).filePath(QStringLiteral("história.csv"));
     QFileDialog dialog(this, QStringLiteral("Uložiť históriu výsledkov"), proposed,
                        QStringLiteral("Súbor CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -84,6 +96,7 @@ void ProgressPage::exportClick() {
             return;
         const std::filesystem::path path(file.toStdString());
         const std::size_t results = exportHistoryCsv(*source_.store, path);
+        lastFolder_ = QFileInfo(file).absolutePath();
         QMessageBox::information(this, QStringLiteral("Klepotnik"),
                                  QString::fromStdString(historyExported(utf8Path(path), results)));
     });

@@ -38,6 +38,7 @@ public:
 
 private:
     QString chooseCsvFile();
+    QString proposedFolder() const;
 
     ProgressSource source_;
     std::function<QString(QWidget*)> chooseFile_;
@@ -45,4 +46,6 @@ private:
     QRadioButton* thisExercise_ = nullptr;
     QRadioButton* allExercises_ = nullptr;
     QPushButton* export_ = nullptr;
+    // The folder of the last export, where the next one is proposed.
+    QString lastFolder_;
 };

@@ -75,6 +75,26 @@ std::string cannotWrite(const std::string& path, FileFault fault) {
     return "Do súboru " + path + " sa nedá zapisovať: " + writeReason(fault);
 }
 
+std::string historyWriteReason(FileFault fault) {
+    switch (fault) {
+    case FileFault::ReadOnly:
+        return "súbor alebo disk je len na čítanie. Ak sa doň majú výsledky ukladať, zrušte mu príznak len "
+               "na "
+               "čítanie.";
+    case FileFault::DiskFull:
+        return "na disku nie je miesto. Zmažte z neho, čo už nepotrebujete.";
+    case FileFault::TooLarge:
+        return "súbor by bol väčší, ako systém programu dovoľuje zapísať. Zrušte obmedzenie veľkosti "
+               "súborov.";
+    case FileFault::NotAFile:
+    case FileFault::NoPermission:
+    case FileFault::Missing:
+        return writeReason(fault);
+    default:
+        return "zápis zlyhal. Skontrolujte disk.";
+    }
+}
+
 std::string historyNotExported(const std::string& path, FileFault fault) {
     const std::string reason =
         fault == FileFault::Missing ? "jeho priečinok neexistuje." : writeReason(fault);

@@ -48,6 +48,10 @@ std::string pictureNotValid(const std::string& path);
 // previous drill.
 std::string drillNotWritten(const std::string& path, FileFault fault);
 
+// Why the history of results could not keep a result, with what to do,
+// as the end of a sentence; the program itself tries again at the next result.
+std::string historyWriteReason(FileFault fault);
+
 // The history of results could not be exported to the chosen file.
 std::string historyNotExported(const std::string& path, FileFault fault);
 

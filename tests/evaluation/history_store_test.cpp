@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -19,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -572,7 +574,7 @@ TEST_F(HistoryTest, ReadOnlyFolderWithoutAStoreIsToldAtTheFirstResult) {
         if (store.append(result(Noon, "a.txt", 120, 1, true)))
             return "a result went into a read-only folder";
         const std::string notice = store.takeNotice();
-        if (notice.find("nedá zapisovať") == std::string::npos ||
+        if (notice.find("program nemá právo zapisovať") == std::string::npos ||
             notice.find("Cvičiť môžete ďalej") == std::string::npos)
             return "notice: " + notice;
         if (store.append(result(Noon + 1, "a.txt", 120, 1, true)) || !store.takeNotice().empty())
@@ -602,7 +604,7 @@ TEST_F(HistoryTest, ReadOnlyFolderStillShowsItsResults) {
                 return "reading alone told a failure";
             if (store.append(result(Noon + 120, "a.txt", 150, 0, true)))
                 return "a result went into a read-only folder";
-            if (store.takeNotice().find("nedá zapisovať") == std::string::npos)
+            if (store.takeNotice().find("program nemá právo zapisovať") == std::string::npos)
                 return "the failure was not told";
             return "";
         });
@@ -612,8 +614,8 @@ TEST_F(HistoryTest, ReadOnlyFolderStillShowsItsResults) {
 }
 
 // The learner takes away the write permission and gives it back while the
-// program runs: the failure is told once, and the results after the repair
-// are kept without a word.
+// program runs: the failure is told once, and the results are kept after
+// the repair without a word, those that waited for it first.
 TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
     using fs::perms;
     const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
@@ -667,7 +669,7 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
             HistoryStore store(kept);
             if (store.append(result(Noon + 60, "a.txt", 120, 1, true)))
                 return "a result went into a store that cannot be written";
-            if (store.takeNotice().find("nedá zapisovať") == std::string::npos)
+            if (store.takeNotice().find("Cvičiť môžete ďalej") == std::string::npos)
                 return "the failure was not told";
             if (store.append(result(Noon + 120, "a.txt", 130, 1, true)) || !store.takeNotice().empty())
                 return "the failure was told twice";
@@ -677,13 +679,88 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
                     return "a result after the repair was lost: " + store.takeNotice();
             if (!store.takeNotice().empty())
                 return "the repair was told as a failure";
-            if (historyPaneLines(store, {"a.txt", false}).size() != before.size() + 3)
+            if (historyPaneLines(store, {"a.txt", false}).size() != before.size() + 5)
                 return "the pane does not show the results kept after the repair";
             return "";
         });
         EXPECT_EQ(failure, "") << c.name;
-        before.insert(before.end(), {140, 150});
+        // The two results the store could not take went in with the first one after the repair.
+        before.insert(before.end(), {120, 130, 140, 150});
         EXPECT_EQ(strokesOf(HistoryStore(kept).results()), before) << c.name;
+    }
+}
+
+// SQLite tells these stores only as ones it could not open or write: the
+// learner reads what stands in the way and what to do, as for the
+// statistics files.
+TEST_F(HistoryTest, AStoreThatCannotBeWrittenIsToldWithItsCauseAndWhatToDo) {
+    struct Case {
+        const char* name;
+        const char* folder; // the store's folder inside the scratch folder; "" for that folder
+        std::function<void(const fs::path& folder, const fs::path& store)> spoil;
+        FileFault fault;
+        const char* advice;
+    };
+    const Case cases[] = {
+        {.name = "a folder in the store's place",
+         .folder = "",
+         .spoil = [](const fs::path&, const fs::path& store) { fs::create_directory(store); },
+         .fault = FileFault::NotAFile,
+         .advice = "na jeho mieste je priečinok alebo niečo iné, čo nie je súbor. Premiestnite to alebo "
+                   "premenujte."},
+        {.name = "a store marked read-only",
+         .folder = "",
+         .spoil =
+             [](const fs::path&, const fs::path& store) {
+                 fs::permissions(store,
+                                 fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                 fs::perm_options::remove);
+             },
+         .fault = FileFault::ReadOnly,
+         .advice = "zrušte mu príznak len na čítanie."},
+        {.name = "a folder that may not be written",
+         .folder = "",
+         .spoil =
+             [](const fs::path& folder, const fs::path&) {
+                 fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+             },
+         .fault = FileFault::NoPermission,
+         .advice = "Povoľte zápis"},
+        {.name = "a folder that is gone",
+         .folder = "zmazaný",
+         .spoil = [](const fs::path& folder, const fs::path&) { fs::remove_all(folder); },
+         .fault = FileFault::Missing,
+         .advice = "jeho priečinok neexistuje. Vytvorte ho"},
+    };
+    for (const Case& c : cases) {
+        ExerciseFolder scratch;
+        const fs::path folder =
+            scratch.path() / fs::path(std::u8string(reinterpret_cast<const char8_t*>(c.folder)));
+        fs::create_directories(folder);
+        const fs::path kept = historyFilePath(folder);
+        {
+            HistoryStore store(kept);
+            store.append(result(Noon, "a.txt", 110, 1, true));
+        }
+        if (c.fault == FileFault::NotAFile)
+            fs::remove(kept);
+        const std::string failure = asOwnerBoundByPermissions(scratch.path(), [&]() -> std::string {
+            c.spoil(folder, kept);
+            HistoryStore store(kept);
+            if (store.append(result(Noon + 60, "a.txt", 120, 1, true)))
+                return "a result went into a store that cannot be written";
+            const std::string notice = store.takeNotice();
+            if (notice.find(c.advice) == std::string::npos ||
+                notice != "Výsledok cvičenia sa nepodarilo uložiť do histórie výsledkov " + utf8Path(kept) +
+                              ", pretože " + messages::historyWriteReason(c.fault) +
+                              " Cvičiť môžete ďalej: kým program beží, výsledky si pamätá a zapíše ich do "
+                              "histórie, len čo sa to napraví.")
+                return "notice: " + notice;
+            return "";
+        });
+        EXPECT_EQ(failure, "") << c.name;
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
     }
 }
 
@@ -691,6 +768,8 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
 // disk, through a file system layer put in front of SQLite's own.
 struct FullDisk {
     static inline bool full = false;
+    // The write-ahead log's shared-memory index cannot grow.
+    static inline bool shmFull = false;
     static inline sqlite3_vfs* base = nullptr;
     static inline sqlite3_vfs vfs{};
     static inline sqlite3_io_methods methods{};
@@ -747,6 +826,8 @@ struct FullDisk {
         };
         // The write-ahead log's shared memory is not a write to the disk.
         methods.xShmMap = [](sqlite3_file* f, int pg, int sz, int extend, void volatile** p) {
+            if (shmFull && extend)
+                return SQLITE_IOERR_SHMSIZE;
             return real(f)->pMethods->xShmMap(real(f), pg, sz, extend, p);
         };
         methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
@@ -774,6 +855,7 @@ struct FullDisk {
     }
     ~FullDisk() {
         full = false;
+        shmFull = false;
         sqlite3_vfs_unregister(&vfs);
     }
 };
@@ -787,11 +869,30 @@ TEST_F(HistoryTest, FullDiskIsToldAndTheEarlierResultsStay) {
         EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 130, 1, true)));
         EXPECT_THAT(store.takeNotice(), HasSubstr("na disku nie je miesto"));
         FullDisk::full = false;
-        // Freed space: the next result is kept again.
+        // Freed space: the next result is kept again, after the one that waited for it.
         EXPECT_TRUE(store.append(result(Noon + 120, "a.txt", 140, 1, true)));
     }
     HistoryStore reopened(file());
-    EXPECT_THAT(strokesOf(reopened.results()), ElementsAre(120, 140));
+    EXPECT_THAT(strokesOf(reopened.results()), ElementsAre(120, 130, 140));
+}
+
+// The disk is full when the store is opened and SQLite makes its
+// shared-memory index: that is told as a full disk too.
+TEST_F(HistoryTest, AnIndexThatCannotGrowIsToldAsAFullDisk) {
+    FullDisk disk;
+    {
+        HistoryStore store(file());
+        ASSERT_TRUE(store.append(result(Noon, "a.txt", 120, 1, true)));
+    }
+    FullDisk::shmFull = true;
+    HistoryStore store(file());
+    EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 130, 1, true)));
+    const std::string notice = store.takeNotice();
+    EXPECT_THAT(notice, HasSubstr("na disku nie je miesto")) << notice;
+    EXPECT_THAT(notice, HasSubstr("Zmažte z neho")) << notice;
+    FullDisk::shmFull = false;
+    EXPECT_TRUE(store.append(result(Noon + 120, "a.txt", 140, 1, true)));
+    EXPECT_THAT(strokesOf(store.results()), ElementsAre(120, 130, 140));
 }
 
 // Told once while it lasts; once a result was kept again, a disk that fills
@@ -811,7 +912,114 @@ TEST_F(HistoryTest, FullDiskAgainAfterAKeptResultIsToldAgain) {
     EXPECT_FALSE(store.append(result(Noon + 240, "a.txt", 160, 1, true)));
     EXPECT_THAT(store.takeNotice(), HasSubstr("na disku nie je miesto"));
     FullDisk::full = false;
-    EXPECT_THAT(strokesOf(store.results()), ElementsAre(120, 150));
+    EXPECT_THAT(strokesOf(store.results()), ElementsAre(120, 130, 140, 150));
+}
+
+// ---- A store another program holds ----
+
+// The waits SQLite asks for while another connection holds the store,
+// counted instead of slept, through a file system layer in front of SQLite's own.
+struct CountedWaits {
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline std::int64_t microseconds = 0;
+
+    CountedWaits() {
+        base = sqlite3_vfs_find(nullptr);
+        vfs = *base;
+        vfs.zName = "klepotnik-counted-waits";
+        vfs.xSleep = [](sqlite3_vfs*, int us) {
+            microseconds += us;
+            return us;
+        };
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    ~CountedWaits() { sqlite3_vfs_unregister(&vfs); }
+    // The milliseconds asked for since the last call.
+    static std::int64_t takeMilliseconds() { return std::exchange(microseconds, 0) / 1000; }
+};
+
+// Another program's connection that holds the store in a transaction with
+// a result of its own, as `BEGIN EXCLUSIVE` in the sqlite3 shell does.
+class Locker {
+public:
+    Locker(const fs::path& file, int strokes) {
+        sqlite3_open(file.c_str(), &db_);
+        held_ = sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db_,
+                             ("INSERT INTO results (finished_at, utc_offset, exercise, own_file, keyboard, "
+                              "seconds, characters, strokes_per_minute, errors, error_percent, ending, done) "
+                              "VALUES (1797415200, 3600, 'a.txt', 0, 'iný', 60, 1, " +
+                              std::to_string(strokes) + ", 0, 0, 'text', 1)")
+                                 .c_str(),
+                             nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Locker() { release(); }
+    Locker(const Locker&) = delete;
+    Locker& operator=(const Locker&) = delete;
+
+    bool held() const { return held_; }
+    void release() {
+        if (db_)
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
+
+// The program waits for a lock at most a few hundred milliseconds at a
+// time; the results it could not write wait in memory and go into the store
+// with the next one it can write, and at the close of the store.
+TEST_F(HistoryTest, ALockedStoreIsNotWaitedForAndItsResultsWaitForTheLockToGo) {
+    constexpr std::int64_t LongestWaitMs = 500;
+    for (const char* journal : {"WAL", "DELETE"}) {
+        ExerciseFolder scratch;
+        const fs::path kept = historyFilePath(scratch.path());
+        {
+            HistoryStore store(kept);
+            ASSERT_TRUE(store.append(result(Noon, "a.txt", 110, 1, true)));
+        }
+        sqlite3* db = nullptr;
+        sqlite3_open(kept.c_str(), &db);
+        sqlite3_exec(db, (std::string("PRAGMA journal_mode = ") + journal).c_str(), nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(db);
+
+        CountedWaits waits;
+        {
+            Locker other(kept, 901);
+            ASSERT_TRUE(other.held()) << journal;
+            HistoryStore store(kept);
+            // The settings window lists the results as it comes up.
+            EXPECT_EQ(historyPaneLines(store, {"a.txt", false}).size(), 2u) << journal;
+            EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": reading";
+            EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 120, 1, true))) << journal;
+            EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": the first result";
+            EXPECT_THAT(store.takeNotice(), HasSubstr("súbor práve používa iný program")) << journal;
+            EXPECT_FALSE(store.append(result(Noon + 120, "a.txt", 130, 1, true))) << journal;
+            EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": the next result";
+            EXPECT_EQ(store.takeNotice(), "") << journal << ": told twice";
+
+            other.release();
+            EXPECT_TRUE(store.append(result(Noon + 180, "a.txt", 140, 1, true))) << journal;
+            EXPECT_EQ(store.takeNotice(), "") << journal;
+            EXPECT_THAT(strokesOf(store.results()), ElementsAre(110, 901, 120, 130, 140)) << journal;
+
+            // Held again until the program ends: the last result goes in as the store closes.
+            Locker again(kept, 902);
+            ASSERT_TRUE(again.held()) << journal;
+            EXPECT_FALSE(store.append(result(Noon + 240, "a.txt", 150, 1, true))) << journal;
+            EXPECT_THAT(store.takeNotice(), HasSubstr("súbor práve používa iný program")) << journal;
+            again.release();
+        }
+        EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": closing";
+        EXPECT_THAT(strokesOf(HistoryStore(kept).results()), ElementsAre(110, 901, 120, 130, 140, 902, 150))
+            << journal;
+    }
 }
 
 // ---- Crash safety ----

@@ -42,6 +42,28 @@ ExerciseResult kept(std::int64_t at, const std::string& exercise, int strokes, i
     return r;
 }
 
+// The user's home for the save dialog: a folder of the test's own, with no
+// folders of the user's named in its configuration.
+class OwnHome {
+public:
+    OwnHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", QByteArray::fromStdString(folder.path().string()));
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder.path() / ".config").string()));
+    }
+    ~OwnHome() {
+        qputenv("HOME", home_);
+        qputenv("XDG_CONFIG_HOME", config_);
+    }
+    OwnHome(const OwnHome&) = delete;
+    OwnHome& operator=(const OwnHome&) = delete;
+
+    TempFolder folder;
+
+private:
+    QByteArray home_;
+    QByteArray config_;
+};
+
 class ProgressPageTest : public ::testing::Test {
 protected:
     ProgressPageTest() : store(historyFilePath(dir.path())) {
@@ -71,6 +93,7 @@ protected:
     }
 
     ExerciseFolder dir;
+    OwnHome home;
     HistoryStore store;
     ExerciseModel exercise;
     Totals totals;
@@ -177,7 +200,8 @@ TEST_F(ProgressPageTest, ExportSavesTheWholeHistoryWhereTheUserChoseAndSaysSo) {
     EXPECT_EQ(answers.unexpected(), 0);
 }
 
-// The name is typed into the save dialog, which opens in the program folder.
+// The name is typed into the save dialog, which opens in the home folder
+// where there is no folder of documents.
 TEST_F(ProgressPageTest, ANameTypedWithoutAnExtensionIsSavedAsCsv) {
     showProgressPage();
     struct Case {
@@ -204,13 +228,66 @@ TEST_F(ProgressPageTest, ANameTypedWithoutAnExtensionIsSavedAsCsv) {
         expectExportTold();
         QTest::mouseClick(exportButton(), Qt::LeftButton);
         const fs::path written =
-            dir.path() / fs::path(std::u8string(reinterpret_cast<const char8_t*>(c.written)));
+            home.folder.path() / fs::path(std::u8string(reinterpret_cast<const char8_t*>(c.written)));
         EXPECT_EQ(readBytes(written), historyCsv(store.results())) << c.typed;
         EXPECT_EQ(told.value(0).toStdString(), toldText(written, 4)) << c.typed;
         told.clear();
         EXPECT_TRUE(answers.done()) << c.typed;
     }
-    EXPECT_FALSE(fs::exists(dir.path() / fs::path(u8"Môj prehľad účtov"))) << "saved without the extension";
+    EXPECT_FALSE(fs::exists(home.folder.path() / fs::path(u8"Môj prehľad účtov")))
+        << "saved without the extension";
+    EXPECT_EQ(answers.unexpected(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The program folder is hidden in the home folder once the program is
+// installed: the save dialog opens in the user's documents (the home folder
+// where there are none), and then where the last export went.
+TEST_F(ProgressPageTest, TheSaveDialogOpensInTheDocumentsThenWhereTheLastExportWent) {
+    showProgressPage();
+    const fs::path documents = home.folder.path() / "Documents";
+    const fs::path chosen = dir.path() / fs::path(u8"výstupy");
+    fs::create_directory(chosen);
+    const fs::path csv = chosen / fs::path(u8"prehľad.csv");
+    struct Case {
+        const char* name;
+        bool documentsThere;
+        fs::path opensIn;
+        fs::path typed; // empty: the dialog is cancelled
+    };
+    const Case cases[] = {
+        {.name = "no documents", .documentsThere = false, .opensIn = home.folder.path(), .typed = {}},
+        {.name = "documents", .documentsThere = true, .opensIn = documents, .typed = csv},
+        {.name = "after an export", .documentsThere = true, .opensIn = chosen, .typed = {}},
+    };
+    for (const Case& c : cases) {
+        if (c.documentsThere)
+            fs::create_directories(documents);
+        QString opened;
+        answers.then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (name == nullptr) {
+                ADD_FAILURE() << c.name << ": not the save dialog: " << modal->metaObject()->className();
+                modal->close();
+                return;
+            }
+            opened = dialog->directory().absolutePath();
+            if (c.typed.empty()) {
+                dialog->reject();
+                return;
+            }
+            name->setText(QString::fromStdString(c.typed.string()));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        if (!c.typed.empty())
+            expectExportTold();
+        QTest::mouseClick(exportButton(), Qt::LeftButton);
+        EXPECT_TRUE(answers.done()) << c.name;
+        EXPECT_EQ(opened.toStdString(), c.opensIn.string()) << c.name;
+    }
+    EXPECT_EQ(readBytes(csv), historyCsv(store.results()));
+    EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(answers.unexpected(), 0);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
