@@ -364,7 +364,7 @@ FileFault refusalOfStore(const fs::path& file) {
     const fs::file_status status = fs::status(file, ec);
     if (fs::exists(status) && !fs::is_regular_file(status))
         return FileFault::NotAFile;
-    if (fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+    if (markedReadOnly(file))
         return FileFault::ReadOnly;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path own = file;
