@@ -360,12 +360,9 @@ std::string sqliteCause(int code) {
 // and its folder themselves, as for the statistics files: SQLite tells it
 // only as a store it could not open or write.
 FileFault refusalOfStore(const fs::path& file) {
+    if (const FileFault refused = refusalToReplace(file); refused != FileFault::None)
+        return refused;
     std::error_code ec;
-    const fs::file_status status = fs::status(file, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return FileFault::NotAFile;
-    if (markedReadOnly(file))
-        return FileFault::ReadOnly;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path own = file;
         own += suffix;

@@ -318,3 +318,13 @@ bool markedReadOnly(const fs::path& file) {
     const fs::file_status status = fs::status(file, ec);
     return fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
+
+FileFault refusalToReplace(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return FileFault::NotAFile;
+    if (markedReadOnly(file))
+        return FileFault::ReadOnly;
+    return FileFault::None;
+}

@@ -35,6 +35,9 @@ FileOps& systemFileOps();
 // owner): such a file keeps what it holds, even for a user the system would
 // let replace it.
 bool markedReadOnly(const std::filesystem::path& file);
+// Why a file is not to be replaced before anything is written: what stands
+// in its place (NotAFile), or the user's read-only mark (ReadOnly); None.
+FileFault refusalToReplace(const std::filesystem::path& file);
 
 // A save in progress: the bytes go to a temporary file beside `path`, and
 // commit flushes them to the disk and only then gives the temporary the

@@ -229,18 +229,6 @@ std::string Totals::takeInFilesThatAppeared(const fs::path& exerciseDir, FileOps
 
 namespace {
 
-// Why a statistics file is not to be written before anything is: what stands
-// in its place, or the user's read-only mark.
-FileFault refusal(const fs::path& target) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status))
-        return FileFault::NotAFile;
-    if (markedReadOnly(target))
-        return FileFault::ReadOnly;
-    return FileFault::None;
-}
-
 // A damaged file is kept beside itself before the save replaces it; when the
 // copy cannot be made, the file stays as it is. The copy is a second name for
 // the same bytes, which the save's rename leaves to it, so a file of any size
@@ -302,7 +290,7 @@ std::string Totals::SaveTotals(const fs::path& exerciseDir, FileOps& ops) {
     for (FileSave& save : saves) {
         if (*save.state == StatisticsFileState::Unreadable)
             continue;
-        save.fault = refusal(savedFileOf(save.file));
+        save.fault = refusalToReplace(savedFileOf(save.file));
         save.readOnlyMark = save.fault == FileFault::ReadOnly;
         if (save.fault != FileFault::None)
             continue;
