@@ -13,8 +13,9 @@ lesson with a vowel is real words; every line of a lesson fits a practice
 line; every key is practised often enough, in its own lesson and in the
 course; the letters keep the proportions of Slovak prose; the instructions
 name the finger, dead key or AltGr of every new character as the keyboards
-have them and the settings field of the target speed they give, and their
-wrapping keeps one-letter words with their neighbours.
+have them and the settings field of the target speed they give, their
+wrapping keeps one-letter words with their neighbours, and they fit the
+instructions dialog.
 """
 import collections
 from html import unescape
@@ -45,6 +46,9 @@ MIN_DIACRITIC = 15
 MIN_SYMBOL = 20
 MIN_SPEED, MAX_SPEED = 80, 240
 MAX_NEW_DIACRITICS = 2
+# The instructions dialog, of a fixed size, shows twelve lines whole; the
+# half of the thirteenth it shows is read only by scrolling.
+MAX_POK_LINES = 12
 MIN_REAL_WORDS = 0.5
 FREQUENCY_FACTOR = 3
 FREQUENT_LETTERS = 20
@@ -395,6 +399,9 @@ def check(exercises, dictionary=None):
         if not field or f"„{field}“" not in pok:
             problems.append(f"{ex.name}: the instructions do not name the settings field "
                             f"„{field}“ of the target speed")
+        if len(ex.pok) > MAX_POK_LINES:
+            problems.append(f"{ex.name}: the instructions have {len(ex.pok)} lines, more than the "
+                            f"{MAX_POK_LINES} the instructions dialog shows whole")
     return problems
 
 
