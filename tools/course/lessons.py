@@ -24,14 +24,18 @@ CARON = ("Mäkčeň ˇ je Shift a mŕtvy kláves ´: ľavým malíčkom držte �
 # The settings window's field of the target speed: the default is higher than a
 # beginner types, and with the time limit on every key would be slow.
 SPEED_FIELD = "Úderov za min."
+# The instructions come up after OK, when the settings window has gone: this
+# key brings it back, and its OK starts the exercise again at the new speed.
+SETTINGS_KEY = "F9"
 
 
 def goal(speed):
-    """The closing line of the instructions: the target speed and where to set it."""
+    """The closing line of the instructions: the target speed and how to set it."""
     low, _, high = speed.partition(" až ")
     if high:
-        return f"Cieľ: {speed} úderov za minútu; v poli „{SPEED_FIELD}“ nastavte najprv {low}."
-    return f"Cieľ: {speed} úderov za minútu; nastavte ho v poli „{SPEED_FIELD}“."
+        return (f"Cieľ: {speed} úderov za minútu; po stlačení {SETTINGS_KEY} nastavte v poli "
+                f"„{SPEED_FIELD}“ najprv {low}.")
+    return f"Cieľ: {speed} úderov za minútu; nastavte ho po stlačení {SETTINGS_KEY} v poli „{SPEED_FIELD}“."
 
 
 def _pok(new, *paragraphs, speed):

@@ -201,6 +201,16 @@ class CourseChecks(unittest.TestCase):
             lesson.pok = build_course.pok_lines("\n".join(old_goal))
         self.expect(spoil, "01 Základný rad - f j: the instructions do not name the settings field")
 
+    def test_a_goal_that_does_not_say_how_to_reach_the_settings(self):
+        def spoil(ex):
+            lesson = ex[named("01 ")]
+            source = next(les["pok"] for les in lessons.COURSE if les["name"].startswith("01 "))
+            goal = "Cieľ: 80 úderov za minútu; nastavte ho v poli „Úderov za min.“."
+            lesson.pok = build_course.pok_lines("\n".join(source.split("\n")[:-1] + [goal]))
+        self.expect(spoil, "01 Základný rad - f j: the goal does not name the key F9")
+        self.assertEqual(course_checks.settings_key(
+            'Nastavenie1 = item(file, "Nastavenie1", QStringLiteral("&Nastavenie"), QKeySequence(Qt::Key_F5),'), "F5")
+
     def test_instructions_longer_than_the_dialog(self):
         # lesson 01 fills the dialog; a line more is cut through
         for added, lines in ((0, 12), (1, 13), (2, 14)):
