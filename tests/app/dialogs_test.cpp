@@ -4,7 +4,9 @@
 #include "app/instructions_dialog.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
+#include "setup/instructions_text.h"
 #include "ui/handler_guard.h"
+#include "ui/qt_text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -177,6 +180,30 @@ TEST(InstructionsDialog, FocusGoesToTheTextAndEnterCloses) {
     QTimer::singleShot(3000, &dialog, [&] { dialog.reject(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_TRUE(hadFocus);
+}
+
+// The dialog, of a fixed size, shows every instructions file of the course
+// whole: each line as the file wraps it, and nothing below to scroll to.
+TEST(InstructionsDialog, ShowsTheInstructionsOfEveryExerciseOfTheCourseWhole) {
+    const QDir course(QString::fromUtf8(KLEPOTNIK_DATA_DIR "/Cvičenia"));
+    const QStringList exercises = course.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(exercises.isEmpty());
+    TOKDlg dialog;
+    dialog.show();
+    for (const QString& name : exercises) {
+        QStringList lines;
+        for (const cp1250::Text& line :
+             exerciseInstructions(QFile::encodeName(course.filePath(name)).toStdString()))
+            lines << toQt(line);
+        ASSERT_FALSE(lines.isEmpty()) << name.toStdString();
+        dialog.setLines(lines);
+        QApplication::processEvents();
+        int shown = 0;
+        for (QTextBlock block = dialog.Memo1->document()->begin(); block.isValid(); block = block.next())
+            shown += block.layout()->lineCount();
+        EXPECT_EQ(shown, lines.size()) << name.toStdString();
+        EXPECT_EQ(dialog.Memo1->verticalScrollBar()->maximum(), 0) << name.toStdString();
+    }
 }
 
 TEST(HelpWindow, OpensTheHelpFileAtTheTopic) {

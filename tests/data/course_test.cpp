@@ -103,8 +103,8 @@ TEST(Course, LessonsUseOnlyWhatTheSlovakKeyboardTypes) {
             ADD_FAILURE() << name << ": " << problem;
 }
 
-// The instructions dialog shows about 45 characters a line and a dozen lines
-// before it scrolls.
+// The instructions dialog shows about 45 characters a line and twelve lines
+// whole; the thirteenth is cut through and read only by scrolling.
 TEST(Course, InstructionsFitTheDialogAndNameATargetSpeed) {
     for (const auto& [name, path] : exercises()) {
         const std::string bytes = readFileBytes(instructionsOf(path));
@@ -116,7 +116,7 @@ TEST(Course, InstructionsFitTheDialogAndNameATargetSpeed) {
         }
         EXPECT_GT(characters, 0u) << name;
         EXPECT_LE(characters, 600u) << name;
-        EXPECT_LE(lines.size(), 13u) << name;
+        EXPECT_LE(lines.size(), 12u) << name;
         EXPECT_NE(bytes.find("\xFA"
                              "derov za min\xFAtu"),
                   std::string::npos)

@@ -13,8 +13,9 @@ lesson with a vowel is real words; every line of a lesson fits a practice
 line; every key is practised often enough, in its own lesson and in the
 course; the letters keep the proportions of Slovak prose; the instructions
 name the finger, dead key or AltGr of every new character as the keyboards
-have them and the settings field of the target speed they give, and their
-wrapping keeps one-letter words with their neighbours.
+have them, the settings field of the target speed they give and the key
+that brings the settings window back, their wrapping keeps one-letter words
+with their neighbours, and they fit the instructions dialog.
 """
 import collections
 from html import unescape
@@ -45,6 +46,9 @@ MIN_DIACRITIC = 15
 MIN_SYMBOL = 20
 MIN_SPEED, MAX_SPEED = 80, 240
 MAX_NEW_DIACRITICS = 2
+# The instructions dialog, of a fixed size, shows twelve lines whole; the
+# half of the thirteenth it shows is read only by scrolling.
+MAX_POK_LINES = 12
 MIN_REAL_WORDS = 0.5
 FREQUENCY_FACTOR = 3
 FREQUENT_LETTERS = 20
@@ -146,6 +150,15 @@ def speed_field(source=None):
     return None
 
 
+def settings_key(source=None):
+    """The key of the main window's menu item that shows the settings window."""
+    if source is None:
+        with open(os.path.join(build_course.ROOT, "src", "app", "main_window.cpp"), encoding="utf-8") as f:
+            source = f.read()
+    found = re.search(r"Nastavenie1 = item\([^;]*?QKeySequence\(Qt::Key_(\w+)\)", source)
+    return found.group(1) if found else None
+
+
 def practice_width(header=None):
     """The characters of a practice line: the program wraps a longer line of
     an exercise, so that its last words would stand alone on a short line."""
@@ -154,6 +167,12 @@ def practice_width(header=None):
             header = f.read()
     found = re.search(r"PracticeLineWidth = (\d+);", header)
     return int(found.group(1)) if found else None
+
+
+def goal_text(exercise):
+    """The closing sentence of the instructions, from "Cieľ:" on."""
+    pok = " ".join(exercise.pok)
+    return pok[pok.find("Cieľ:"):] if "Cieľ:" in pok else ""
 
 
 def target_speeds(exercise):
@@ -355,6 +374,7 @@ def check(exercises, dictionary=None):
     # those of every keyboard, a target speed the settings allow.
     qwertz = keys["QWERTZ äň"]
     field = speed_field()
+    shortcut = settings_key()
     for ex in exercises:
         pok = " ".join(ex.pok)
         text = "".join(ex.text)
@@ -395,6 +415,13 @@ def check(exercises, dictionary=None):
         if not field or f"„{field}“" not in pok:
             problems.append(f"{ex.name}: the instructions do not name the settings field "
                             f"„{field}“ of the target speed")
+        # The instructions are read after OK, when the settings window has gone.
+        if not shortcut or not re.search(rf"\b{shortcut}\b", goal_text(ex)):
+            problems.append(f"{ex.name}: the goal does not name the key {shortcut} "
+                            f"that brings the settings window back")
+        if len(ex.pok) > MAX_POK_LINES:
+            problems.append(f"{ex.name}: the instructions have {len(ex.pok)} lines, more than the "
+                            f"{MAX_POK_LINES} the instructions dialog shows whole")
     return problems
 
 

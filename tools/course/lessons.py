@@ -24,14 +24,18 @@ CARON = ("Mäkčeň ˇ je Shift a mŕtvy kláves ´: ľavým malíčkom držte �
 # The settings window's field of the target speed: the default is higher than a
 # beginner types, and with the time limit on every key would be slow.
 SPEED_FIELD = "Úderov za min."
+# The instructions come up after OK, when the settings window has gone: this
+# key brings it back, and its OK starts the exercise again at the new speed.
+SETTINGS_KEY = "F9"
 
 
 def goal(speed):
-    """The closing line of the instructions: the target speed and where to set it."""
+    """The closing line of the instructions: the target speed and how to set it."""
     low, _, high = speed.partition(" až ")
     if high:
-        return f"Cieľ: {speed} úderov za minútu; v poli „{SPEED_FIELD}“ nastavte najprv {low}."
-    return f"Cieľ: {speed} úderov za minútu; nastavte ho v poli „{SPEED_FIELD}“."
+        return (f"Cieľ: {speed} úderov za minútu; po stlačení {SETTINGS_KEY} nastavte v poli "
+                f"„{SPEED_FIELD}“ najprv {low}.")
+    return f"Cieľ: {speed} úderov za minútu; nastavte ho po stlačení {SETTINGS_KEY} v poli „{SPEED_FIELD}“."
 
 
 def _pok(new, *paragraphs, speed):
@@ -48,8 +52,7 @@ COURSE = [
         "groups": 70,
         "pok": _pok("fj",
                     "Položte prsty na základný rad: ľavá ruka a s d f, pravá ruka j k l a kláves vedľa l. "
-                    "Na klávesoch "
-                    "f a j nahmatáte malé výstupky, podľa nich ruky nájdu polohu bez pozerania.",
+                    "Podľa výstupkov na f a j nájdu ruky polohu bez pozerania.",
                     "F píše ľavý ukazovák, j pravý ukazovák, medzerník palec. Medzerou sa končí aj každý riadok.",
                     "Pozerajte na text, nie na klávesnicu. Po každom údere vráťte prst na miesto.",
                     speed="80"),
@@ -326,7 +329,7 @@ COURSE = [
                     "Veľké písmeno píšte so Shiftom druhej ruky: ľavý Shift drží ľavý malíček, pravý "
                     "Shift pravý malíček. Písmeno píše ten istý prst ako malé: S ľavý prstenník, D ľavý "
                     "prostredník, F ľavý ukazovák, J pravý ukazovák, K pravý prostredník. Bodku píše "
-                    "pravý prstenník pod l. Nápisy píšte so Shiftom pri každom písmene.",
+                    "pravý prstenník pod l. Aj nápisy píšte so Shiftom.",
                     speed="100"),
     },
     {
@@ -536,8 +539,8 @@ COURSE = [
                   "Štyri mačky spia. Šach hráme v škole.",
                   "Často chodíme do Šamorína. Čierny pes šteká."],
         "pok": _pok("ŠČ", CARON,
-                    "Š: napíšte ˇ, potom držte pravý Shift (pravý malíček) a ľavým prstenníkom "
-                    "stlačte s. Č: ˇ, potom pravý Shift a c, ktoré píše ľavý prostredník.",
+                    "Š: ˇ, potom pravý Shift a s, ktoré píše ľavý prstenník. Č: ˇ, potom pravý Shift "
+                    "a c, ktoré píše ľavý prostredník.",
                     "Shift na číselnom rade dá číslicu, nie veľké Š alebo Č.",
                     speed="80"),
     },
@@ -654,9 +657,9 @@ COURSE = [
         "pok": _pok("ŇÔ",
                     "Ň: mäkčeň ˇ (ľavý malíček drží ľavý Shift, pravý malíček stlačí ´), oba pustite, "
                     "potom ľavý Shift a n, ktoré píše pravý ukazovák.",
-                    "Ô: vokáň ^ je mŕtvy kláves AltGr, Shift a 3. Pravým palcom držte AltGr, pravým "
-                    "malíčkom pravý Shift, ľavým prostredníkom stlačte 3, všetko pustite, potom ľavý Shift "
-                    "a o, ktoré píše pravý prstenník.",
+                    "Ô: vokáň ^ je mŕtvy kláves AltGr, Shift a 3: pravý palec drží AltGr, pravý malíček "
+                    "pravý Shift, ľavý prostredník stlačí 3. Všetko pustite, potom ľavý Shift a o, ktoré "
+                    "píše pravý prstenník.",
                     speed="80"),
     },
     {
@@ -676,7 +679,7 @@ COURSE = [
         "pok": _pok("ĹŔ", ACUTE,
                     "Ĺ: ´, potom ľavý Shift a l, ktoré píše pravý prstenník. Ŕ: ´, potom pravý Shift "
                     "a r, ktoré píše ľavý ukazovák.",
-                    "Tieto veľké písmená stretnete len v slovách písaných celé veľkými písmenami.",
+                    "Stretnete ich len v slovách písaných celé veľkými písmenami.",
                     speed="80"),
     },
     {

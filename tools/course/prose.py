@@ -3,7 +3,7 @@
 Each text is (title, paragraphs, instructions); a paragraph is one line of the
 file, which the program wraps into practice lines.
 """
-from lessons import SPEED_FIELD
+from lessons import SETTINGS_KEY, SPEED_FIELD
 
 
 def _pok(topic, speed, hint):
@@ -11,8 +11,8 @@ def _pok(topic, speed, hint):
             "Píšte plynulo a rovnomerne, bez pozerania na klávesnicu. Chybu neopravujte, "
             "pokračujte ďalším znakom.\n"
             f"{hint}\n"
-            f"Cieľ: {speed} úderov za minútu pri najviac 2 % chýb; rýchlosť nastavte v poli "
-            f"„{SPEED_FIELD}“.")
+            f"Cieľ: {speed} úderov za minútu pri najviac 2 % chýb; rýchlosť nastavte po "
+            f"stlačení {SETTINGS_KEY} v poli „{SPEED_FIELD}“.")
 
 
 TEXTS = [

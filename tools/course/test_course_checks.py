@@ -187,7 +187,7 @@ class CourseChecks(unittest.TestCase):
                 plainly_wrapped(ex, lesson)
             sign_apart_from_its_name(ex)
         problems = spoiled(spoil)
-        for lesson, line in (("02 ", "j."), ("34 ", "Tieto veľké písmená stretnete len v"),
+        for lesson, line in (("02 ", "j."), ("34 ", "pravý malíček: stlačte ´, pustite ho a"),
                              ("37 ", "1 píše ľavý malíček, 2 ľavý prstenník, 3"),
                              ("36 ", "ˇ (Shift a ´), vokáň ^ (AltGr, Shift a 3)")):
             self.assertTrue(any(p.startswith(COURSE[named(lesson)].name) and "from its neighbour" in p
@@ -200,6 +200,29 @@ class CourseChecks(unittest.TestCase):
             old_goal = source.split("\n")[:-1] + ["Cieľ: 80 úderov za minútu."]
             lesson.pok = build_course.pok_lines("\n".join(old_goal))
         self.expect(spoil, "01 Základný rad - f j: the instructions do not name the settings field")
+
+    def test_a_goal_that_does_not_say_how_to_reach_the_settings(self):
+        def spoil(ex):
+            lesson = ex[named("01 ")]
+            source = next(les["pok"] for les in lessons.COURSE if les["name"].startswith("01 "))
+            goal = "Cieľ: 80 úderov za minútu; nastavte ho v poli „Úderov za min.“."
+            lesson.pok = build_course.pok_lines("\n".join(source.split("\n")[:-1] + [goal]))
+        self.expect(spoil, "01 Základný rad - f j: the goal does not name the key F9")
+        self.assertEqual(course_checks.settings_key(
+            'Nastavenie1 = item(file, "Nastavenie1", QStringLiteral("&Nastavenie"), QKeySequence(Qt::Key_F5),'), "F5")
+
+    def test_instructions_longer_than_the_dialog(self):
+        # lesson 01 fills the dialog; a line more is cut through
+        for added, lines in ((0, 12), (1, 13), (2, 14)):
+            def spoil(ex, added=added):
+                pok = ex[named("01 ")].pok
+                pok[-2:-2] = ["Sedte rovno, chodidlá na zemi."] * added
+            problems = [p for p in spoiled(spoil) if "lines, more than" in p]
+            if lines <= course_checks.MAX_POK_LINES:
+                self.assertEqual(problems, [], lines)
+            else:
+                self.assertEqual(problems, [f"01 Základný rad - f j: the instructions have {lines} lines, "
+                                            "more than the 12 the instructions dialog shows whole"])
 
     def test_a_target_speed_the_settings_do_not_allow(self):
         def spoil(ex):
