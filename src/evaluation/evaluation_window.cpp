@@ -100,6 +100,9 @@ TForm3::TForm3(ExerciseModel& exercise, Totals& totals, std::filesystem::path ex
     new QVBoxLayout(progressHolder);
     progressHolder->layout()->setContentsMargins(0, 0, 0, 0);
     PageControl1->addTab(progressHolder, QStringLiteral("Pokrok"));
+    // A screen reader names the page the focus lands on as its tab.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->widget(i)->setAccessibleName(PageControl1->tabText(i));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 2)
             TabSheet3Show();

@@ -259,11 +259,17 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         }
     }
 
-    // A screen reader names the verdict and the tables as their pages.
+    // A screen reader names the verdict and the tables as their pages, and
+    // each page as its tab.
     for (const char* name : {"Memo1", "StringGrid1", "StringGrid2"}) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(child<QWidget>(name));
         ASSERT_NE(face, nullptr) << name;
         EXPECT_TRUE(captions.contains(face->text(QAccessible::Name))) << name;
+    }
+    for (int i = 0; i < pages->count(); ++i) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pages->widget(i));
+        ASSERT_NE(face, nullptr) << i;
+        EXPECT_EQ(face->text(QAccessible::Name), pages->tabText(i)) << i;
     }
 }
 
