@@ -84,11 +84,14 @@ TEST_P(ShippedKeyboard, ShiftIsHeldByTheOtherHand) {
     EXPECT_EQ(table[1].Finger, "PM");
 }
 
+// Every Slovak letter and every character of the ASCII range, which an own
+// text may hold (~ and ` too), has its key.
 TEST_P(ShippedKeyboard, TypesEverySlovakCharacter) {
-    const std::string slovak = cp1250::fromUtf8("aáäbcčdďdzeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzž"
-                                                "AÁÄBCČDĎEÉFGHIÍJKLĹĽMNŇOÓÔPQRŔSŠTŤUÚVWXYÝZŽ"
-                                                "0123456789 .,;:?!-_()\"'/%+=§@€#&[]{}\\|<>*$");
-    for (unsigned char c : slovak)
+    std::string wanted = cp1250::fromUtf8("aáäbcčdďdzeéfghiíjklĺľmnňoóôpqrŕsštťuúvwxyýzž"
+                                          "AÁÄBCČDĎEÉFGHIÍJKLĹĽMNŇOÓÔPQRŔSŠTŤUÚVWXYÝZŽ§€°");
+    for (char c = ' '; c < 0x7F; ++c)
+        wanted += c;
+    for (unsigned char c : wanted)
         EXPECT_TRUE(named(table[c])) << shown(c);
 }
 
