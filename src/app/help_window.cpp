@@ -48,7 +48,7 @@ public:
 
 HelpWindow::HelpWindow(QWidget* over) : browser_(new HelpBrowser(this)), over_(over) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Klepotnik – Pomocník"));
+    setWindowTitle(QStringLiteral("Klepotnik - Pomocník"));
     // A window of its own that can go behind the main window; it does not
     // keep the program running once the main window has closed.
     setWindowFlags(Qt::Window);

@@ -218,6 +218,8 @@ TEST(HelpWindow, OpensTheHelpFileAtTheTopic) {
     EXPECT_EQ(help.browser()->source().fragment(), QStringLiteral("Popis"));
     EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Pomoc")));
     EXPECT_TRUE(help.isVisible());
+    // Captioned as the main window is, with a hyphen.
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("Klepotnik - Pomocník"));
 }
 
 // With the keyboard alone the help is read line by line: the arrow keys move
