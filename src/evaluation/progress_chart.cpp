@@ -9,8 +9,6 @@ ProgressChart progressChart(HistoryStore& store, const std::optional<ExerciseKey
     ProgressChart chart;
     for (const HistoryStore::ChartPoint& p : store.chartPoints(key)) {
         chart.points.push_back({p.finishedAt, p.utcOffset, p.strokesPerMinute, p.errorPercent});
-        chart.maxStrokes = std::max(chart.maxStrokes, p.strokesPerMinute);
-        chart.maxErrorPercent = std::max(chart.maxErrorPercent, p.errorPercent);
     }
     constexpr std::int64_t Day = 24 * 60 * 60;
     for (int i = 0; i < ProgressChart::DayCount; ++i)

@@ -27,8 +27,6 @@ struct ProgressChart {
 
     std::vector<Point> points;
     std::array<Day, DayCount> days;
-    std::int32_t maxStrokes = 0;
-    std::int32_t maxErrorPercent = 0;
     std::int64_t maxDaySeconds = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +43,29 @@ QString shortDate(const std::string& isoDay) {
         .arg(QString::fromStdString(isoDay.substr(5, 2)).toInt());
 }
 
+std::vector<std::int32_t> strokesOf(const ProgressChart& chart) {
+    std::vector<std::int32_t> values;
+    values.reserve(chart.points.size());
+    for (const ProgressChart::Point& p : chart.points)
+        values.push_back(p.strokesPerMinute);
+    return values;
+}
+
+std::vector<std::int32_t> errorsOf(const ProgressChart& chart) {
+    std::vector<std::int32_t> values;
+    values.reserve(chart.points.size());
+    for (const ProgressChart::Point& p : chart.points)
+        values.push_back(p.errorPercent);
+    return values;
+}
+
+// The largest of the averaged runs a line draws, rounded up.
+std::int64_t drawnMaximum(const std::vector<std::int32_t>& values, int columns) {
+    const std::vector<double> runs = averagedRuns(values, columns);
+    const auto top = std::max_element(runs.begin(), runs.end());
+    return top == runs.end() ? 0 : static_cast<std::int64_t>(std::ceil(*top));
+}
+
 QPolygonF polyline(const std::vector<double>& values, const QRect& plot, double top) {
     QPolygonF line;
     const auto n = static_cast<double>(values.size());
@@ -70,8 +94,13 @@ void ProgressChartWidget::setChart(ProgressChart chart) {
 
 ProgressChartWidget::Layout ProgressChartWidget::layout() const {
     Layout l;
-    l.strokes = chartScale(std::max(chart_.maxStrokes, 40), ResultParts);
-    l.errors = chartScale(std::max(chart_.maxErrorPercent, 4), l.strokes.parts);
+    // One result far above thousands of others is lost in the averages: the
+    // scale follows the line drawn, not the single result.
+    l.columns = std::max(1, width() / 2);
+    l.strokes =
+        chartScale(std::max<std::int64_t>(drawnMaximum(strokesOf(chart_), l.columns), 40), ResultParts);
+    l.errors =
+        chartScale(std::max<std::int64_t>(drawnMaximum(errorsOf(chart_), l.columns), 4), l.strokes.parts);
     l.errors.parts = l.strokes.parts;
     l.minutes = chartScale(std::max<std::int64_t>((chart_.maxDaySeconds + 59) / 60, 10), DayParts);
 
@@ -141,17 +170,8 @@ void ProgressChartWidget::drawResults(QPainter& painter, const Layout& l) const 
     painter.drawText(dates, Qt::AlignRight,
                      QString::fromStdString(slovakDate(last.finishedAt, last.utcOffset)));
 
-    std::vector<std::int32_t> strokes;
-    std::vector<std::int32_t> errors;
-    strokes.reserve(chart_.points.size());
-    errors.reserve(chart_.points.size());
-    for (const ProgressChart::Point& p : chart_.points) {
-        strokes.push_back(p.strokesPerMinute);
-        errors.push_back(p.errorPercent);
-    }
-    const int columns = std::max(1, plot.width() / 2);
     const auto draw = [&](const std::vector<std::int32_t>& values, double top, const QColor& colour) {
-        const QPolygonF points = polyline(averagedRuns(values, columns), plot, top);
+        const QPolygonF points = polyline(averagedRuns(values, l.columns), plot, top);
         painter.setPen(QPen(colour, 2));
         painter.drawPolyline(points);
         if (points.size() <= 60) {
@@ -161,8 +181,8 @@ void ProgressChartWidget::drawResults(QPainter& painter, const Layout& l) const 
             painter.setBrush(Qt::NoBrush);
         }
     };
-    draw(errors, static_cast<double>(l.errors.top()), ErrorsColour);
-    draw(strokes, static_cast<double>(l.strokes.top()), StrokesColour);
+    draw(errorsOf(chart_), static_cast<double>(l.errors.top()), ErrorsColour);
+    draw(strokesOf(chart_), static_cast<double>(l.strokes.top()), StrokesColour);
 }
 
 void ProgressChartWidget::drawDays(QPainter& painter, const Layout& l) const {

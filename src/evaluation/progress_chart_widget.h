@@ -28,6 +28,9 @@ public:
         ChartScale strokes;
         ChartScale errors;
         ChartScale minutes;
+        // The results are drawn as this many averaged runs (one per two
+        // pixel columns), and the scales reach what is drawn.
+        int columns = 1;
     };
     Layout layout() const;
 

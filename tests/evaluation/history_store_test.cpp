@@ -24,6 +24,7 @@
 #include <utility>
 
 namespace fs = std::filesystem;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -219,8 +220,6 @@ TEST_F(HistoryTest, ChartModelHasThePointsAndTheLastThirtyDays) {
     EXPECT_THAT(points,
                 ElementsAre(std::pair{90, 9}, std::pair{120, 3}, std::pair{150, 1}, std::pair{130, 2}))
         << "not in the order kept";
-    EXPECT_EQ(mine.maxStrokes, 150);
-    EXPECT_EQ(mine.maxErrorPercent, 9);
     EXPECT_EQ(mine.days.front().date, "2026-11-17");
     EXPECT_EQ(mine.days.back().date, "2026-12-16");
     EXPECT_EQ(mine.days.front().seconds, 90);
@@ -234,7 +233,10 @@ TEST_F(HistoryTest, ChartModelHasThePointsAndTheLastThirtyDays) {
 
     const ProgressChart all = progressChart(store, std::nullopt, Noon, Bratislava);
     EXPECT_EQ(all.points.size(), 5u);
-    EXPECT_EQ(all.maxStrokes, 300);
+    std::vector<int> allStrokes;
+    for (const ProgressChart::Point& p : all.points)
+        allStrokes.push_back(p.strokesPerMinute);
+    EXPECT_THAT(allStrokes, Contains(300)) << "another exercise's result left out";
     EXPECT_EQ(all.days[28].seconds, 300);
     EXPECT_EQ(all.maxDaySeconds, 300);
 }

@@ -369,8 +369,6 @@ TEST(ProgressChartWidgetLabels, ScalesEndJustAboveAndTheWidestLabelFitsBesideThe
         ProgressChart chart;
         chart.points.push_back({Noon, 3600, 150, 1});
         chart.points.push_back({Noon + 60, 3600, c.maxStrokes, c.maxErrorPercent});
-        chart.maxStrokes = c.maxStrokes;
-        chart.maxErrorPercent = c.maxErrorPercent;
         chart.maxDaySeconds = c.maxDaySeconds;
         widget.setChart(chart);
         const ProgressChartWidget::Layout layout = widget.layout();
@@ -386,6 +384,22 @@ TEST(ProgressChartWidgetLabels, ScalesEndJustAboveAndTheWidestLabelFitsBesideThe
         EXPECT_EQ(layout.days.left(), layout.results.left()) << c.widestLeft;
         EXPECT_EQ(layout.days.right(), layout.results.right()) << c.widestLeft;
     }
+}
+
+// Among thousands of results a chart draws averages, one for two pixel
+// columns: one result of 50 % errors among 10,000 of 2 % is drawn as under
+// 4 %, and the error scale ends just above that (at 6 % on the strokes'
+// three grid lines to 150), not at 60 % for the single result.
+TEST(ProgressChartWidgetLabels, ManyResultsAreScaledToTheAveragesDrawn) {
+    ProgressChartWidget widget;
+    widget.resize(600, 330);
+    ProgressChart chart;
+    for (int i = 0; i < 10000; ++i)
+        chart.points.push_back({Noon + i, 3600, 150, i == 5000 ? 50 : 2});
+    widget.setChart(chart);
+    const ProgressChartWidget::Layout layout = widget.layout();
+    EXPECT_EQ(layout.strokes.top(), 150);
+    EXPECT_EQ(layout.errors.top(), 6);
 }
 
 } // namespace
