@@ -81,7 +81,7 @@ protected:
     }
 
 private:
-    // A dialog closed maximised opens again at the size it had before: a
+    // A dialog closed maximised opens again where and as large as it was before: a
     // window manager maps a window shown maximised at the screen's size and
     // has nothing else to restore it to.
     static void forgetMaximised(QDialog& dialog) {
@@ -90,7 +90,7 @@ private:
         const QRect normal = dialog.normalGeometry();
         dialog.setWindowState(dialog.windowState() & ~Qt::WindowMaximized);
         if (normal.isValid())
-            dialog.resize(normal.size());
+            dialog.setGeometry(normal);
     }
 
     QObject* showing_ = nullptr;

@@ -230,7 +230,22 @@ for id in $stacking; do
 done
 check "the main window comes in front of the help" "$([ $above = yes ] && echo ok || echo "the help stays above it")"
 
+# The help maximised and closed opens again where it was, at its own size.
+help_size=$(frame_geometry "$help" size)
+xdotool windowactivate --sync "$help" 2>/dev/null || true
+double_click_title "$help"
+resized "$help" from "$help_size" || fail "the help was not maximised"
+xdotool key Escape
+gone 'Pomocník'
+sleep 0.3
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool key F1
+window 'Pomocník'
+help=$win
+check "the help opened again after it was closed maximised" \
+    "$(resized "$help" at "$help_size" && centred "$main" "$help" || echo "$(frame_geometry "$help" size), not $help_size")"
+
 kill "$program_pid" 2>/dev/null || true
 program_pid=""
-echo "$((13 - failures)) passed, $failures failed"
+echo "$((14 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
