@@ -99,7 +99,10 @@ void PracticeBinding::bindCommands() {
             body();
         };
     };
-    handlers.Znova1Click = command([this] { handle([&] { engine_.Znova1Click(); }); });
+    handlers.Znova1Click = command([this] {
+        restarted_ = true;
+        handle([&] { engine_.Znova1Click(); });
+    });
     handlers.Pauza1Click = command([this] { handle([&] { engine_.Pauza1Click(); }); });
     handlers.Otvorisbor1Click = command([this] { handle([&] { engine_.Otvorisbor1Click(); }); });
     handlers.Nastavenie1Click = command([this] {
@@ -136,7 +139,10 @@ void PracticeBinding::refresh() {
         // A screen reader, on the field that has the keys, reads the line to type.
         form_.Edit2->setAccessibleDescription(QStringLiteral("Text na odpísanie: ") + form_.Edit1->text());
         form_.announceLine(form_.Edit1->text());
+    } else if (restarted_) {
+        form_.announceLine(form_.Edit1->text());
     }
+    restarted_ = false;
     if (form_.Edit2->typedLine() != model.TypedLine)
         form_.Edit2->setTypedLine(model.TypedLine);
     form_.Edit2->setEnabled(model.TypingEnabled);

@@ -31,4 +31,7 @@ private:
 
     TForm1& form_;
     PracticeEngine& engine_;
+    // F2 starts the text again: its first line is read out to a screen
+    // reader even when it is the line already shown.
+    bool restarted_ = false;
 };

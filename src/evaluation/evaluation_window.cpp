@@ -6,6 +6,7 @@
 #include "evaluation/problem_rules.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
+#include "ui/accessible_panel.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_colour.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -101,8 +103,12 @@ TForm3::TForm3(ExerciseModel& exercise, Totals& totals, std::filesystem::path ex
     progressHolder->layout()->setContentsMargins(0, 0, 0, 0);
     PageControl1->addTab(progressHolder, QStringLiteral("Pokrok"));
     // A screen reader names the page the focus lands on as its tab.
-    for (int i = 0; i < PageControl1->count(); ++i)
+    for (int i = 0; i < PageControl1->count(); ++i) {
+        markAsPanel(*PageControl1->widget(i));
         PageControl1->widget(i)->setAccessibleName(PageControl1->tabText(i));
+    }
+    if (auto* stack = PageControl1->findChild<QStackedWidget*>())
+        stack->setAccessibleName(QStringLiteral("Stránky vyhodnotenia"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 2)
             TabSheet3Show();

@@ -25,6 +25,7 @@ void Announcement::say(const QString& text) {
     if (text.isEmpty())
         return;
     setAccessibleName(text);
+    emit said(text);
     if (!QAccessible::isActive())
         return;
     // The state "showing" coming on is what a screen reader reads a

@@ -14,4 +14,8 @@ public:
     // Reads `text` out now, as the notification's name; an empty text is
     // not read. Sent only while a screen reader listens.
     void say(const QString& text);
+
+signals:
+    // Each text given to be read out, whether or not anything listens.
+    void said(const QString& text);
 };

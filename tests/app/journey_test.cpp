@@ -738,17 +738,23 @@ TEST_F(JourneyTest, AScreenReaderHearsEachLineWhenTheKeysGoToIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
     const auto* announcement = form().findChild<Announcement*>();
     ASSERT_NE(announcement, nullptr);
-    const auto heard = [&] { return announcement->accessibleName().toStdString(); };
+    std::vector<std::string> heard;
+    QObject::connect(announcement, &Announcement::said,
+                     [&](const QString& text) { heard.push_back(text.toStdString()); });
     answers.then([&](QWidget* instructions) {
-        EXPECT_EQ(heard(), "");
+        EXPECT_TRUE(heard.empty()) << "read out over the instructions";
         keyOnModal(instructions, Qt::Key_Return);
     });
     confirmSettings(false);
-    EXPECT_EQ(heard(), Line1);
+    EXPECT_EQ(heard, (std::vector<std::string>{Line1}));
     type(Line1);
-    EXPECT_EQ(heard(), Line2);
+    EXPECT_EQ(heard, (std::vector<std::string>{Line1, Line2}));
     pressKey(Qt::Key_F2);
-    EXPECT_EQ(heard(), Line1);
+    EXPECT_EQ(heard, (std::vector<std::string>{Line1, Line2, Line1}));
+    // F2 on the first line reads it again, once.
+    type("f");
+    pressKey(Qt::Key_F2);
+    EXPECT_EQ(heard, (std::vector<std::string>{Line1, Line2, Line1, Line1}));
 }
 
 // Dead-key letters typed where the program shows text to read change none

@@ -270,6 +270,8 @@ TEST_F(EvaluationWindowTest, PagesGroupsAndControlsCarryTheirCaptions) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pages->widget(i));
         ASSERT_NE(face, nullptr) << i;
         EXPECT_EQ(face->text(QAccessible::Name), pages->tabText(i)) << i;
+        // A panel: Orca leaves unnamed fillers out of what it says.
+        EXPECT_EQ(face->role(), QAccessible::Grouping) << i;
     }
 }
 
