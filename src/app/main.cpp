@@ -26,6 +26,7 @@ namespace {
 // exercise into the statistics, as its closing always does. The handler only
 // writes a byte; the windows are closed from the event loop.
 int endSignal[2] = {-1, -1};
+bool endedBySignal = false;
 
 void onEndSignal(int) {
     const char byte = 1;
@@ -38,6 +39,7 @@ void endOnSignals(QApplication& app) {
     auto* notifier = new QSocketNotifier(endSignal[0], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
         notifier->setEnabled(false);
+        endedBySignal = true;
         QApplication::closeAllWindows();
         QCoreApplication::quit();
     });
@@ -78,7 +80,10 @@ int main(int argc, char* argv[]) {
         QDir::setCurrent(folder);
         Program program(folder, QCoreApplication::applicationFilePath());
         program.show();
-        return app.exec();
+        const int code = app.exec();
+        // A session that ends asks no questions.
+        program.finish(!endedBySignal);
+        return code;
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Klepotnik"), errorText(e));
         return 1;

@@ -1,9 +1,11 @@
 #include "app/program.h"
 
 #include "app/program_parts.h"
+#include "practice/messages.h"
 #include "ui/handler_guard.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 
 QString workingFolder(const QString& startedIn, const QString& programFolder) {
@@ -33,6 +35,17 @@ void tellOverSettings(Program::Parts& parts, const QString& notice, int triesLef
 }
 
 } // namespace
+
+void Program::finish(bool ask) {
+    HistoryStore& store = parts_->history.store();
+    while (!store.writeWaiting() && ask) {
+        const QString question =
+            QString::fromStdString(messages::historyWaitingAtEnd(utf8Path(store.file()), store.waiting()));
+        if (QMessageBox::warning(nullptr, QStringLiteral("Klepotnik"), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+            break;
+    }
+}
 
 // Sounds that cannot play are told once, when the windows are up: the
 // program goes on without them.

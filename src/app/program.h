@@ -23,6 +23,10 @@ public:
     Program& operator=(const Program&) = delete;
 
     void show();
+    // Before the program ends: results the history could not take yet are
+    // written, and while they cannot be the user is asked whether to try
+    // again. Without `ask` (the session is ending) they are tried once.
+    void finish(bool ask);
 
     struct Parts;
     Parts& parts() { return *parts_; }

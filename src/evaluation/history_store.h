@@ -57,6 +57,10 @@ public:
 
     // False when the result could not be stored yet; notice() says why.
     bool append(const ExerciseResult& result);
+    // The results that could not be written yet, and one more try to write
+    // them all (true when none is left waiting).
+    std::size_t waiting() const { return pending_.size(); }
+    bool writeWaiting() { return pending_.empty() || writePending(); }
 
     // In the order they were kept; `key` empty means every exercise.
     std::vector<ExerciseResult> results(const std::optional<ExerciseKey>& key = std::nullopt);

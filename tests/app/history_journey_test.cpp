@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 // A learner's morning with the history: three exercises that end in the
 // three ways, an evaluation from the menu in between, then the pane of the
@@ -309,6 +311,53 @@ TEST_F(HistoryJourneyTest, KeepsThePractisedTimeTheEvaluationShowed) {
         ASSERT_EQ(kept.size(), static_cast<std::size_t>(evaluations)) << c.name;
         EXPECT_EQ(kept.back().seconds, shownSeconds) << c.name;
     }
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// Another program holds the history while an exercise ends: the result
+// waits, and as the program ends the learner is asked whether to try again.
+// "Nie" leaves it out while the lock is held; once it is gone, the end
+// writes it without a question.
+TEST_F(HistoryJourneyTest, AResultWaitingForALockedHistoryIsAskedAboutAsTheProgramEnds) {
+    program = std::make_unique<Program>(folder.dir(), folder.executable());
+    program->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+    activate(p().form2);
+    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    press(Qt::Key_Return);
+    ASSERT_TRUE(answers.done());
+    activate(p().form1);
+
+    const std::string file = utf8Path(p().history.store().file());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QString told;
+    answers.then([&](QWidget* message) {
+        told = message->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        QTest::keyClick(message, Qt::Key_Return);
+    });
+    evaluationThen([](QWidget*) {});
+    type(Line1 + Line2);
+    ASSERT_TRUE(answers.done());
+    EXPECT_THAT(told.toStdString(), HasSubstr("súbor práve používa iný program"));
+    EXPECT_EQ(p().history.store().waiting(), 1u);
+
+    QString asked;
+    answers.then([&](QWidget* question) {
+        asked = question->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        QTest::keyClick(question, Qt::Key_Escape);
+    });
+    program->finish(true);
+    ASSERT_TRUE(answers.done()) << "nothing was asked";
+    EXPECT_THAT(asked.toStdString(), HasSubstr("Ak program teraz skončí, stratia sa."));
+    EXPECT_EQ(p().history.store().waiting(), 1u);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    program->finish(true);
+    EXPECT_EQ(p().history.store().waiting(), 0u);
+    EXPECT_EQ(p().history.store().results().size(), 1u);
     EXPECT_EQ(answers.unexpected(), 0);
 }
 

@@ -970,6 +970,11 @@ TEST_F(HistoryTest, ALockedStoreIsNotWaitedForAndItsResultsWaitForTheLockToGo) {
             ASSERT_TRUE(again.held()) << journal;
             EXPECT_FALSE(store.append(result(Noon + 240, "a.txt", 150, 1, true))) << journal;
             EXPECT_THAT(store.takeNotice(), HasSubstr("súbor práve používa iný program")) << journal;
+            // What the program asks about as it ends: one result waits, and
+            // trying again while the lock is held leaves it waiting.
+            EXPECT_EQ(store.waiting(), 1u) << journal;
+            EXPECT_FALSE(store.writeWaiting()) << journal;
+            EXPECT_EQ(store.waiting(), 1u) << journal;
             again.release();
         }
         EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": closing";
