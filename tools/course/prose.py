@@ -49,7 +49,7 @@ TEXTS = [
     ("Včely", [
         "Včela medonosná žije v spoločenstve, ktorému hovoríme včelstvo. V lete ho tvorí aj päťdesiattisíc včiel, no iba jedna z nich je matka. Matka kladie vajíčka, robotnice sa starajú o všetko ostatné a trúdy sú samce, ktoré v úli žijú len v teplej časti roka.",
         "Robotnica počas svojho krátkeho života vystrieda niekoľko úloh. Najprv čistí bunky plástov, potom kŕmi larvy, stavia plásty z vosku a stráži vchod do úľa. Až v poslednej časti života vylieta von a zbiera nektár a peľ. Keď nájde bohatý zdroj potravy, vráti sa a oznámi ho ostatným zvláštnym tancom, z ktorého vyčítajú smer aj vzdialenosť.",
-        "Z nektáru včely vyrábajú med. Pridajú doň látky zo svojich žliaz, ukladajú ho do buniek a vetrajú krídlami, kým sa z neho neodparí väčšina vody. Včely sú však dôležité nielen pre med. Pri zbere opeľujú kvety ovocných stromov aj poľných plodín, a bez nich by sme mali oveľa menej jabĺk, čerešní či slnečníc.",
+        "Z nektáru včely vyrábajú med. Pridajú doň látky zo svojich žliaz, ukladajú ho do buniek a vetrajú krídlami, kým sa z neho neodparí väčšina vody. Včely sú však dôležité nielen pre med. Pri zbere opeľujú kvety ovocných stromov aj poľných plodín a práve vďaka opeľovaniu máme dosť jabĺk, čerešní či slnečníc.",
     ], _pok("včely", 140, "Dvojhlásky ia, ie, iu a ô píšte ako jeden plynulý pohyb.")),
     ("Knižnica", [
         "V knižnici je ticho, ale nie je to prázdne ticho. Ozýva sa šuchot stránok, tiché kroky medzi regálmi a občas pípnutie čítačky pri výpožičnom pulte. Knihovníčka vie, kde nájde atlas, kuchársku knihu aj detektívku, a keď to nevie, nájde to v katalógu.",
