@@ -43,7 +43,7 @@ TEXTS = [
     ], _pok("domáci chlieb", 130, "Bodkočiarka je vľavo od klávesu 1; píše ju ľavý malíček.")),
     ("Vysoké Tatry", [
         "Vysoké Tatry sú najvyššie pohorie Slovenska a celých Karpát. Na malom území sa tu dvíha vyše dvadsať štítov vysokých viac ako dvetisícpäťsto metrov. Najvyšší z nich, Gerlachovský štít, meria 2 655 metrov. Najznámejší je však Kriváň, ktorý mnohí považujú za symbol Slovenska.",
-        "Tatry sú mladé hory so strmými stenami, ostrými hrebeňmi a hlbokými dolinami, ktoré vyhĺbili ľadovce. V dolinách zostali po ľadovcoch jazerá, ktorým sa hovorí plesá. Najväčšie z nich je Veľké Hincovo pleso, najznámejšie Štrbské pleso, pri ktorom stoja hotely aj skokanské mostíky.",
+        "Tatry sú mladé hory so strmými stenami, ostrými hrebeňmi a hlbokými dolinami, ktoré vyhĺbili ľadovce. V dolinách zostali po ľadovcoch jazerá, ktorým sa hovorí plesá. Najväčšie z nich na slovenskej strane je Veľké Hincovo pleso, najznámejšie Štrbské pleso, pri ktorom stoja hotely aj skokanské mostíky.",
         "Po turistických chodníkoch sa dá prejsť z jednej chaty na druhú. Treba však poznať pravidlá: v národnom parku sa nesmie schádzať z vyznačených chodníkov a niektoré z nich sú v zime zatvorené. Počasie sa v horách mení rýchlo a aj v lete môže na hrebeni snežiť. Skúsený turista preto nosí v batohu teplé oblečenie, pršiplášť, mapu a dostatok vody.",
     ], _pok("Vysoké Tatry", 130, "Číslice píšte so Shiftom; medzera oddeľuje tisíce: 2 655.")),
     ("Včely", [
