@@ -242,7 +242,7 @@ COURSE = [
                   "raz, dva, tri, nikto nie je doma"],
         "pok": _pok("c,",
                     "C píše ľavý prostredník, čiarku pravý prostredník, oba šikmo dole pod d a k.",
-                    "Za čiarkou vždy nasleduje medzera, pred ňou nie.",
+                    "Za čiarkou vo vete nasleduje medzera, pred ňou nie.",
                     speed="100"),
     },
     {
