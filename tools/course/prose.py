@@ -24,7 +24,7 @@ TEXTS = [
     ("Jeseň v horách", [
         "Jeseň je v horách najkrajšia. Bukové lesy sa sfarbia do žltej, oranžovej a medenej farby, smreky zostávajú tmavozelené a medzi nimi svietia biele kmene briez. Ráno leží v dolinách hmla, ktorá sa dvíha až okolo desiatej, keď slnko prehreje vzduch. Chodník je mäkký od opadaného lístia a pod nohami príjemne šuchoce.",
         "Turistov je na jeseň menej ako v lete, a preto počuť každý zvuk. Vysoko nad hrebeňom sa ozve krkavec, v kosodrevine zapíska svišť a niekde ďaleko šumí potok. Na lúkach sa ešte pasú ovce a bača ich večer zaženie do košiara. Kto má šťastie, uvidí na skalách kamzíka, ktorý sa pokojne pozerá na ľudí pod sebou.",
-        "Večer sa rýchlo ochladí. V horskej chate sa zakúri v peci, na stoloch sa objaví horúci čaj a polievka a unavení pocestní si rozprávajú, kde všade dnes boli. Za oknom zhasína posledné svetlo a na oblohe sa rozsvietia hviezdy, ktoré v meste nikdy nevidno tak jasne.",
+        "Večer sa rýchlo ochladí. V horskej chate sa zakúri v peci, na stoloch sa objaví horúci čaj a polievka a unavení turisti si rozprávajú, kde všade dnes boli. Za oknom zhasína posledné svetlo a na oblohe sa rozsvietia hviezdy, ktoré v meste nikdy nevidno tak jasne.",
     ], _pok("jeseň v horách", 110, "Pozor na ď a ľ s mäkčeňom a na ä s dvoma bodkami.")),
     ("Písací stroj", [
         "Prvé písacie stroje sa objavili v devätnástom storočí. Boli ťažké, hlučné a písalo sa na nich pomaly, no aj tak zmenili prácu v kanceláriách. Dovtedy sa listy a úradné spisy písali ručne perom a atramentom, a kto mal škaredé písmo, mal problém. Stroj písal každé písmeno rovnako čitateľne.",
