@@ -29,13 +29,14 @@ POK_WIDTH = 40
 # without the rare q w x and without the letters typed through a dead key.
 COMMON_LETTERS = set("abcdefghijklmnoprstuvyzô")
 
-DRILL, TEXT = "drill", "text"
+DRILL, TEXT, WORDS = "drill", "text", "words"
 
 
 class Exercise:
     """One exercise as the generator made it: its lines, each marked as a drill
-    line (letter groups) or a text line (words and sentences), and its
-    instructions as written to the .pok."""
+    line (letter groups), a text line (words and sentences as written) or a
+    line of words in a drawn order, and its instructions as written to the
+    .pok."""
 
     def __init__(self, name, lines, pok, prose_text=False):
         self.name = name
@@ -113,30 +114,48 @@ def mixed_groups(rng, new, known, count):
     return groups
 
 
-def word_lines(rng, words, new, count):
+# A word comes back no sooner than after this many other words: typed again
+# at once, or after one word, it is copied rather than read.
+WORD_GAP = 2
+
+
+def close_repeat(words, gap=WORD_GAP):
+    """The first word that comes back within `gap` words of itself, or None."""
+    return next((w for i, w in enumerate(words) if w in words[max(0, i - gap):i]), None)
+
+
+def word_rounds(rng, words, count):
+    """`count` words in rounds, each round every word once in an order drawn
+    for it; a round that would bring a word back too soon after the end of the
+    round before is drawn again."""
     words = list(dict.fromkeys(words))
-    fresh = [w for w in words if any(ch in w for ch in new)] or words
     picked = []
     while len(picked) < count:
-        batch = fresh[:]
+        batch = words[:]
         rng.shuffle(batch)
+        while len(words) > 2 * WORD_GAP and close_repeat(picked[-WORD_GAP:] + batch):
+            rng.shuffle(batch)
         picked += batch
     return picked[:count]
 
 
+def word_lines(rng, words, new, count):
+    words = list(dict.fromkeys(words))
+    fresh = [w for w in words if any(ch in w for ch in new)] or words
+    return word_rounds(rng, fresh, count)
+
+
 def words_text(lesson):
-    """A word lesson: its words twice, in an order drawn once."""
+    """A word lesson: its words twice, each time in another order."""
     rng = random.Random(lesson["seed"])
-    order = lesson["text_words"] * 2
-    rng.shuffle(order)
-    return wrap_groups(order)
+    return wrap_groups(word_rounds(rng, lesson["text_words"], 2 * len(lesson["text_words"])))
 
 
 def lesson_lines(lesson, known):
     if "text" in lesson:
         return [(TEXT, line) for line in lesson["text"]]
     if "text_words" in lesson:
-        return [(TEXT, line) for line in words_text(lesson)]
+        return [(WORDS, line) for line in words_text(lesson)]
     rng = random.Random(lesson["seed"])
     new = lesson["new"]
     lines = []
@@ -146,7 +165,7 @@ def lesson_lines(lesson, known):
         lines += [(DRILL, line) for line in
                   wrap_groups(mixed_groups(rng, new, known, lesson.get("groups", 12)))]
     if lesson.get("words"):
-        lines += [(TEXT, line) for line in
+        lines += [(WORDS, line) for line in
                   wrap_groups(word_lines(rng, lesson["words"], new, lesson.get("word_count", 30)))]
     lines += [(TEXT, line) for line in lesson.get("lines", [])]
     return lines

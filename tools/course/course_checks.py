@@ -8,7 +8,8 @@ The check builds the course in memory from the generators, compares it with
 the shipped files, and holds it to its rules: every character is announced by
 the instructions of the lesson that brings it and used no earlier; the
 diacritics come at most two a lesson and are reviewed before the prose; every
-line that is not a drill group passes the Slovak dictionary; half of every
+line that is not a drill group passes the Slovak dictionary; a word drawn
+in rounds comes back no sooner than after two others; half of every
 lesson with a vowel is real words; every line of a lesson fits a practice
 line; every key is practised often enough, in its own lesson and in the
 course; the letters keep the proportions of Slovak prose; the instructions
@@ -318,10 +319,17 @@ def check(exercises, dictionary=None):
     # Spelling of every line that is not a drill group.
     for ex in exercises:
         for kind, line in ex.lines:
-            if kind == build_course.TEXT:
+            if kind != build_course.DRILL:
                 bad = [w for w in WORD.findall(line) if not dictionary.knows(w)]
                 if bad:
                     problems.append(f"{ex.name}: not in the dictionary: {', '.join(bad)} in '{line}'")
+
+    # The words drawn in rounds keep apart from themselves.
+    for ex in lessons:
+        drawn = [w for kind, line in ex.lines if kind == build_course.WORDS for w in line.split()]
+        repeated = build_course.close_repeat(drawn)
+        if repeated:
+            problems.append(f"{ex.name}: {repeated} comes back within {build_course.WORD_GAP} words of itself")
 
     # Every line of a lesson, with the space that ends it, on one practice
     # line; the paragraphs of the prose are wrapped on purpose.

@@ -92,6 +92,25 @@ class CourseChecks(unittest.TestCase):
         self.expect(lambda ex: replace_line(ex, "18 ", 10, "V rieke plavali ryby. Dedko sedel pri peci."),
                     "not in the dictionary: plavali")
 
+    def test_a_drawn_word_beside_itself(self):
+        def drawn(*lines):
+            def spoil(ex):
+                ex[named("16 ")].lines = [(build_course.WORDS, line) for line in lines]
+            return spoil
+        for lines, repeated in ((["kniha pekne kniha pekne"], "kniha"), (["ryba ryba"], "ryba"),
+                                (["písmeno srdce písmeno"], "písmeno"), (["srdce ryba", "kniha ryba"], "ryba")):
+            self.expect(drawn(*lines), f"16 Slová zo všetkých radov: {repeated} comes back within 2 words of itself")
+        # two words between are far enough, and the sentences after the drawn words are written as they stand
+        for spoil in (drawn("kniha pekne ryba kniha"), lambda ex: add_line(ex, "16 ", "ryba ryba")):
+            self.assertFalse(any("comes back within" in p for p in spoiled(spoil)))
+
+    def test_word_rounds_keep_a_word_apart_from_itself(self):
+        words = ["kniha", "pekne", "ryba", "srdce", "písmeno"]
+        for seed in range(200):
+            drawn = build_course.word_rounds(build_course.random.Random(seed), words, 40)
+            self.assertEqual(build_course.close_repeat(drawn), None, (seed, drawn))
+            self.assertEqual(sorted(drawn[:5]), sorted(words), seed)
+
     def test_drill_groups_are_not_spell_checked_but_counted(self):
         problems = spoiled(lambda ex: [add_line(ex, "08 ", "kjkj fdfd ieie kjkj", build_course.DRILL)
                                        for _ in range(30)])
