@@ -129,4 +129,22 @@ TEXTS = [
         "Domov prichádza obvykle okolo 16:00. Najprv si napíše úlohy, potom ide von alebo si číta. Večera býva o 18:30 a o 20:30 by už mala byť v posteli. Cez víkend si však rada pospí aj do ôsmej!",
         "V pondelok a vo štvrtok chodí Ema zo školy pešo s kamarátkou Janou, lebo majú vyučovanie do 13:25 a na autobus by čakali takmer hodinu. Cestou sa zastavia v pekárni na rožok a pri moste sa rozlúčia.",
     ], _pok("Emin deň", 180, "Pri časoch udržte rytmus: číslice, dvojbodka, číslice, bez zastavenia.")),
+    ("Pozvánka na poradu", [
+        "Komu: oddelenie.predaja@firma.sk",
+        "Predmet: Porada o rozpočte na druhý štvrťrok",
+        "Dobrý deň, milé kolegyne a kolegovia,",
+        "pozývam vás na poradu o rozpočte na druhý štvrťrok. Bude v utorok 10. marca 2026 o 9:30 v zasadacej miestnosti č. 214 na druhom poschodí a potrvá asi hodinu a pol. Prineste si, prosím, čísla predaja za január a február a návrhy, kde by sme mohli ušetriť. Tabuľku s podkladmi vám pošlem zajtra. Na konci porady sa dohodneme, kto pôjde v apríli na veľtrh do Nitry.",
+        "Ak sa porady nemôžete zúčastniť, dajte mi vedieť do piatku 6. marca. Kto bude v ten deň na služobnej ceste, môže sa pripojiť na diaľku; odkaz na videohovor rozošlem v pondelok ráno.",
+        "O 11:15 nám kolegyňa Mária Kováčová krátko predstaví nový sklad v Trnave. Káva a pagáče budú pripravené už od 9:15.",
+        "Ďakujem a teším sa na stretnutie.",
+        "S pozdravom",
+        "Peter Hudec",
+        "vedúci oddelenia predaja",
+        "tel. 0902 123 456",
+    ], _pok("pozvánka na poradu", 170, "Adresu píšte bez medzier; za skratkami č. a tel. je medzera.")),
+    ("Nové cestovné", [
+        "Od 1. marca 2026 bude cestovanie mestskou hromadnou dopravou drahšie. Mestské zastupiteľstvo nový cenník schválilo v utorok 3. februára 2026 po dlhej diskusii. Základný lístok na 30 minút podražie z 1,10 € na 1,30 €, teda o 18 %. Mesačný lístok bude stáť 32,50 € namiesto doterajších 29,90 € a lístok na 24 hodín 5 € namiesto 4,50 €.",
+        "Dopravný podnik vyššie ceny zdôvodňuje tým, že za posledné dva roky mu stúpli náklady na energie a mzdy vodičov o viac ako 20 %. Z peňazí navyše chce kúpiť 12 nových električiek a opraviť 8 kilometrov koľají. Jedna nová električka stojí asi 3,2 milióna eur.",
+        "Zľavy zostávajú: žiaci a študenti zaplatia 50 % ceny, dôchodcovia nad 70 rokov a deti do 6 rokov cestujú zadarmo. Kto si kúpi ročný lístok do 28. februára, zaplatí ešte starú cenu 299 €. Lístky predávajú pokladne pri hlavnej stanici každý deň od 6:00 do 18:00 a mobilná aplikácia nepretržite.",
+    ], _pok("správa o cestovnom", 170, "Pred znakom eura aj percenta je medzera: 1,30 €, 18 %.")),
 ]
