@@ -7,8 +7,9 @@
 The check builds the course in memory from the generators, compares it with
 the shipped files, and holds it to its rules: every character is announced by
 the instructions of the lesson that brings it and used no earlier; the
-diacritics come at most two a lesson and are reviewed before the prose; every
-line that is not a drill group passes the Slovak dictionary; a word drawn
+diacritics come at most two a lesson and are reviewed before the prose; the
+prose writes an e-mail address, a time, a date with its year, a price and a
+percentage, as a working day does; every line that is not a drill group passes the Slovak dictionary; a word drawn
 in rounds comes back no sooner than after two others; half of every
 lesson with a vowel is real words; every line of a lesson fits a practice
 line; every key is practised often enough, in its own lesson and in the
@@ -53,6 +54,16 @@ MAX_POK_LINES = 12
 MIN_REAL_WORDS = 0.5
 FREQUENCY_FACTOR = 3
 FREQUENT_LETTERS = 20
+
+# What an adult's working day writes, and the prose therefore practises: a
+# learner types these at work more often than any story.
+WORKING_FORMS = {
+    "e-mail address": re.compile(r"\w[\w.]*@\w+\.\w+"),
+    "time": re.compile(r"\b\d{1,2}:\d\d\b"),
+    "date with its year": re.compile(r"\b\d{1,2}\. [^\W\d_]+ \d{4}\b"),
+    "price in euros": re.compile(r"\b\d+,\d\d €"),
+    "percentage": re.compile(r"\b\d+ %"),
+}
 
 FINGERS = {"M": "malíč", "R": "prstenník", "S": "prostredník", "U": "ukazovák"}
 HANDS = {"L": "ľav", "P": "prav"}
@@ -315,6 +326,11 @@ def check(exercises, dictionary=None):
     if not any(not announced(ex) and set(LOWER_DIACRITICS + UPPER_DIACRITICS) <= set("".join(ex.text))
                for ex in exercises[last_diacritic + 1:first_prose]):
         problems.append("no lesson reviews every letter with diacritics before the prose")
+
+    prose_text = " ".join(line for ex in exercises if ex.prose for line in ex.text)
+    for form, pattern in WORKING_FORMS.items():
+        if not pattern.search(prose_text):
+            problems.append(f"the prose writes no {form}")
 
     # Spelling of every line that is not a drill group.
     for ex in exercises:

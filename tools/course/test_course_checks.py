@@ -88,6 +88,17 @@ class CourseChecks(unittest.TestCase):
         problems = spoiled(lambda ex: add_line(ex, "36 ", words))
         self.assertFalse(any("with its final space" in p for p in problems), problems[:5])
 
+    def test_prose_without_what_a_working_day_writes(self):
+        prose = [str(n) for n in range(48, 100)]
+        for characters, form in (("@", "e-mail address"), (":", "time"), ("%", "percentage"),
+                                 ("€", "price in euros")):
+            self.expect(lambda ex, c=characters: drop_all(ex, c, prose), f"the prose writes no {form}")
+
+        def no_year(ex):
+            for e in ex[named("48 "):]:
+                e.lines = [(kind, line.replace(" 2026", "")) for kind, line in e.lines]
+        self.expect(no_year, "the prose writes no date with its year")
+
     def test_a_misspelled_line(self):
         self.expect(lambda ex: replace_line(ex, "18 ", 10, "V rieke plavali ryby. Dedko sedel pri peci."),
                     "not in the dictionary: plavali")
