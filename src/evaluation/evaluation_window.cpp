@@ -6,7 +6,7 @@
 #include "evaluation/problem_rules.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
-#include "ui/accessible_panel.h"
+#include "ui/accessible_role.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_colour.h"
@@ -104,7 +104,7 @@ TForm3::TForm3(ExerciseModel& exercise, Totals& totals, std::filesystem::path ex
     PageControl1->addTab(progressHolder, QStringLiteral("Pokrok"));
     // A screen reader names the page the focus lands on as its tab.
     for (int i = 0; i < PageControl1->count(); ++i) {
-        markAsPanel(*PageControl1->widget(i));
+        setAccessibleRole(*PageControl1->widget(i), QAccessible::Grouping);
         PageControl1->widget(i)->setAccessibleName(PageControl1->tabText(i));
     }
     if (auto* stack = PageControl1->findChild<QStackedWidget*>())

@@ -57,7 +57,5 @@ std::size_t exportHistoryCsv(HistoryStore& store, const std::filesystem::path& f
 }
 
 std::string historyExported(const std::string& path, std::size_t results) {
-    const char* noun = results == 1 ? "výsledok" : results >= 2 && results <= 4 ? "výsledky" : "výsledkov";
-    return "Do súboru " + path + " sa uložila história výsledkov: " + std::to_string(results) + ' ' + noun +
-           '.';
+    return "Do súboru " + path + " sa uložila história výsledkov: " + messages::resultCount(results) + '.';
 }

@@ -43,21 +43,17 @@ QString shortDate(const std::string& isoDay) {
         .arg(QString::fromStdString(isoDay.substr(5, 2)).toInt());
 }
 
-std::vector<std::int32_t> strokesOf(const ProgressChart& chart) {
+// One figure of every result: &Point::strokesPerMinute or &Point::errorPercent.
+std::vector<std::int32_t> valuesOf(const ProgressChart& chart, std::int32_t ProgressChart::Point::*figure) {
     std::vector<std::int32_t> values;
     values.reserve(chart.points.size());
     for (const ProgressChart::Point& p : chart.points)
-        values.push_back(p.strokesPerMinute);
+        values.push_back(p.*figure);
     return values;
 }
 
-std::vector<std::int32_t> errorsOf(const ProgressChart& chart) {
-    std::vector<std::int32_t> values;
-    values.reserve(chart.points.size());
-    for (const ProgressChart::Point& p : chart.points)
-        values.push_back(p.errorPercent);
-    return values;
-}
+const auto Strokes = &ProgressChart::Point::strokesPerMinute;
+const auto Errors = &ProgressChart::Point::errorPercent;
 
 // The largest of the averaged runs a line draws, rounded up.
 std::int64_t drawnMaximum(const std::vector<std::int32_t>& values, int columns) {
@@ -97,10 +93,10 @@ ProgressChartWidget::Layout ProgressChartWidget::layout() const {
     // One result far above thousands of others is lost in the averages: the
     // scale follows the line drawn, not the single result.
     l.columns = std::max(1, width() / 2);
-    l.strokes =
-        chartScale(std::max<std::int64_t>(drawnMaximum(strokesOf(chart_), l.columns), 40), ResultParts);
-    l.errors =
-        chartScale(std::max<std::int64_t>(drawnMaximum(errorsOf(chart_), l.columns), 4), l.strokes.parts);
+    l.strokes = chartScale(std::max<std::int64_t>(drawnMaximum(valuesOf(chart_, Strokes), l.columns), 40),
+                           ResultParts);
+    l.errors = chartScale(std::max<std::int64_t>(drawnMaximum(valuesOf(chart_, Errors), l.columns), 4),
+                          l.strokes.parts);
     l.errors.parts = l.strokes.parts;
     l.minutes = chartScale(std::max<std::int64_t>((chart_.maxDaySeconds + 59) / 60, 10), DayParts);
 
@@ -181,8 +177,8 @@ void ProgressChartWidget::drawResults(QPainter& painter, const Layout& l) const 
             painter.setBrush(Qt::NoBrush);
         }
     };
-    draw(errorsOf(chart_), static_cast<double>(l.errors.top()), ErrorsColour);
-    draw(strokesOf(chart_), static_cast<double>(l.strokes.top()), StrokesColour);
+    draw(valuesOf(chart_, Errors), static_cast<double>(l.errors.top()), ErrorsColour);
+    draw(valuesOf(chart_, Strokes), static_cast<double>(l.strokes.top()), StrokesColour);
 }
 
 void ProgressChartWidget::drawDays(QPainter& painter, const Layout& l) const {

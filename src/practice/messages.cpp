@@ -95,10 +95,13 @@ std::string historyWriteReason(FileFault fault) {
     }
 }
 
-std::string historyWaitingAtEnd(const std::string& path, std::size_t results) {
+std::string resultCount(std::size_t results) {
     const char* noun = results == 1 ? "výsledok" : results >= 2 && results <= 4 ? "výsledky" : "výsledkov";
-    return "Do histórie výsledkov " + path + " sa stále nedá zapisovať, a " + std::to_string(results) + ' ' +
-           noun +
+    return std::to_string(results) + ' ' + noun;
+}
+
+std::string historyWaitingAtEnd(const std::string& path, std::size_t results) {
+    return "Do histórie výsledkov " + path + " sa stále nedá zapisovať, a " + resultCount(results) +
            " cvičení v nej ešte chýba. Ak program teraz skončí, stratia sa. Ak príčinu odstránite, môžete to "
            "skúsiť znova.\n\nSkúsiť zapísať znova?";
 }

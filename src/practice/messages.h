@@ -52,6 +52,9 @@ std::string drillNotWritten(const std::string& path, FileFault fault);
 // as the end of a sentence; the program itself tries again at the next result.
 std::string historyWriteReason(FileFault fault);
 
+// "1 výsledok", "3 výsledky", "5 výsledkov".
+std::string resultCount(std::size_t results);
+
 // Results the history could not take are still waiting as the program ends.
 std::string historyWaitingAtEnd(const std::string& path, std::size_t results);
 

@@ -1,21 +1,11 @@
 #include "ui/announcement.h"
 
+#include "ui/accessible_role.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
-
-namespace {
-
-QAccessibleInterface* notificationFor(const QString& className, QObject* object) {
-    if (className == QLatin1String("Announcement") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent) {
-    static const bool factoryInstalled = (QAccessible::installFactory(notificationFor), true);
-    Q_UNUSED(factoryInstalled);
+    setAccessibleRole(*this, QAccessible::Notification);
     setObjectName(QStringLiteral("Announcement"));
     setAttribute(Qt::WA_DontShowOnScreen);
     hide();

@@ -112,6 +112,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << window.objectName().toStdString();
     }
 
+    // The program started, and Enter in its settings window and on the
+    // instructions starts the exercise chosen there.
+    void startTheExercise() {
+        program = std::make_unique<Program>(folder.dir(), folder.executable());
+        program->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
+        activate(p().form2);
+        answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        press(Qt::Key_Return);
+        ASSERT_TRUE(answers.done());
+        activate(p().form1);
+    }
+
     void evaluationThen(std::function<void(QWidget*)> check) {
         answers.then([this, check = std::move(check)](QWidget* modal) {
             ++evaluations;
@@ -246,14 +259,7 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
 // seconds allowed ("Celkovo") less those left ("Teraz"), however the
 // exercise ended.
 TEST_F(HistoryJourneyTest, KeepsThePractisedTimeTheEvaluationShowed) {
-    program = std::make_unique<Program>(folder.dir(), folder.executable());
-    program->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
-    activate(p().form2);
-    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    press(Qt::Key_Return);
-    ASSERT_TRUE(answers.done());
-    activate(p().form1);
+    startTheExercise();
 
     const auto tick = [this](int seconds) {
         for (int s = 0; s < seconds; ++s)
@@ -319,14 +325,7 @@ TEST_F(HistoryJourneyTest, KeepsThePractisedTimeTheEvaluationShowed) {
 // "Nie" leaves it out while the lock is held; once it is gone, the end
 // writes it without a question.
 TEST_F(HistoryJourneyTest, AResultWaitingForALockedHistoryIsAskedAboutAsTheProgramEnds) {
-    program = std::make_unique<Program>(folder.dir(), folder.executable());
-    program->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 5000));
-    activate(p().form2);
-    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    press(Qt::Key_Return);
-    ASSERT_TRUE(answers.done());
-    activate(p().form1);
+    startTheExercise();
 
     const std::string file = utf8Path(p().history.store().file());
     sqlite3* other = nullptr;
