@@ -120,7 +120,13 @@ centred() {
 
 window '^Nastavenie$'
 settings=$win
-main=$(xdotool search --onlyvisible --name '^Klepotnik$' | head -n1)
+# The main window: captioned "Klepotnik" as the settings file's message box
+# that may already be up is, but transient for no window.
+main=""
+for id in $(xdotool search --onlyvisible --name '^Klepotnik$'); do
+    xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id' || { main=$id; break; }
+done
+[ -n "$main" ] || fail "no main window"
 check "the settings window at the start" "$(centred "$main" "$settings")"
 # The bad speed in the settings file is told in a box over the settings
 # window; its long text wraps as the box shows.
