@@ -103,17 +103,20 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
     Version = text("Version", QStringLiteral("Verzia 0.91 alfa"), 207, 39);
 
     const std::array<AboutLink, 3> links = loadAboutLinks(programDir);
+    // The links are blue; on the dark panel of a dark desktop theme a light
+    // blue, as the dark blue could not be read there.
+    const bool darkPanel = panel->palette().color(QPalette::Window).lightness() < 128;
+    const QString blue = darkPanel ? QStringLiteral("rgb(128,160,255)") : QStringLiteral("rgb(0,0,255)");
     auto link = [&](const char* name, const AboutLink& target, int left, int top) {
         QLabel* label = named(new LinkLabel(target.text, panel), name);
         label->move(left, top);
         label->setFont(fontOf(QStringLiteral("MS Sans Serif"), 15));
-        label->setStyleSheet(QStringLiteral("color: rgb(0,0,255);"));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(blue));
         label->setCursor(Qt::PointingHandCursor);
         // Tab reaches the links as well, and Enter opens the one it is on.
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        label->setText(
-            QStringLiteral("<a href=\"%1\" style=\"color: rgb(0,0,255); text-decoration: none\">%2</a>")
-                .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped()));
+        label->setText(QStringLiteral("<a href=\"%1\" style=\"color: %3; text-decoration: none\">%2</a>")
+                           .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped(), blue));
         label->adjustSize();
         const QUrl url = target.url;
         connect(label, &QLabel::linkActivated, this, [this, url] {

@@ -55,8 +55,11 @@ public:
     Client(TForm1* owner) : QWidget(owner), owner_(owner) {
         setFixedSize(kClientWidth, kClientHeight);
         setAutoFillBackground(true);
+        // Its colour is its own, not the desktop theme's, and so is the colour
+        // of the captions on it: a dark theme's light text would vanish here.
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, kBackground);
+        palette.setColor(QPalette::WindowText, toQColor(colours::Black));
         setPalette(palette);
     }
 
@@ -173,6 +176,7 @@ void TForm1::buildControls() {
     Edit1->setFont(practiceFont());
     QPalette yellow = Edit1->palette();
     yellow.setColor(QPalette::Base, Qt::yellow);
+    yellow.setColor(QPalette::Text, toQColor(colours::Black));
     Edit1->setPalette(yellow);
 
     Edit2 = named(new TypingField(client_), "Edit2", "Písanie");

@@ -56,7 +56,11 @@ void keepPlaceWhenHidden(QWidget* widget) {
 
 void setTextColour(QLineEdit* field, Rgb colour) {
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, toQColor(colour));
+    // Black is a figure's plain colour: the text colour of the fields around
+    // it, which a dark desktop theme makes light on its dark fields.
+    const QColor text =
+        colour == colours::Black ? field->parentWidget()->palette().color(QPalette::Text) : toQColor(colour);
+    palette.setColor(QPalette::Text, text);
     field->setPalette(palette);
 }
 

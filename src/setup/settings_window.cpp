@@ -427,10 +427,10 @@ QString TForm2::browseFolder() const {
 
 void TForm2::Button2Click() {
     runHandler(this, [this] {
-        const QString path = chooseFile_
-                                 ? chooseFile_(this)
-                                 : QFileDialog::getOpenFileName(this, QString(), browseFolder(),
-                                                                QStringLiteral("Textový súbor (*.txt)"));
+        const QString path =
+            chooseFile_ ? chooseFile_(this)
+                        : QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť"), browseFolder(),
+                                                       QStringLiteral("Textový súbor (*.txt)"));
         if (path.isEmpty())
             return;
         // Paths are kept in Windows-1250 like the settings file; a path that

@@ -5,6 +5,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/instructions_text.h"
+#include "support/legibility.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_text.h"
 
@@ -25,6 +26,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,6 +157,23 @@ TEST_F(AboutBoxLinks, TabReachesEachLinkAndEnterOpensIt) {
               (std::vector<QWidget*>{box.OKButton, box.Label2, box.Label5, box.Label4, box.OKButton}));
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("mailto:autor@example.sk"))}));
     EXPECT_EQ(result, 0) << "Enter on the link closed the box";
+}
+
+// The links are blue on the box's panel, and a dark desktop theme makes the
+// panel dark: there too they must be read.
+TEST(AboutBox, LinksStayReadableOnTheLightAndTheDarkPanel) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("about.txt")),
+              "autor@example.sk\nhttps://example.sk/\nhttps://lekcie.sk/\n");
+    for (const bool darkTheme : {false, true}) {
+        std::optional<DarkDesktopTheme> dark;
+        if (darkTheme)
+            dark.emplace();
+        TAboutBox box(dir.path());
+        for (QLabel* link : {box.Label2, box.Label5, box.Label4})
+            EXPECT_GE(drawnTextContrast(*link), 4.5)
+                << link->objectName().toStdString() << " dark " << darkTheme;
+    }
 }
 
 TEST(InstructionsDialog, FocusGoesToTheTextAndEnterCloses) {

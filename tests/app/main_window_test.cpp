@@ -10,6 +10,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "support/controls.h"
+#include "support/legibility.h"
 #include "ui/announcement.h"
 
 #include <QAction>
@@ -463,3 +464,19 @@ TEST_F(MarksTest, ColumnWidthIsThePracticeFontsAdvance) {
 }
 
 } // namespace
+
+// The client area keeps its own colours under a dark desktop theme; the text
+// on them must keep its own too, or the theme's light text vanishes on them.
+TEST(MainWindowUnderADarkTheme, CaptionsNumbersAndTheLineToTypeStayReadable) {
+    const DarkDesktopTheme dark;
+    TForm1 form(std::make_unique<FakeSounds>());
+    form.Edit1->showLine("Dnes je pekne.");
+    for (const char* name :
+         {"Label20", "Label21", "Label2", "Label6", "Label4", "Label5", "Label3", "Label7", "Edit1"}) {
+        const QWidget* widget = requireChild<QWidget>(form, name);
+        // Inside any frame the control draws.
+        const QRect area =
+            QRect(widget->mapTo(form.client(), QPoint()), widget->size()).adjusted(2, 2, -2, -2);
+        EXPECT_GE(drawnTextContrast(*form.client(), area), 4.5) << name;
+    }
+}

@@ -3,6 +3,7 @@
 #include "practice/cp1250.h"
 #include "support/controls.h"
 #include "support/fake_settings.h"
+#include "support/legibility.h"
 #include "support/temp_folder.h"
 #include "ui/handler_guard.h"
 
@@ -935,6 +936,35 @@ TEST_F(EvaluationWindowTest, OpensWithOneHundredThousandWordsInTheTotals) {
     view->scrollToBottom();
     EXPECT_EQ(cell("StringGrid2", 99999, 0), "w99999 ");
     EXPECT_EQ(cell("StringGrid2", 100000, 0), "ab ");
+}
+
+// The figures' colours stand on the fields of the desktop theme: a figure in
+// its plain colour must stay readable on a dark theme's dark fields.
+class EvaluationWindowUnderADarkTheme : public EvaluationWindowTest {
+protected:
+    void SetUp() override {
+        dark = std::make_unique<DarkDesktopTheme>();
+        EvaluationWindowTest::SetUp();
+    }
+    void TearDown() override {
+        EvaluationWindowTest::TearDown();
+        dark.reset();
+    }
+
+    std::unique_ptr<DarkDesktopTheme> dark;
+};
+
+TEST_F(EvaluationWindowUnderADarkTheme, EveryFigureOfTheStatisticsStaysReadable) {
+    open();
+    showPage(1);
+    for (int i = 1; i <= 12; ++i) {
+        const std::string name = "Edit" + std::to_string(i);
+        QLineEdit* field = child<QLineEdit>(name.c_str());
+        ASSERT_FALSE(field->text().isEmpty()) << name;
+        // Inside the field's frame.
+        EXPECT_GE(drawnTextContrast(*field, field->rect().adjusted(4, 4, -4, -4)), 3.0)
+            << name << " " << field->text().toStdString();
+    }
 }
 
 } // namespace
