@@ -174,6 +174,12 @@ std::string exerciseEmpty(const std::string& path) {
            " neobsahuje žiadny text na písanie. Vyberte iné cvičenie, alebo do súboru text doplňte.";
 }
 
+std::string drillMissing(const std::string& path, const std::string& button) {
+    return "Súbor " + path +
+           " sa nenašiel. Je to cvičenie z vašich chýb: po ďalšom cvičení ho vytvoríte znova " +
+           "tlačidlom " + quoted(button) + " vo vyhodnotení.";
+}
+
 std::string ownFilePathNotStorable(const std::string& path) {
     return "Súbor " + path +
            " sa nedá použiť: jeho cesta obsahuje znaky, ktoré program nevie uložiť. Premenujte súbor alebo "

@@ -33,6 +33,9 @@ std::string exerciseFolderEmpty(const std::string& path);
 std::string exerciseTooLarge(const std::string& path, std::size_t limitBytes);
 // The exercise holds nothing to type.
 std::string exerciseEmpty(const std::string& path);
+// A drill made from the learner's mistakes is gone from the folder; `button`
+// is the caption of the evaluation's button that makes it.
+std::string drillMissing(const std::string& path, const std::string& button);
 // An own exercise file whose path has characters Windows-1250 cannot keep.
 std::string ownFilePathNotStorable(const std::string& path);
 

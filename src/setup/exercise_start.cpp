@@ -26,6 +26,19 @@ cp1250::Text number(std::int32_t value) {
     return cp1250::Text(std::to_string(value));
 }
 
+// The drills the evaluation writes into the exercise folder, by the caption
+// of the button that writes them.
+const char* drillButton(const fs::path& file) {
+    const fs::path name = file.filename();
+    for (const char8_t* drill : {u8"!chybnéz.txt", u8"!pomaléz.txt", u8"!nerovnomernéz.txt"})
+        if (name == fs::path(drill))
+            return "Precvičiť problémové písmená";
+    for (const char8_t* drill : {u8"!chybnés.txt", u8"!nerovnomernés.txt"})
+        if (name == fs::path(drill))
+            return "Precvičiť problémové slová";
+    return nullptr;
+}
+
 UserError noExercises(const fs::path& folder) {
     std::error_code ec;
     const std::string where = fs::absolute(folder, ec).string();
@@ -60,6 +73,10 @@ void Button1Click(SettingsForm& form, ExerciseStartPort& port) {
     const fs::path exerciseFile = s.OwnFileOn ? form.ownFilePath() : entry.file;
     LoadedExercise loaded;
     if (!ownFileMissing) {
+        // A drill removed since the list was read is made again, not reinstalled.
+        const char* button = s.OwnFileOn ? nullptr : drillButton(entry.file);
+        if (button != nullptr && !fs::exists(fs::symlink_status(exerciseFile, ec)))
+            throw UserError(messages::drillMissing(exerciseFile.string(), button));
         loaded = loadExerciseFile(exerciseFile);
         if (countExerciseChars(loaded.lines) == 0)
             throw UserError(messages::exerciseEmpty(exerciseFile.string()));

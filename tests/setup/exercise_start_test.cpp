@@ -552,6 +552,35 @@ TEST_F(Start, AVanishedExerciseFileStopsTheStart) {
     EXPECT_THAT(port.log, Not(Contains("restart")));
 }
 
+// A drill deleted while the list still names it is made again from the
+// evaluation; reinstalling the program would not bring it back.
+TEST_F(Start, AVanishedDrillSaysWhichButtonMakesItAgain) {
+    const struct {
+        const char8_t* file;
+        const char* button;
+    } drills[] = {
+        {u8"!chybnéz.txt", "Precvičiť problémové písmená"},
+        {u8"!nerovnomernéz.txt", "Precvičiť problémové písmená"},
+        {u8"!pomaléz.txt", "Precvičiť problémové písmená"},
+        {u8"!chybnés.txt", "Precvičiť problémové slová"},
+        {u8"!nerovnomernés.txt", "Precvičiť problémové slová"},
+    };
+    for (const auto& drill : drills) {
+        const fs::path file = dir.path() / "Cvičenia" / fs::path(drill.file);
+        dir.write("Cvičenia/" + fs::path(drill.file).string(), "ab ab ");
+        form.FormShow();
+        ASSERT_EQ(form.exerciseList.at(0).file, file);
+        form.settings.FileIndex = 0;
+        fs::remove(file);
+        expectStoppedWith(messages::drillMissing(file.string(), drill.button));
+    }
+    // Another vanished exercise is still one to put back or reinstall.
+    form.FormShow();
+    fs::remove(dir.path() / "Cvičenia/a.txt");
+    form.settings.FileIndex = 0;
+    expectStoppedWith(messages::cannotOpen((dir.path() / "Cvičenia/a.txt").string(), FileFault::Missing));
+}
+
 // An exercise that is refused leaves everything as it was: the settings file
 // is not written, and the statistics question, answered "Áno", would delete
 // the statistics for an exercise that never starts.
