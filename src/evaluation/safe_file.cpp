@@ -265,6 +265,42 @@ bool commitTogether(std::span<SafeFileWriter* const> writers) {
     return true;
 }
 
+void finishInterruptedCommit(std::span<const fs::path> paths, FileOps& ops) {
+    std::vector<fs::path> files;
+    for (const fs::path& path : paths)
+        files.push_back(savedFileOf(path));
+    std::error_code ec;
+    const auto present = [&ec](const fs::path& path) {
+        return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+    };
+    // The renames go in order, each taking its temporary away: the files
+    // before the first temporary still there were renamed.
+    std::size_t renamed = 0;
+    while (renamed < files.size() && !present(temporaryFor(files[renamed])))
+        ++renamed;
+    if (renamed == 0 || renamed == files.size())
+        return;
+    for (std::size_t i = renamed; i < files.size(); ++i)
+        if (!present(temporaryFor(files[i])))
+            return;
+    // Each renamed file left its old content under its second name, a file
+    // other than itself; still the file itself (one hard link), the crash
+    // came before its rename. Without it, a temporary may be one a save of
+    // the later files alone was writing: it is not taken.
+    for (std::size_t i = 0; i < renamed; ++i) {
+        const fs::path previous = previousFor(files[i]);
+        if (!present(previous) || fs::equivalent(previous, files[i], ec) || ec)
+            return;
+    }
+    for (std::size_t i = renamed; i < files.size(); ++i)
+        if (!ops.rename(temporaryFor(files[i]), files[i]))
+            return;
+    for (const fs::path& file : files) {
+        ops.syncDirectory(file.parent_path());
+        fs::remove(previousFor(file), ec);
+    }
+}
+
 namespace {
 
 // A hard link cannot be made across file systems, nor on one without links.

@@ -91,8 +91,19 @@ private:
 // before it get their old content back (kept meanwhile under a second name),
 // so that either all files are new or all are as they were. Every writer is
 // prepared, also after one has failed, so that each failed one tells its
-// fault. A crash between two renames can still leave the first file new.
+// fault. A crash between two renames leaves the first files new and the new
+// content of the others in their temporaries; finishInterruptedCommit then
+// completes the group.
 [[nodiscard]] bool commitTogether(std::span<SafeFileWriter* const> writers);
+
+// Completes a commitTogether of `files` (in the same order) that a crash cut
+// between two renames: the files not yet renamed take their temporaries,
+// which were whole on the disk before the first rename. The files are then
+// all new, as the group was meant to leave them. It is done only where each
+// renamed file's old content is there under its second name, the mark of a
+// rename; what a crash left before the first rename is left to the next
+// save, which replaces it, and the files hold their old content.
+void finishInterruptedCommit(std::span<const std::filesystem::path> files, FileOps& ops = systemFileOps());
 
 // Gives `copy` the content `file` has now, leaving `file` as it is: a hard
 // link where the file system has them, else a copy of the bytes, saved

@@ -113,6 +113,10 @@ fs::path damagedCopyPath(const fs::path& file) {
 }
 
 void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords, FileOps& ops) {
+    // A save that a crash cut between its two files is completed first, so
+    // that both hold its exercise.
+    const fs::path files[] = {charactersFilePath(exerciseDir), wordsFilePath(exerciseDir)};
+    finishInterruptedCommit(files, ops);
     loadCharacters(charactersFilePath(exerciseDir), ops);
     loadWords(wordsFilePath(exerciseDir), roomForWords, ops);
 }

@@ -46,3 +46,57 @@ TEST(SafeFile, ReadsWhatIsThere) {
     EXPECT_EQ(readFileIfPresent(dir.path() / "f"), std::string("a\0b\r\n", 5));
     EXPECT_EQ(readFileIfPresent(dir.path() / "f", 2), std::string("a\0", 2));
 }
+
+// What a crash left of a save of a.dat and b.dat together, and what the next
+// start makes of it: a save cut between its renames is completed, anything
+// else is left as the files were.
+TEST(SafeFile, OnlyASaveCutBetweenItsRenamesIsCompleted) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool linkedOld; // a.dat.old is a.dat itself, not its old content
+        bool withOld;   // a.dat.old is there
+        const char* a;  // a.dat as the crash left it
+        const char* expectB;
+    };
+    const Case cases[] = {
+        {.name = "between the renames",
+         .linkedOld = false,
+         .withOld = true,
+         .a = "new a",
+         .expectB = "new b"},
+        {.name = "a failed save's clean-up, before the renames",
+         .linkedOld = true,
+         .withOld = true,
+         .a = "old a",
+         .expectB = "old b"},
+        {.name = "b.dat saved alone", .linkedOld = false, .withOld = false, .a = "old a", .expectB = "old b"},
+    };
+    for (const Case& c : cases) {
+        ExerciseFolder dir;
+        const fs::path a = dir.path() / "a.dat", b = dir.path() / "b.dat";
+        writeBytes(a, c.a);
+        if (c.linkedOld)
+            fs::create_hard_link(a, previousFor(a));
+        else if (c.withOld)
+            writeBytes(previousFor(a), "old a");
+        writeBytes(b, "old b");
+        writeBytes(temporaryFor(b), "new b");
+        const fs::path files[] = {a, b};
+        finishInterruptedCommit(files);
+        EXPECT_EQ(readBytes(a), c.a) << c.name;
+        EXPECT_EQ(readBytes(b), c.expectB) << c.name;
+    }
+    // Both temporaries still there: nothing was renamed yet.
+    ExerciseFolder dir;
+    const fs::path a = dir.path() / "a.dat", b = dir.path() / "b.dat";
+    writeBytes(a, "old a");
+    fs::create_hard_link(a, previousFor(a));
+    writeBytes(temporaryFor(a), "new a");
+    writeBytes(b, "old b");
+    writeBytes(temporaryFor(b), "new b");
+    const fs::path files[] = {a, b};
+    finishInterruptedCommit(files);
+    EXPECT_EQ(readBytes(a), "old a");
+    EXPECT_EQ(readBytes(b), "old b");
+}

@@ -177,3 +177,34 @@ TEST(Totals, SaveIntoAMissingFolderTellsThePaths) {
         EXPECT_NE(text.find("jeho priečinok neexistuje"), std::string::npos) << text;
     }
 }
+
+// A crash between the renames of a save left the characters new and the
+// words old, with the new words whole in their temporary: the next showing
+// completes the save, so that both files hold its exercise.
+TEST(Totals, ASaveCutBetweenItsTwoFilesIsCompletedAtTheNextLoad) {
+    namespace fs = std::filesystem;
+    ExerciseFolder dir;
+    const fs::path chars = charactersFilePath(dir.path());
+    const fs::path words = wordsFilePath(dir.path());
+    Totals t;
+    t.LoadTotals(dir.path());
+    t.MergeExercise(endedExercise());
+    t.SaveTotals(dir.path());
+    const std::string oldChars = readBytes(chars), oldWords = readBytes(words);
+    t.MergeExercise(endedExercise());
+    t.SaveTotals(dir.path());
+    const std::string newChars = readBytes(chars), newWords = readBytes(words);
+    ASSERT_NE(oldWords, newWords);
+
+    writeBytes(previousFor(chars), oldChars);
+    writeBytes(temporaryFor(words), newWords);
+    writeBytes(words, oldWords);
+    Totals back;
+    back.LoadTotals(dir.path());
+    EXPECT_EQ(back.TotalCharCount, t.TotalCharCount);
+    EXPECT_EQ(encodeWordsFile(back.TotalWordList()), encodeWordsFile(t.TotalWordList()));
+    EXPECT_EQ(readBytes(words), newWords);
+    EXPECT_EQ(readBytes(chars), newChars);
+    EXPECT_FALSE(fs::exists(temporaryFor(words)));
+    EXPECT_FALSE(fs::exists(previousFor(chars)));
+}
