@@ -89,6 +89,11 @@ std::string readFileBytes(const std::filesystem::path& path, std::size_t maxByte
 
 namespace {
 
+// Windows-1250 bytes of the two characters a word processor puts into a text
+// that no key types.
+constexpr char NoBreakSpace = '\xA0';
+constexpr char SoftHyphen = '\xAD';
+
 // The length of the well-formed UTF-8 sequence at `i` (no overlong forms, no
 // surrogates, nothing above U+10FFFF), or 0.
 std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
@@ -173,11 +178,14 @@ LoadedExercise loadExerciseFile(const std::filesystem::path& path) {
     if (!file.bytes)
         throw UserError::cannotOpenFile(path.string(), file.fault);
     ExerciseFileText text = decodeExerciseFile(std::move(*file.bytes));
-    // No key types a tab or another control character: each is typed as the
-    // space it shows as. A NUL still ends the text.
+    // No key types a tab, another control character or a no-break space: each
+    // is typed as the space it shows as. A NUL still ends the text. A soft
+    // hyphen shows as nothing and is not typed at all.
     for (char& c : text.bytes)
-        if (c != '\0' && c != '\r' && c != '\n' && static_cast<unsigned char>(c) < 0x20)
+        if ((c != '\0' && c != '\r' && c != '\n' && static_cast<unsigned char>(c) < 0x20) ||
+            c == NoBreakSpace)
             c = ' ';
+    std::erase(text.bytes, SoftHyphen);
     return {splitPracticeLines(text.bytes), std::move(text.missing)};
 }
 

@@ -51,7 +51,7 @@ struct LoadedExercise {
     std::string missing; // as in ExerciseFileText
 };
 // The file (a file above MaxExerciseBytes is refused with a message that
-// names it), decoded, with a space for every tab or other control character,
-// and split into practice lines.
+// names it), decoded, with a space for every tab, other control character or
+// no-break space, without its soft hyphens, and split into practice lines.
 LoadedExercise loadExerciseFile(const std::filesystem::path& path);
 std::vector<std::string> loadPracticeLines(const std::filesystem::path& path);

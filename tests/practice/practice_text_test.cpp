@@ -215,6 +215,37 @@ TEST(ExerciseFile, Utf8IsConvertedAndWindows1250StaysAsItIs) {
     }
 }
 
+// Texts copied from the web or a word processor hold a no-break space after
+// every one-letter word and soft hyphens in long words; no key types either.
+// A no-break space is typed as the space it shows as, a soft hyphen not at all.
+TEST(ExerciseFile, NoBreakSpacesAreTypedAsSpacesAndSoftHyphensAreDropped) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {.name = "Windows-1250 no-break spaces",
+         .file = "Bol v\xA0meste a\xA0s\xA0\xF2ou.",
+         .lines = {"Bol v meste a s \xF2ou."}},
+        {.name = "UTF-8 no-break spaces",
+         .file = "Bol v\u00A0meste s\u00A0ňou.",
+         .lines = {"Bol v meste s \xF2ou."}},
+        {.name = "Windows-1250 soft hyphens", .file = "kla\xADves\xADnica\xAD", .lines = {"klavesnica"}},
+        {.name = "UTF-8 soft hyphens",
+         .file = "kla\u00ADves\u00ADnica ňa",
+         .lines = {"klavesnica \xF2"
+                   "a"}},
+        {.name = "a soft hyphen takes no room on the line",
+         .file = repeat("a", 35) + "\xAD" + repeat("b", 35),
+         .lines = {repeat("a", 35) + repeat("b", 35)}},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        EXPECT_EQ(loadExerciseFile(dir.write("web.txt", c.file)).lines, c.lines) << c.name;
+    }
+}
+
 // A tab (or any other control character) in a learner's own text would stop
 // the exercise: no key types it. It is typed as the space it shows as, and
 // ends a word as a space does.
