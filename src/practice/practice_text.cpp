@@ -155,12 +155,26 @@ ExerciseFileText decodeExerciseFile(std::string fileBytes) {
         utf8.remove_prefix(3);
     text.bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t length = utf8SequenceAt(utf8, i);
-        const std::string_view character = utf8.substr(i, length);
-        i += length;
-        bool lossless = true;
-        text.bytes += cp1250::fromUtf8(character, '?', &lossless);
-        if (!lossless && text.missing.find(character) == std::string::npos)
+        const std::size_t start = i;
+        const char32_t codePoint = cp1250::nextCodePoint(utf8, i);
+        // A letter written as its base letter and a combining mark (as PDFs
+        // and macOS write "č") is typed as the code page's one letter.
+        if (i < utf8.size()) {
+            std::size_t afterMark = i;
+            const char32_t mark = cp1250::nextCodePoint(utf8, afterMark);
+            if (const int letter = cp1250::composedByte(codePoint, mark); letter >= 0) {
+                text.bytes += static_cast<char>(letter);
+                i = afterMark;
+                continue;
+            }
+        }
+        if (const int byte = cp1250::fromUnicode(codePoint); byte >= 0) {
+            text.bytes += static_cast<char>(byte);
+            continue;
+        }
+        text.bytes += '?';
+        const std::string_view character = utf8.substr(start, i - start);
+        if (text.missing.find(character) == std::string::npos)
             text.missing += character;
     }
     return text;
