@@ -182,7 +182,7 @@ ExerciseFileText decodeExerciseFile(std::string fileBytes) {
 
 std::string missingCharactersMessage(const std::filesystem::path& file, const std::string& missing) {
     return "Súbor " + file.string() + " je v kódovaní UTF-8 a obsahuje znaky, ktoré sa v programe nedajú " +
-           "písať: " + missing + ". Program ich v cvičení nahradil znakom \"?\".";
+           "písať: " + messages::quotedCharacters(missing) + ". Program ich v cvičení nahradil znakom „?“.";
 }
 
 LoadedExercise loadExerciseFile(const std::filesystem::path& path) {

@@ -279,6 +279,26 @@ TEST(ExerciseFile, NoBreakSpacesAreTypedAsSpacesAndSoftHyphensAreDropped) {
     }
 }
 
+// The characters that cannot be typed are named one by one.
+TEST(ExerciseFile, MissingCharactersAreQuotedOneByOne) {
+    struct Case {
+        const char* name;
+        std::string missing;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {.name = "one character", .missing = "😀", .shown = "„😀“"},
+        {.name = "several", .missing = "😀Привет", .shown = "„😀“, „П“, „р“, „и“, „в“, „е“, „т“"},
+        {.name = "a combining mark on a dotted circle", .missing = "Ж\u030C", .shown = "„Ж“, „\u25CC\u030C“"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            missingCharactersMessage("/c/vlastný.txt", c.missing),
+            "Súbor /c/vlastný.txt je v kódovaní UTF-8 a obsahuje znaky, ktoré sa v programe nedajú písať: " +
+                c.shown + ". Program ich v cvičení nahradil znakom „?“.")
+            << c.name;
+}
+
 // A tab (or any other control character) in a learner's own text would stop
 // the exercise: no key types it. It is typed as the space it shows as, and
 // ends a word as a space does.
