@@ -192,6 +192,12 @@ std::string layoutLineShort(const std::string& path, std::size_t line) {
            ": riadok je neúplný alebo chýba. Opravte ho, alebo vyberte inú klávesnicu.";
 }
 
+std::string layoutCharacterMissing(const std::string& path, std::size_t line, const std::string& character) {
+    return "Súbor klávesnice " + path + ", riadok " + std::to_string(line) + ": znak " +
+           quotedCharacters(character) +
+           " sa v programe nedá písať. Opravte riadok, alebo vyberte inú klávesnicu.";
+}
+
 std::string quotedCharacters(const std::string& utf8) {
     std::string list;
     for (std::size_t i = 0; i < utf8.size();) {
