@@ -127,5 +127,26 @@ void LoadKeyTable(KeyTable& table, const std::filesystem::path& exerciseDir,
     const std::filesystem::path path = exerciseDir / (layoutNameUtf8 + ".txt");
     // A layout file an editor saved in UTF-8 is read as an exercise in UTF-8
     // is: its characters stand in the columns of their Windows-1250 bytes.
-    readKeyTable(table, decodeExerciseFile(readFileBytes(path)).bytes, path.string());
+    const std::string file = readFileBytes(path);
+    const ExerciseFileText text = decodeExerciseFile(file);
+    if (!text.missing.empty()) {
+        // A key whose character the code page lacks would be read as "?" and
+        // take over the "?" key. Its line is refused as a line with a fault
+        // is: the lines before it are read, and a fault among them is told.
+        const std::vector<std::string_view> fileLines = splitLayoutLines(file);
+        const std::vector<std::string_view> lines = splitLayoutLines(text.bytes);
+        for (std::size_t i = 3; i < lines.size() && i < fileLines.size(); ++i) {
+            if (lines[i].starts_with('?') && !fileLines[i].starts_with('?')) {
+                readKeyTable(table,
+                             std::string_view(text.bytes)
+                                 .substr(0, static_cast<std::size_t>(lines[i].data() - text.bytes.data())),
+                             path.string());
+                std::size_t characterEnd = 0;
+                cp1250::nextCodePoint(fileLines[i], characterEnd);
+                throw UserError(messages::layoutCharacterMissing(
+                    path.string(), i + 1, std::string(fileLines[i].substr(0, characterEnd))));
+            }
+        }
+    }
+    readKeyTable(table, text.bytes, path.string());
 }

@@ -12,6 +12,8 @@
 // that is not a number or a line that ends too early) leaves everything
 // stored before it.
 // A key line for code 255 is skipped whole: the table has no entry for it.
+// A file in UTF-8 may not name a key by a character that Windows-1250 lacks:
+// that line fails as a line with a fault does.
 void LoadKeyTable(KeyTable& table, const std::filesystem::path& exerciseDir,
                   const std::string& layoutNameUtf8);
 

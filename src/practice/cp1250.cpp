@@ -31,8 +31,28 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at `i`; returns U+FFFD for a broken one and
-// always advances by at least one byte.
+// Every letter of the code page that Unicode also writes as a base letter and
+// a combining mark: base i of a row with the row's mark is letter i.
+struct Composition {
+    char32_t mark;
+    std::string_view bases;
+    std::u16string_view letters;
+};
+constexpr std::array<Composition, 10> kCompositions = {{
+    {0x0301, "AaCcEeIiLlNnOoRrSsUuYyZz", u"ÁáĆćÉéÍíĹĺŃńÓóŔŕŚśÚúÝýŹź"}, // acute
+    {0x0302, "AaIiOo", u"ÂâÎîÔô"},                                     // circumflex
+    {0x0306, "Aa", u"Ăă"},                                             // breve
+    {0x0307, "Zz", u"Żż"},                                             // dot above
+    {0x0308, "AaEeOoUu", u"ÄäËëÖöÜü"},                                 // diaeresis
+    {0x030A, "Uu", u"Ůů"},                                             // ring above
+    {0x030B, "OoUu", u"ŐőŰű"},                                         // double acute
+    {0x030C, "CcDdEeLlNnRrSsTtZz", u"ČčĎďĚěĽľŇňŘřŠšŤťŽž"},             // caron
+    {0x0327, "CcSsTt", u"ÇçŞşŢţ"},                                     // cedilla
+    {0x0328, "AaEe", u"ĄąĘę"},                                         // ogonek
+}};
+
+} // namespace
+
 char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i++]);
     if (b0 < 0x80)
@@ -48,8 +68,6 @@ char32_t nextCodePoint(std::string_view s, std::size_t& i) {
     }
     return cp;
 }
-
-} // namespace
 
 char32_t toUnicode(unsigned char byte) {
     return byte < 0x80 ? char32_t(byte) : char32_t(kHigh[byte - 0x80]);
@@ -88,6 +106,23 @@ std::string fromUtf8(std::string_view utf8, char replacement, bool* lossless) {
     if (lossless)
         *lossless = ok;
     return out;
+}
+
+bool isCombiningMark(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+int composedByte(char32_t base, char32_t mark) {
+    if (base >= 0x80)
+        return -1;
+    for (const Composition& row : kCompositions) {
+        if (row.mark != mark)
+            continue;
+        const std::size_t at = row.bases.find(static_cast<char>(base));
+        return at == std::string_view::npos ? -1 : fromUnicode(row.letters[at]);
+    }
+    return -1;
 }
 
 } // namespace cp1250

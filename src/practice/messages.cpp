@@ -1,5 +1,7 @@
 #include "practice/messages.h"
 
+#include "practice/cp1250.h"
+
 namespace messages {
 
 namespace {
@@ -194,6 +196,24 @@ std::string layoutNotInteger(const std::string& path, std::size_t line, const st
 std::string layoutLineShort(const std::string& path, std::size_t line) {
     return "Súbor klávesnice " + path + ", riadok " + std::to_string(line) +
            ": riadok je neúplný alebo chýba. Opravte ho, alebo vyberte inú klávesnicu.";
+}
+
+std::string layoutCharacterMissing(const std::string& path, std::size_t line, const std::string& character) {
+    return "Súbor klávesnice " + path + ", riadok " + std::to_string(line) + ": znak " +
+           quotedCharacters(character) +
+           " sa v programe nedá písať. Opravte riadok, alebo vyberte inú klávesnicu.";
+}
+
+std::string quotedCharacters(const std::string& utf8) {
+    std::string list;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const bool mark = cp1250::isCombiningMark(cp1250::nextCodePoint(utf8, i));
+        if (!list.empty())
+            list += ", ";
+        list += quoted((mark ? "\u25CC" : "") + utf8.substr(start, i - start));
+    }
+    return list;
 }
 
 std::string pictureNotValid(const std::string& path) {

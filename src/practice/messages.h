@@ -43,6 +43,13 @@ std::string ownFilePathNotStorable(const std::string& path);
 std::string layoutNotInteger(const std::string& path, std::size_t line, const std::string& text);
 std::string layoutLineShort(const std::string& path, std::size_t line);
 std::string layoutTooFewLines(const std::string& path);
+// A key line whose character (UTF-8) Windows-1250 lacks.
+std::string layoutCharacterMissing(const std::string& path, std::size_t line, const std::string& character);
+
+// Characters named in a message, each quoted and separated by commas
+// („😀“, „Ж“); a combining mark stands on a dotted circle, so that it is not
+// drawn onto the quote.
+std::string quotedCharacters(const std::string& utf8);
 
 // A picture (keyboard or logo) whose header and data do not agree.
 std::string pictureNotValid(const std::string& path);

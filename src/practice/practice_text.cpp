@@ -89,6 +89,11 @@ std::string readFileBytes(const std::filesystem::path& path, std::size_t maxByte
 
 namespace {
 
+// Windows-1250 bytes of the two characters a word processor puts into a text
+// that no key types.
+constexpr char NoBreakSpace = '\xA0';
+constexpr char SoftHyphen = '\xAD';
+
 // The length of the well-formed UTF-8 sequence at `i` (no overlong forms, no
 // surrogates, nothing above U+10FFFF), or 0.
 std::size_t utf8SequenceAt(std::string_view s, std::size_t i) {
@@ -150,12 +155,26 @@ ExerciseFileText decodeExerciseFile(std::string fileBytes) {
         utf8.remove_prefix(3);
     text.bytes.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t length = utf8SequenceAt(utf8, i);
-        const std::string_view character = utf8.substr(i, length);
-        i += length;
-        bool lossless = true;
-        text.bytes += cp1250::fromUtf8(character, '?', &lossless);
-        if (!lossless && text.missing.find(character) == std::string::npos)
+        const std::size_t start = i;
+        const char32_t codePoint = cp1250::nextCodePoint(utf8, i);
+        // A letter written as its base letter and a combining mark (as PDFs
+        // and macOS write "č") is typed as the code page's one letter.
+        if (i < utf8.size()) {
+            std::size_t afterMark = i;
+            const char32_t mark = cp1250::nextCodePoint(utf8, afterMark);
+            if (const int letter = cp1250::composedByte(codePoint, mark); letter >= 0) {
+                text.bytes += static_cast<char>(letter);
+                i = afterMark;
+                continue;
+            }
+        }
+        if (const int byte = cp1250::fromUnicode(codePoint); byte >= 0) {
+            text.bytes += static_cast<char>(byte);
+            continue;
+        }
+        text.bytes += '?';
+        const std::string_view character = utf8.substr(start, i - start);
+        if (text.missing.find(character) == std::string::npos)
             text.missing += character;
     }
     return text;
@@ -163,7 +182,7 @@ ExerciseFileText decodeExerciseFile(std::string fileBytes) {
 
 std::string missingCharactersMessage(const std::filesystem::path& file, const std::string& missing) {
     return "Súbor " + file.string() + " je v kódovaní UTF-8 a obsahuje znaky, ktoré sa v programe nedajú " +
-           "písať: " + missing + ". Program ich v cvičení nahradil znakom \"?\".";
+           "písať: " + messages::quotedCharacters(missing) + ". Program ich v cvičení nahradil znakom „?“.";
 }
 
 LoadedExercise loadExerciseFile(const std::filesystem::path& path) {
@@ -173,11 +192,14 @@ LoadedExercise loadExerciseFile(const std::filesystem::path& path) {
     if (!file.bytes)
         throw UserError::cannotOpenFile(path.string(), file.fault);
     ExerciseFileText text = decodeExerciseFile(std::move(*file.bytes));
-    // No key types a tab or another control character: each is typed as the
-    // space it shows as. A NUL still ends the text.
+    // No key types a tab, another control character or a no-break space: each
+    // is typed as the space it shows as. A NUL still ends the text. A soft
+    // hyphen shows as nothing and is not typed at all.
     for (char& c : text.bytes)
-        if (c != '\0' && c != '\r' && c != '\n' && static_cast<unsigned char>(c) < 0x20)
+        if ((c != '\0' && c != '\r' && c != '\n' && static_cast<unsigned char>(c) < 0x20) ||
+            c == NoBreakSpace)
             c = ' ';
+    std::erase(text.bytes, SoftHyphen);
     return {splitPracticeLines(text.bytes), std::move(text.missing)};
 }
 

@@ -34,7 +34,9 @@ std::optional<std::string> readFileIfReadable(const std::filesystem::path& path)
 // An exercise text as the program types it. A file that is valid UTF-8 and
 // holds at least one multi-byte sequence is UTF-8 (a Windows-1250 file with a
 // Slovak letter in it never is): it is converted to Windows-1250, a byte
-// order mark dropped, and every character the code page lacks becomes "?".
+// order mark dropped, a base letter and a combining mark made into the code
+// page's letter (decomposed "c\u030C" is "č"), and every other character the
+// code page lacks becomes "?".
 // Any other file is Windows-1250 as it stands.
 struct ExerciseFileText {
     std::string bytes;
@@ -51,7 +53,7 @@ struct LoadedExercise {
     std::string missing; // as in ExerciseFileText
 };
 // The file (a file above MaxExerciseBytes is refused with a message that
-// names it), decoded, with a space for every tab or other control character,
-// and split into practice lines.
+// names it), decoded, with a space for every tab, other control character or
+// no-break space, without its soft hyphens, and split into practice lines.
 LoadedExercise loadExerciseFile(const std::filesystem::path& path);
 std::vector<std::string> loadPracticeLines(const std::filesystem::path& path);

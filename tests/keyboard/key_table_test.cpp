@@ -81,6 +81,60 @@ TEST(LoadKeyTable, ALayoutFileInUtf8IsRead) {
     expectEntry(t[0xE8], false, false, false, ' ', 90, 80, "PU");
 }
 
+// A key named by a character Windows-1250 lacks would be read as "?" and take
+// over the "?" key: its line is refused, as a line with a fault is, with the
+// lines before it read and an earlier fault told first.
+TEST(LoadKeyTable, AKeyTheCodePageLacksIsRefused) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string message; // what follows the path, empty when the file loads
+        char readKey;        // a key read before the refused line, or of the file that loads
+    };
+    const Case cases[] = {
+        {.name = "an emoji",
+         .file = Modifiers + "a 000 1 2 LM\n😀 000 3 4 PU\nb 000 5 6 PU\n",
+         .message = ", riadok 5: znak „😀“ sa v programe nedá písať.",
+         .readKey = 'a'},
+        {.name = "a bare combining mark, on a dotted circle",
+         .file = Modifiers + "\u010D 000 1 2 LM\n\u030C 000 3 4 PU\n",
+         .message = ", riadok 5: znak „\u25CC\u030C“ sa v programe nedá písať.",
+         .readKey = '\xE8'},
+        {.name = "after a byte order mark and the first key line",
+         .file = "\xEF\xBB\xBF" + Modifiers + "Ж 000 3 4 PU\n",
+         .message = ", riadok 4: znak „Ж“ sa v programe nedá písať.",
+         .readKey = '\0'},
+        {.name = "a fault before it is told first",
+         .file = Modifiers + "a 000 x 2 LM\n😀 000 3 4 PU\n",
+         .message = ", riadok 4: „x“ nie je platné celé číslo.",
+         .readKey = '\0'},
+        {.name = "the real question mark beside a character it lacks after the finger",
+         .file = Modifiers + "? 010 1 2 LM 😀\na 000 3 4 PU \u010D\n",
+         .message = "",
+         .readKey = '?'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        dir.write("Vlastn\u00e1.txt", c.file);
+        const std::string path = (dir.path() / "Vlastn\u00e1.txt").string();
+        KeyTable t{};
+        t['?'].X = 99;
+        try {
+            LoadKeyTable(t, dir.path(), "Vlastn\u00e1");
+            EXPECT_EQ(c.message, "");
+        } catch (const UserError& e) {
+            EXPECT_EQ(std::string(e.what()), "Súbor klávesnice " + path + c.message +
+                                                 " Opravte riadok, alebo vyberte inú klávesnicu.");
+            EXPECT_EQ(t['?'].X, 99) << "the \"?\" key is not taken over";
+        }
+        EXPECT_EQ(t[2].Finger, "OP") << "the modifier lines are read";
+        if (c.readKey != '\0') {
+            EXPECT_EQ(t[static_cast<unsigned char>(c.readKey)].X, 1) << "the line before is read";
+        }
+    }
+}
+
 TEST(LoadKeyTable, LineBreaks) {
     struct Case {
         const char* name;

@@ -1,3 +1,4 @@
+#include "practice/cp1250.h"
 #include "practice/messages.h"
 #include "practice/practice_text.h"
 #include "support/temp_folder.h"
@@ -207,12 +208,95 @@ TEST(ExerciseFile, Utf8IsConvertedAndWindows1250StaysAsItIs) {
          .bytes = "\xC3\xA1 \xC3",
          .missing = ""},
         {.name = "overlong form is not UTF-8", .file = "\xC0\xAF", .bytes = "\xC0\xAF", .missing = ""},
+        {.name = "decomposed letters are the code page's letters",
+         .file = "Konc\u030Cek, ko\u0302n\u030C, c\u030Cia\u0301ra u\u030A o\u030B",
+         .bytes = "Kon\xE8"
+                  "ek, k\xF4\xF2, \xE8i\xE1ra \xF9 \xF5",
+         .missing = ""},
+        {.name = "a mark no letter of the code page has is missing",
+         .file = "x\u030C a\u0301\u0301 \u030C",
+         .bytes = "x? \xE1? ?",
+         .missing = "\u030C\u0301"},
     };
     for (const Case& c : cases) {
         const ExerciseFileText text = decodeExerciseFile(c.file);
         EXPECT_EQ(text.bytes, c.bytes) << c.name;
         EXPECT_EQ(text.missing, c.missing) << c.name;
     }
+}
+
+// PDFs and macOS write a letter as its base letter and a combining mark.
+TEST(ExerciseFile, EveryLetterOfTheCodePageIsComposed) {
+    const std::string composed =
+        "ŠŚŤŽŹšśťžźĄŞŻąşĽľżŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎŃŇÓÔŐÖŘŮÚŰÜÝŢŕáâăäĺćçčéęëěíîďńňóôőöřůúűüýţ";
+    const std::string decomposed =
+        "S\u030CS\u0301T\u030CZ\u030CZ\u0301s\u030Cs\u0301t\u030Cz\u030Cz\u0301A\u0328S\u0327Z\u0307a\u0328s"
+        "\u0327L\u030C"
+        "l\u030Cz\u0307R\u0301A\u0301A\u0302A\u0306A\u0308L\u0301C\u0301C\u0327C\u030CE\u0301E\u0328E\u0308E"
+        "\u030CI\u0301"
+        "I\u0302D\u030CN\u0301N\u030CO\u0301O\u0302O\u030BO\u0308R\u030CU\u030AU\u0301U\u030BU\u0308Y\u0301T"
+        "\u0327r\u0301"
+        "a\u0301a\u0302a\u0306a\u0308l\u0301c\u0301c\u0327c\u030Ce\u0301e\u0328e\u0308e\u030Ci\u0301i\u0302d"
+        "\u030Cn\u0301"
+        "n\u030Co\u0301o\u0302o\u030Bo\u0308r\u030Cu\u030Au\u0301u\u030Bu\u0308y\u0301t\u0327";
+    bool lossless = false;
+    const std::string bytes = cp1250::fromUtf8(composed, '?', &lossless);
+    ASSERT_TRUE(lossless);
+    ASSERT_EQ(bytes.size(), 76u);
+    const ExerciseFileText text = decodeExerciseFile(decomposed);
+    EXPECT_EQ(text.bytes, bytes);
+    EXPECT_EQ(text.missing, "");
+}
+
+// Texts copied from the web or a word processor hold a no-break space after
+// every one-letter word and soft hyphens in long words; no key types either.
+// A no-break space is typed as the space it shows as, a soft hyphen not at all.
+TEST(ExerciseFile, NoBreakSpacesAreTypedAsSpacesAndSoftHyphensAreDropped) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {.name = "Windows-1250 no-break spaces",
+         .file = "Bol v\xA0meste a\xA0s\xA0\xF2ou.",
+         .lines = {"Bol v meste a s \xF2ou."}},
+        {.name = "UTF-8 no-break spaces",
+         .file = "Bol v\u00A0meste s\u00A0ňou.",
+         .lines = {"Bol v meste s \xF2ou."}},
+        {.name = "Windows-1250 soft hyphens", .file = "kla\xADves\xADnica\xAD", .lines = {"klavesnica"}},
+        {.name = "UTF-8 soft hyphens",
+         .file = "kla\u00ADves\u00ADnica ňa",
+         .lines = {"klavesnica \xF2"
+                   "a"}},
+        {.name = "a soft hyphen takes no room on the line",
+         .file = repeat("a", 35) + "\xAD" + repeat("b", 35),
+         .lines = {repeat("a", 35) + repeat("b", 35)}},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        EXPECT_EQ(loadExerciseFile(dir.write("web.txt", c.file)).lines, c.lines) << c.name;
+    }
+}
+
+// The characters that cannot be typed are named one by one.
+TEST(ExerciseFile, MissingCharactersAreQuotedOneByOne) {
+    struct Case {
+        const char* name;
+        std::string missing;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {.name = "one character", .missing = "😀", .shown = "„😀“"},
+        {.name = "several", .missing = "😀Привет", .shown = "„😀“, „П“, „р“, „и“, „в“, „е“, „т“"},
+        {.name = "a combining mark on a dotted circle", .missing = "Ж\u030C", .shown = "„Ж“, „\u25CC\u030C“"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            missingCharactersMessage("/c/vlastný.txt", c.missing),
+            "Súbor /c/vlastný.txt je v kódovaní UTF-8 a obsahuje znaky, ktoré sa v programe nedajú písať: " +
+                c.shown + ". Program ich v cvičení nahradil znakom „?“.")
+            << c.name;
 }
 
 // A tab (or any other control character) in a learner's own text would stop

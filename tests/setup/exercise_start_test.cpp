@@ -648,6 +648,6 @@ TEST_F(Start, OwnFileInUtf8IsTypedInTheCodePage) {
     EXPECT_EQ(notices, 1);
     EXPECT_THAT(port.log, Contains("notice Súbor " + (dir.path() / "vlastný.txt").string() +
                                    " je v kódovaní UTF-8 a obsahuje znaky, ktoré sa v programe nedajú písať: "
-                                   "😀😺. Program ich v cvičení nahradil znakom \"?\"."));
+                                   "„😀“, „😺“. Program ich v cvičení nahradil znakom „?“."));
     EXPECT_THAT(port.log, Contains("restart"));
 }
