@@ -42,7 +42,6 @@ std::string ownFilePathNotStorable(const std::string& path);
 // The keyboard layout file: `line` counts from 1.
 std::string layoutNotInteger(const std::string& path, std::size_t line, const std::string& text);
 std::string layoutLineShort(const std::string& path, std::size_t line);
-std::string layoutTooFewLines(const std::string& path);
 // A key line whose character (UTF-8) Windows-1250 lacks.
 std::string layoutCharacterMissing(const std::string& path, std::size_t line, const std::string& character);
 
