@@ -3,11 +3,14 @@
 #include "app/about_links.h"
 #include "keyboard/bitmap_check.h"
 #include "practice/data_file.h"
+#include "practice/messages.h"
 #include "practice/user_error.h"
 #include "ui/fonts.h"
+#include "ui/handler_guard.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -56,6 +59,22 @@ protected:
         QLabel::keyPressEvent(event);
     }
 };
+
+// Why the desktop did not open `url`, in the user's words: a file link names
+// the file, and one whose file is gone says so.
+QString linkProblem(const QUrl& url) {
+    if (!url.isLocalFile()) {
+        const QString address = url.scheme() == QLatin1String("mailto") ? url.path() : url.toString();
+        return QString::fromStdString(
+            messages::linkNotOpened(address.toStdString(), messages::LinkTarget::Address));
+    }
+    const QFileInfo file(QDir::cleanPath(url.toLocalFile()));
+    const std::string path = QDir::toNativeSeparators(file.absoluteFilePath()).toStdString();
+    if (!file.exists())
+        return QString::fromStdString(messages::cannotOpen(path, FileFault::Missing));
+    return QString::fromStdString(messages::linkNotOpened(path, file.isDir() ? messages::LinkTarget::Folder
+                                                                             : messages::LinkTarget::File));
+}
 
 } // namespace
 
@@ -120,8 +139,8 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
         label->adjustSize();
         const QUrl url = target.url;
         connect(label, &QLabel::linkActivated, this, [this, url] {
-            if (openUrl)
-                openUrl(url);
+            if (openUrl && !openUrl(url))
+                showError(this, linkProblem(url));
         });
         return label;
     };

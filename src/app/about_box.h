@@ -9,7 +9,7 @@ class QPushButton;
 
 // The About box "O programe": the logo, name and version, three links and a
 // notice. A link opens through the desktop's handler; if nothing opens it,
-// nothing is shown.
+// the user is told, with the link's address.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:

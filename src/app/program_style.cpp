@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace {
@@ -26,6 +27,18 @@ QIcon chevrons(bool down, const QColor& colour) {
     return QIcon(pixmap);
 }
 
+// The dotted rectangle of the desktop styles, one pixel on, one off.
+void drawFocusMark(QPainter* painter, const QRect& rect, const QColor& colour) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(colour, 0);
+    pen.setDashPattern({1, 1});
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 } // namespace
 
 int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -33,6 +46,25 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     if (hint == SH_MenuBar_AltKeyNavigation)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && option->state.testFlag(State_HasFocus))
+        drawFocusMark(painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+                      option->palette.color(QPalette::ButtonText));
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    if (element == PE_FrameFocusRect && option->state.testFlag(State_Item)) {
+        const bool selected = option->state.testFlag(State_Selected);
+        drawFocusMark(painter, option->rect,
+                      option->palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -39,6 +40,19 @@ void CellPaintDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const Rgb fill = kind == CellPaint::Red ? colours::Red : colours::Lime;
         painter->fillRect(cell.rect, toQColor(fill));
         drawCellText(painter, cell, text, Qt::black);
+        // The fill covers the style's mark of the current cell: drawn again
+        // over it, in the fill's black text, or the arrow keys move a cursor
+        // nobody sees.
+        if (cell.state.testFlag(QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(cell);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, cell.widget);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.state &= ~QStyle::State_Selected;
+            focus.palette.setColor(QPalette::Text, Qt::black);
+            focus.backgroundColor = toQColor(fill);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, cell.widget);
+        }
     }
     painter->restore();
 }

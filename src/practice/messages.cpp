@@ -232,6 +232,23 @@ std::string soundNotValid(const std::string& path) {
            "tohto zvuku.";
 }
 
+std::string linkNotOpened(const std::string& address, LinkTarget target) {
+    switch (target) {
+    case LinkTarget::File:
+        return "Súbor " + address +
+               " sa nepodarilo otvoriť: pracovné prostredie nemá program, ktorý by ho otvoril. Nainštalujte "
+               "taký program, alebo súbor otvorte sami.";
+    case LinkTarget::Folder:
+        return "Priečinok " + address +
+               " sa nepodarilo otvoriť: pracovné prostredie nemá program, ktorý by ho otvoril. Nainštalujte "
+               "správcu súborov, alebo priečinok otvorte sami.";
+    default:
+        return "Adresu " + address +
+               " sa nepodarilo otvoriť: pracovné prostredie nemá program, ktorý by ju otvoril. Nainštalujte "
+               "webový prehliadač alebo poštový program, alebo adresu otvorte sami.";
+    }
+}
+
 std::string settingsUnreadable(const std::string& path, FileFault fault) {
     return "Súbor nastavení " + path + " sa nedá prečítať: " + readReason(fault) +
            " Program zatiaľ použije predvolené nastavenie.";

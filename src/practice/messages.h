@@ -74,6 +74,11 @@ std::string historyNotExported(const std::string& path, FileFault fault);
 std::string soundMissing(const std::string& path, FileFault fault);
 std::string soundNotValid(const std::string& path);
 
+// A link of the About box that the desktop could not open: it has no
+// program for a web or mail address, a file or a folder.
+enum class LinkTarget { Address, File, Folder };
+std::string linkNotOpened(const std::string& address, LinkTarget target);
+
 // The settings file is there but cannot be read: the defaults are used, and
 // the file is not written over, so that what it holds is kept.
 std::string settingsUnreadable(const std::string& path, FileFault fault);

@@ -2,6 +2,7 @@
 #include "app/about_links.h"
 #include "app/help_window.h"
 #include "app/instructions_dialog.h"
+#include "modal_answers.h"
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "setup/instructions_text.h"
@@ -106,7 +107,7 @@ protected:
         about = std::make_unique<TAboutBox>(dir.path());
         about->openUrl = [this](const QUrl& url) {
             opened.push_back(url);
-            return false;
+            return true;
         };
     }
 
@@ -157,6 +158,72 @@ TEST_F(AboutBoxLinks, TabReachesEachLinkAndEnterOpensIt) {
               (std::vector<QWidget*>{box.OKButton, box.Label2, box.Label5, box.Label4, box.OKButton}));
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("mailto:autor@example.sk"))}));
     EXPECT_EQ(result, 0) << "Enter on the link closed the box";
+}
+
+// A link the desktop has no program for is told, naming its address or its
+// file; the box stays open. A link the desktop opens tells nothing.
+TEST(AboutBox, ALinkTheDesktopCannotOpenIsTold) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Cvičenia")));
+    writeFile(dir.filePath(QStringLiteral("KLEPOTNIK.html")), "<html></html>");
+    const auto path = [&](const char* name) { return dir.filePath(QString::fromUtf8(name)).toStdString(); };
+    using messages::LinkTarget;
+    const struct {
+        QByteArray about;
+        int link;
+        bool opens;
+        std::string told;
+    } cases[] = {
+        {.about = "autor@example.sk",
+         .link = 0,
+         .opens = false,
+         .told = messages::linkNotOpened("autor@example.sk", LinkTarget::Address)},
+        {.about = "a@b.sk\nhttps://example.sk/čo",
+         .link = 1,
+         .opens = false,
+         .told = messages::linkNotOpened("https://example.sk/čo", LinkTarget::Address)},
+        {.about = "KLEPOTNIK.html",
+         .link = 0,
+         .opens = false,
+         .told = messages::linkNotOpened(path("KLEPOTNIK.html"), LinkTarget::File)},
+        {.about = "a@b.sk\n.\nCvičenia",
+         .link = 2,
+         .opens = false,
+         .told = messages::linkNotOpened(path("Cvičenia"), LinkTarget::Folder)},
+        {.about = "a@b.sk\n.",
+         .link = 1,
+         .opens = false,
+         .told = messages::linkNotOpened(dir.path().toStdString(), LinkTarget::Folder)},
+        {.about = "chýba.html",
+         .link = 0,
+         .opens = false,
+         .told = messages::cannotOpen(path("chýba.html"), FileFault::Missing)},
+        {.about = "a@b.sk\nhttps://example.sk/", .link = 1, .opens = true, .told = {}},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir.filePath(QStringLiteral("about.txt")), c.about);
+        TAboutBox box(dir.path());
+        box.openUrl = [&](const QUrl&) { return c.opens; };
+        box.show();
+        QStringList titles, texts;
+        ModalAnswers answers;
+        answers.then([&](QWidget* modal) {
+            titles << modal->windowTitle();
+            if (auto* message = qobject_cast<QMessageBox*>(modal))
+                texts << message->text();
+            modal->close();
+        });
+        QLabel* const labels[] = {box.Label2, box.Label5, box.Label4};
+        emit labels[c.link]->linkActivated(QString());
+        const std::string name = c.about.toStdString() + " link " + std::to_string(c.link);
+        if (c.told.empty()) {
+            EXPECT_EQ(answers.answered(), 0) << name;
+        } else {
+            EXPECT_EQ(titles, QStringList{QStringLiteral("Klepotnik")}) << name;
+            EXPECT_EQ(texts, QStringList{QString::fromStdString(c.told)}) << name;
+        }
+        EXPECT_TRUE(box.isVisible()) << name;
+    }
 }
 
 // The links are blue on the box's panel, and a dark desktop theme makes the

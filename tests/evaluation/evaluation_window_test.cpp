@@ -574,6 +574,58 @@ TEST_F(EvaluationWindowTest, CtrlTabTurnsEveryPageWhereverTheFocusIs) {
     EXPECT_EQ(pages->currentIndex(), 2);
 }
 
+// A table reached with the keyboard has a current cell, the first, so that
+// the learner sees where the arrow keys start; the page fills its table
+// anew after the focus came to it.
+TEST_F(EvaluationWindowTest, ATableReachedByTheKeyboardStartsOnItsFirstCell) {
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const char* grid : {"StringGrid1", "StringGrid2"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        if (std::string(grid) == "StringGrid1")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTableView* view = child<QTableView>(grid);
+        ASSERT_TRUE(view->hasFocus()) << grid;
+        EXPECT_EQ(view->currentIndex(), view->model()->index(0, 0)) << grid;
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(view->currentIndex(), view->model()->index(1, 0)) << grid;
+    }
+}
+
+// The current cell keeps its mark over the red and lime paint, inside the
+// cell; a plain cell has it as well.
+TEST_F(EvaluationWindowTest, TheCurrentCellIsMarkedOverItsPaint) {
+    open();
+    showPage(2);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTableView* view = child<QTableView>("StringGrid1");
+    view->setFocus();
+    ASSERT_TRUE(view->hasFocus());
+    // Red "1" of "a", lime "0" of the space, the plain key "a".
+    const struct {
+        int row, column;
+    } cells[] = {{.row = 1, .column = 2}, {.row = 0, .column = 2}, {.row = 1, .column = 0}};
+    for (const auto& c : cells) {
+        const QModelIndex index = view->model()->index(c.row, c.column);
+        view->selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear);
+        const QImage unmarked = view->grab().toImage();
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        const QImage marked = view->grab().toImage();
+        const QRect cell(view->viewport()->mapTo(view, view->visualRect(index).topLeft()),
+                         view->visualRect(index).size());
+        int changed = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (marked.pixel(x, y) != unmarked.pixel(x, y)) {
+                    ++changed;
+                    EXPECT_TRUE(cell.contains(x, y)) << c.row << "," << c.column << " at " << x << "," << y;
+                }
+        EXPECT_GT(changed, 0) << c.row << "," << c.column << ": the current cell looks as any other";
+    }
+}
+
 TEST_F(EvaluationWindowTest, OverallViewAddsThisExerciseToTheStoredTotals) {
     // A previous exercise's totals on disk: "a" typed 7 times, the word "ab " once.
     Totals stored;
