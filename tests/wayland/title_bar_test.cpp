@@ -1,11 +1,13 @@
 // The program's title bars under Weston with a pointer (its X11 backend in a
 // private Xvfb, the pointer moved by xdotool): a click where Qt's own title
-// bars put their maximise button leaves a window of fixed size as it is. Qt
+// bars put their maximise button leaves a window of fixed size as it is (Qt
 // 6.4's bradient drew that button on every window; Weston then asked the
 // window to take the screen's size, and ended the program when it kept its
-// own. Run by title_bar_test.sh.
+// own), and the help, which can change its size, moves by its title and
+// maximises. Run by title_bar_test.sh.
 #include "../app/modal_answers.h"
 #include "../app/program_folder.h"
+#include "app/help_window.h"
 #include "app/program.h"
 #include "app/program_parts.h"
 #include "app/translations.h"
@@ -23,19 +25,40 @@
 
 namespace {
 
-// Presses and releases the left button at `point` of the compositor's output.
-// The pointer comes from the corner of the X screen, outside Weston's window
-// (title_bar_test.sh): Weston takes its place when it enters the window, and
-// follows only its moves while it stays inside.
-bool clickAt(QPoint point) {
+// Runs xdotool with `commands`, the pointer first brought from the corner of
+// the X screen, outside Weston's window (title_bar_test.sh): Weston takes the
+// pointer's place when it enters the window, and follows only its moves while
+// it stays inside.
+bool xdotool(const QStringList& commands) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023"),
-                   QStringLiteral("sleep"), QStringLiteral("0.2"), QStringLiteral("mousemove"),
-                   QStringLiteral("--window"), qEnvironmentVariable("WESTON_WINDOW"),
-                   QString::number(point.x()), QString::number(point.y()), QStringLiteral("sleep"),
-                   QStringLiteral("0.2"), QStringLiteral("click"), QStringLiteral("1")});
-    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+                  QStringList{QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023"),
+                              QStringLiteral("sleep"), QStringLiteral("0.2")} +
+                      commands);
+    // The program answers the pointer while xdotool moves it.
+    return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
+           xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// The xdotool commands that move the pointer to `point` of Weston's output.
+QStringList moveTo(QPoint point) {
+    return {QStringLiteral("mousemove"), QStringLiteral("--window"), qEnvironmentVariable("WESTON_WINDOW"),
+            QString::number(point.x()),  QString::number(point.y()), QStringLiteral("sleep"),
+            QStringLiteral("0.2")};
+}
+
+// Presses and releases the left button at `point` of Weston's output.
+bool clickAt(QPoint point) {
+    return xdotool(moveTo(point) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Drags with the left button from `from` to `to`, the pointer held still
+// until the program has asked Weston to move the window.
+bool drag(QPoint from, QPoint to) {
+    return xdotool(moveTo(from) +
+                   QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                               QStringLiteral("0.3")} +
+                   moveTo(to) + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 // Where the compositor shows the window's contents, after a few tries.
@@ -93,6 +116,31 @@ TEST_F(WaylandTitleBarTest, ClickWhereQtPutsMaximiseLeavesSettingsWindowItsSize)
     EXPECT_TRUE(placeShown(QStringLiteral("title-bar-settings-clicked"), &window))
         << "the settings window is no longer shown";
     EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// The help can change its size: its title bar has the maximise button, in
+// the place of bradient's, and its title moves it.
+TEST_F(WaylandTitleBarTest, HelpMovesByItsTitleAndMaximises) {
+    HelpWindow help;
+    help.showTopic(QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    const QSize size = help.size();
+    const auto contents = placeShown(QStringLiteral("title-bar-help"), &help);
+    ASSERT_TRUE(contents) << "the help is not shown";
+
+    const QPoint title = *contents + QPoint(size.width() / 2 - 150, -15);
+    ASSERT_TRUE(drag(title, title + QPoint(40, 30))) << "xdotool could not drag";
+    const auto moved = placeShown(QStringLiteral("title-bar-help-moved"), &help);
+    ASSERT_TRUE(moved) << "the help is not shown after its move";
+    EXPECT_EQ(*moved - *contents, QPoint(40, 30));
+
+    ASSERT_TRUE(clickAt(*moved + QPoint(size.width() + 3 - 39, -30 + 15))) << "xdotool could not click";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help.isMaximized(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help.width() > size.width(); }, 3000));
+    help.repaint();
+    QTest::qWait(500);
+    EXPECT_TRUE(placeShown(QStringLiteral("title-bar-help-maximised"), &help))
+        << "the maximised help is not shown";
 }
 
 } // namespace
