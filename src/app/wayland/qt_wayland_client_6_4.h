@@ -30,11 +30,13 @@ namespace QtWaylandClient {
 class QWaylandDisplay;
 class QWaylandInputDevice;
 
-// Only the three of its functions that a decoration calls; the program never
-// makes, copies or sizes one.
+// Only the functions of it that a decoration calls, none through the vtable
+// (isActive() is Qt's own for every window); the program never makes, copies
+// or sizes one.
 class Q_DECL_IMPORT QWaylandWindow {
 public:
     QWaylandWindow() = delete;
+    bool isActive() const;
     QRect windowContentGeometry() const;
     void setMouseCursor(QWaylandInputDevice* device, const QCursor& cursor);
     void restoreMouseCursor(QWaylandInputDevice* device);

@@ -128,8 +128,11 @@ void TitleBars::paint(QPaintDevice* device) {
     const QMargins frame = TitleBarLayout::kFrame;
     const QPalette palette = QGuiApplication::palette();
     const QColor background = palette.color(QPalette::Active, QPalette::Window);
-    const QColor foreground = w->isActive() ? palette.color(QPalette::Active, QPalette::WindowText)
-                                            : palette.color(QPalette::Disabled, QPalette::WindowText);
+    // The compositor's word, which comes before the application's focus
+    // follows it: the title bar is painted in between.
+    const QColor foreground = waylandWindow()->isActive()
+                                  ? palette.color(QPalette::Active, QPalette::WindowText)
+                                  : palette.color(QPalette::Disabled, QPalette::WindowText);
 
     QPainter p(device);
     p.setRenderHint(QPainter::Antialiasing);
