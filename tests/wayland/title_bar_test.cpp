@@ -4,7 +4,7 @@
 // 6.4's bradient drew that button on every window; Weston then asked the
 // window to take the screen's size, and ended the program when it kept its
 // own), and the help, which can change its size, moves by its title and
-// maximises. Run by title_bar_test.sh.
+// maximises. Run by pointer_test.sh.
 #include "../app/modal_answers.h"
 #include "../app/program_folder.h"
 #include "app/help_window.h"
@@ -15,51 +15,15 @@
 #include "app/wayland_title_bars.h"
 #include "screenshots.h"
 #include "setup/exercise_settings.h"
+#include "weston_input.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs xdotool with `commands`, the pointer first brought from the corner of
-// the X screen, outside Weston's window (title_bar_test.sh): Weston takes the
-// pointer's place when it enters the window, and follows only its moves while
-// it stays inside.
-bool xdotool(const QStringList& commands) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("1023"),
-                              QStringLiteral("sleep"), QStringLiteral("0.2")} +
-                      commands);
-    // The program answers the pointer while xdotool moves it.
-    return QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000) &&
-           xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-
-// The xdotool commands that move the pointer to `point` of Weston's output.
-QStringList moveTo(QPoint point) {
-    return {QStringLiteral("mousemove"), QStringLiteral("--window"), qEnvironmentVariable("WESTON_WINDOW"),
-            QString::number(point.x()),  QString::number(point.y()), QStringLiteral("sleep"),
-            QStringLiteral("0.2")};
-}
-
-// Presses and releases the left button at `point` of Weston's output.
-bool clickAt(QPoint point) {
-    return xdotool(moveTo(point) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
-}
-
-// Drags with the left button from `from` to `to`, the pointer held still
-// until the program has asked Weston to move the window.
-bool drag(QPoint from, QPoint to) {
-    return xdotool(moveTo(from) +
-                   QStringList{QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
-                               QStringLiteral("0.3")} +
-                   moveTo(to) + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")});
-}
 
 // Where the compositor shows the window's contents, after a few tries.
 std::optional<QPoint> placeShown(const QString& name, QWidget* window) {

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs TITLE_BAR_TEST (clicks on the program's title bars) under Weston on its
-# X11 backend in a private Xvfb, whose pointer xdotool moves: the headless
-# backend has no pointer. The screenshots go to SHOTS_DIR.
-# Usage: title_bar_test.sh TITLE_BAR_TEST SHOTS_DIR
+# Runs TEST (clicks and keys on the program's windows) under Weston on its X11
+# backend in a private Xvfb, whose pointer and keyboard xdotool drives: the
+# headless backend has neither. The screenshots go to SHOTS_DIR.
+# Usage: pointer_test.sh TEST SHOTS_DIR
 set -eu
 test_program=$1
 shots=$2
@@ -37,6 +37,8 @@ done
 # The shell's panel and background come up with their own clients.
 sleep 1
 mkdir -p "$shots"
+# The keys xdotool types go to Weston's window.
+xdotool windowfocus --sync "$window"
 status=0
 XDG_RUNTIME_DIR=$work/wayland WAYLAND_DISPLAY=test QT_QPA_PLATFORM=wayland SHOTS=$shots WESTON_WINDOW=$window \
     "$test_program" || status=$?
