@@ -3,11 +3,13 @@
 // bars put their maximise button leaves a window of fixed size as it is (Qt
 // 6.4's bradient drew that button on every window; Weston then asked the
 // window to take the screen's size, and ended the program when it kept its
-// own), and the help, which can change its size, moves by its title and
-// maximises. Run by pointer_test.sh.
+// own); the help, which can change its size, moves by its title, maximises
+// and closes; a modal window keeps the main window from closing. Run by
+// pointer_test.sh.
 #include "../app/modal_answers.h"
 #include "../app/program_folder.h"
 #include "app/help_window.h"
+#include "app/main_window.h"
 #include "app/program.h"
 #include "app/program_parts.h"
 #include "app/translations.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -83,8 +86,9 @@ TEST_F(WaylandTitleBarTest, ClickWhereQtPutsMaximiseLeavesSettingsWindowItsSize)
 }
 
 // The help can change its size: its title bar has the maximise button, in
-// the place of bradient's, and its title moves it.
-TEST_F(WaylandTitleBarTest, HelpMovesByItsTitleAndMaximises) {
+// the place of bradient's, its title moves it, and its close button closes
+// it.
+TEST_F(WaylandTitleBarTest, HelpMovesMaximisesAndClosesByItsTitleBar) {
     HelpWindow help;
     help.showTopic(QString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
@@ -103,8 +107,46 @@ TEST_F(WaylandTitleBarTest, HelpMovesByItsTitleAndMaximises) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return help.width() > size.width(); }, 3000));
     help.repaint();
     QTest::qWait(500);
-    EXPECT_TRUE(placeShown(QStringLiteral("title-bar-help-maximised"), &help))
-        << "the maximised help is not shown";
+    const auto maximised = placeShown(QStringLiteral("title-bar-help-maximised"), &help);
+    ASSERT_TRUE(maximised) << "the maximised help is not shown";
+
+    // The close button: 7 to 25 pixels from the right of the frame.
+    ASSERT_TRUE(clickAt(*maximised + QPoint(help.width() + 3 - 16, -15))) << "xdotool could not click";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !help.isVisible(); }, 3000)) << "the help did not close";
+}
+
+// A modal window blocks the windows under it: the main window's close
+// button does nothing while the About box is up.
+TEST_F(WaylandTitleBarTest, MainWindowStaysWhileTheAboutBoxIsUp) {
+    ExerciseSettings settings;
+    settings.FileIndex = 0;
+    folder.writeSettings(settings, "01 Skúška.txt");
+    program = std::make_unique<Program>(folder.dir(), folder.executable());
+    program->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
+    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+    p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(answers.done());
+    TForm1& main = p().form1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isVisible() && !p().form2.isVisible(); }, 5000));
+    const auto contents = placeShown(QStringLiteral("title-bar-main"), &main);
+    ASSERT_TRUE(contents) << "the main window is not shown";
+
+    bool clicked = false;
+    bool stayed = false;
+    answers.then([&](QWidget* about) {
+        // The close button: 7 to 25 pixels from the right of the frame.
+        clicked = clickAt(*contents + QPoint(main.width() + 3 - 16, -15));
+        QTest::qWait(1000);
+        stayed = main.isVisible() && about->isVisible();
+        QTest::keyClick(about, Qt::Key_Return);
+    });
+    main.Oprograme1->trigger();
+    ASSERT_TRUE(answers.done());
+    EXPECT_TRUE(clicked) << "xdotool could not click";
+    EXPECT_TRUE(stayed) << "the main window closed under the About box";
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(answers.unexpected(), 0);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // The classes of Qt's Wayland client that the program's plugins derive from
-// (a client-buffer integration, a decoration), declared as Qt 6.4 declares
+// (a client-buffer integration, a decoration), and the little of QtGui's
+// private interface that a decoration calls, declared as Qt 6.4 declares
 // them (member for member, virtual function for virtual function: the layout
 // is Qt's, checked against the vtables of Debian's libQt6WaylandClient 6.4.2
 // and its bradient decoration). Debian ships no private headers of the
@@ -24,6 +25,16 @@ class QPlatformOpenGLContext;
 class QPointF;
 class QSurfaceFormat;
 class QWindow;
+
+// Qt's entry for the events of the window system (QtGui's private interface),
+// with the one function a decoration calls: a close asked for as the
+// compositor asks for it, delivered later, refused while a modal window
+// blocks the window.
+class Q_DECL_IMPORT QWindowSystemInterface {
+public:
+    struct DefaultDelivery;
+    template <typename Delivery = DefaultDelivery> static bool handleCloseEvent(QWindow* window);
+};
 
 namespace QtWaylandClient {
 

@@ -103,9 +103,10 @@ private:
         QWindow* w = window();
         switch (part) {
         case Part::Close:
-            // Later, as a close asked by the compositor is: closing may
-            // delete the window and this decoration with it.
-            QMetaObject::invokeMethod(w, &QWindow::close, Qt::QueuedConnection);
+            // As the compositor asks: later (closing may delete the window
+            // and this decoration with it), and not while a modal window
+            // blocks this one.
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::DefaultDelivery>(w);
             break;
         case Part::Maximise:
             w->setWindowStates(w->windowStates() ^ Qt::WindowMaximized);
