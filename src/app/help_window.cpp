@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTextBrowser>
@@ -91,6 +92,11 @@ void HelpWindow::showTopic(const QString& topic) {
             centreOver(*this, *over_);
         }
     }
+    // Wayland lets a program raise no window of its own, and compositors
+    // without xdg-activation (Weston) ignore Qt's request: a help that went
+    // behind the main window comes up in front, as a window newly shown does.
+    if (isVisible() && !isActiveWindow() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        hide();
     show();
     raise();
     activateWindow();

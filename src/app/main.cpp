@@ -2,6 +2,7 @@
 #include "app/program_style.h"
 #include "app/translations.h"
 #include "app/wayland_buffers.h"
+#include "app/wayland_title_bars.h"
 #include "app/window_icon.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     fontconfig.join();
     useSharedMemoryBuffersOnly();
+    useProgramTitleBars();
     QApplication::setApplicationName(QStringLiteral("Klepotnik"));
     useProgramStyle();
     centreDialogsOverTheirWindows(app);

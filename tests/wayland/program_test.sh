@@ -3,7 +3,7 @@
 # comes up over the main window, the program prints nothing, and it maps none
 # of the OpenGL stack (the EGL vendor library, a DRI driver, LLVM, GBM) that
 # Qt's own client-buffer integration would load; its own shared-memory one
-# is mapped, and so is the decoration plugin that draws the title bars.
+# is mapped, and so is its own decoration that draws the title bars, not Qt's.
 # Usage: program_test.sh EXECUTABLE DATA_DIR [SHOTS_DIR]
 set -eu
 program=$1
@@ -51,7 +51,10 @@ stack=$(echo "$maps" | grep -E 'libEGL_|_dri\.so|libLLVM|libgbm|libwayland-egl|w
 [ -z "$stack" ] || fail "the program maps the OpenGL stack: $stack"
 echo "$maps" | grep -q '/plugins/wayland-graphics-integration-client/libklepotnik-shm\.so$' ||
     fail "the shared-memory integration is not loaded"
-echo "$maps" | grep -q 'wayland-decoration-client/libbradient\.so$' || fail "no decorations: the windows have no title bars"
+echo "$maps" | grep -q '/plugins/wayland-decoration-client/libklepotnik-decoration\.so$' ||
+    fail "the program's own title bars are not loaded"
+qt_own=$(echo "$maps" | grep 'wayland-decoration-client/' | grep -v '/libklepotnik-decoration\.so$' || true)
+[ -z "$qt_own" ] || fail "the program maps another decoration: $qt_own"
 printed=$(grep -v '^\[ *[0-9]*\.[0-9]*\] ' "$work/protocol.log" || true)
 [ -z "$printed" ] || fail "the program printed: $printed"
 echo "RSS: $(sed -n 's/^VmRSS:[[:space:]]*//p' "/proc/$pid/status")"

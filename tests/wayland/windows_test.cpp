@@ -11,72 +11,17 @@
 #include "app/translations.h"
 #include "app/typing_field.h"
 #include "app/wayland_buffers.h"
+#include "app/wayland_title_bars.h"
+#include "screenshots.h"
 #include "setup/exercise_settings.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-// What the compositor shows, saved as NAME.png in $SHOTS (or the test's
-// folder); false when no picture came.
-QImage screenshot(const QString& name) {
-    QTest::qWait(400); // the frames reach the compositor
-    const QString shots =
-        qEnvironmentVariableIsSet("SHOTS") ? qEnvironmentVariable("SHOTS") : QDir::tempPath();
-    QDir(shots).mkpath(QStringLiteral("."));
-    QProcess shooter;
-    shooter.setWorkingDirectory(shots);
-    shooter.start(QStringLiteral("weston-screenshooter"), {});
-    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0)
-        return {};
-    const QStringList taken =
-        QDir(shots).entryList({QStringLiteral("wayland-screenshot-*.png")}, QDir::Files);
-    if (taken.isEmpty())
-        return {};
-    const QString target = QDir(shots).filePath(name + QStringLiteral(".png"));
-    QFile::remove(target);
-    QFile::rename(QDir(shots).filePath(taken.first()), target);
-    return QImage(target);
-}
-
-// Whether the picture holds the window's own pixels: a grab of the window's
-// contents is found in the screenshot at some place.
-bool holds(const QImage& screen, QWidget* window) {
-    if (screen.isNull())
-        return false;
-    const QImage contents = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shot = screen.convertToFormat(QImage::Format_RGB32);
-    // A strip from the middle of the window, searched row by row.
-    const int w = std::min(contents.width(), 120);
-    const int y0 = contents.height() / 2;
-    const int x0 = (contents.width() - w) / 2;
-    const auto* wanted = reinterpret_cast<const QRgb*>(contents.constScanLine(y0)) + x0;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
-        for (int x = 0; x + w <= shot.width(); ++x) {
-            if (std::equal(wanted, wanted + w, row + x))
-                return true;
-        }
-    }
-    return false;
-}
-
-// Whether the compositor shows the window, saved as NAME.png; the frames of
-// a busy machine get a few more tries.
-bool shows(const QString& name, QWidget* window) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (holds(screenshot(name), window))
-            return true;
-    }
-    return false;
-}
 
 class WaylandWindowsTest : public ::testing::Test {
 protected:
@@ -161,6 +106,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     installQtTranslations(app);
     useSharedMemoryBuffersOnly(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
+    useProgramTitleBars(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
