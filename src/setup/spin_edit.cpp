@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -32,6 +33,7 @@ SpinEdit::SpinEdit(SpinField& field, QWidget* parent)
     setFocusProxy(edit_);
     setFocusPolicy(Qt::StrongFocus);
     for (QToolButton* button : {up_, down_}) {
+        button->installEventFilter(this);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);
     }
@@ -75,6 +77,11 @@ void SpinEdit::leaveField() {
 }
 
 bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the text or a button turns the whole field.
+    if (event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (watched != edit_)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
@@ -112,4 +119,15 @@ void SpinEdit::resizeEvent(QResizeEvent* event) {
     up_->setGeometry(width() - ButtonWidth, 0, ButtonWidth, half);
     down_->setGeometry(width() - ButtonWidth, half, ButtonWidth, height() - half);
     QWidget::resizeEvent(event);
+}
+
+// A notch of the wheel (15 degrees) steps once, as the arrow keys do.
+void SpinEdit::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    wheelEighths_ += event->angleDelta().y();
+    const int notch = 120;
+    const int steps = wheelEighths_ / notch;
+    wheelEighths_ -= steps * notch;
+    if (steps != 0)
+        stepBy(steps);
 }

@@ -35,10 +35,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     SpinField& field_;
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
+    // What the wheel turned short of a whole step (a touchpad's small turns).
+    int wheelEighths_ = 0;
 };

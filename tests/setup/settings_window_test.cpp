@@ -24,6 +24,8 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -373,6 +375,37 @@ TEST_F(SettingsWindowTest, SteppingTheSpeedRecomputesTheTime) {
     EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "170");
     // 511 strokes at 60/170 s.
     EXPECT_EQ(lineText("Edit4"), QStringLiteral("3:01"));
+}
+
+// The wheel over the text or over the buttons steps as the arrow keys do, a
+// notch a step; a touchpad's small turns add up to one.
+TEST_F(SettingsWindowTest, TheWheelStepsTheNumberFields) {
+    showWindow();
+    list()->setCurrentRow(2);
+    SpinEdit* speed = spin("Edit1");
+    const QList<QToolButton*> buttons = speed->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    const auto turn = [](QWidget* over, int eighths) {
+        const QPointF at(4, 4);
+        QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    turn(speed->lineEdit(), 120);
+    EXPECT_EQ(speed->text(), QStringLiteral("161"));
+    turn(speed->lineEdit(), 3 * 120);
+    EXPECT_EQ(speed->text(), QStringLiteral("164"));
+    for (QToolButton* button : buttons)
+        turn(button, -120);
+    EXPECT_EQ(speed->text(), QStringLiteral("162"));
+    turn(speed->lineEdit(), 60);
+    EXPECT_EQ(speed->text(), QStringLiteral("162"));
+    turn(speed->lineEdit(), 60);
+    EXPECT_EQ(speed->text(), QStringLiteral("163"));
+    EXPECT_EQ(form_->settings.StrokesPerMinute.text(), "163");
+    SpinEdit* errors = spin("Edit2");
+    turn(errors->lineEdit(), 120);
+    EXPECT_EQ(errors->text(), QStringLiteral("3"));
 }
 
 TEST_F(SettingsWindowTest, ASpeedFromTheFileOutOfRangeStaysUntilTheFieldIsLeft) {
