@@ -265,7 +265,8 @@ bool commitTogether(std::span<SafeFileWriter* const> writers) {
     return true;
 }
 
-void finishInterruptedCommit(std::span<const fs::path> paths, FileOps& ops) {
+void finishInterruptedCommit(std::span<const fs::path> paths,
+                             const std::function<bool(std::size_t, const fs::path&)>& whole, FileOps& ops) {
     std::vector<fs::path> files;
     for (const fs::path& path : paths)
         files.push_back(savedFileOf(path));
@@ -278,10 +279,18 @@ void finishInterruptedCommit(std::span<const fs::path> paths, FileOps& ops) {
     std::size_t renamed = 0;
     while (renamed < files.size() && !present(temporaryFor(files[renamed])))
         ++renamed;
-    if (renamed == 0 || renamed == files.size())
+    if (renamed == files.size()) {
+        // Old content still kept after every rename is left over from a
+        // crash before the group's end; kept, it would pass for the mark of
+        // a rename after a later crash.
+        for (const fs::path& file : files)
+            fs::remove(previousFor(file), ec);
+        return;
+    }
+    if (renamed == 0)
         return;
     for (std::size_t i = renamed; i < files.size(); ++i)
-        if (!present(temporaryFor(files[i])))
+        if (!present(temporaryFor(files[i])) || !whole(i, temporaryFor(files[i])))
             return;
     // Each renamed file left its old content under its second name, a file
     // other than itself; still the file itself (one hard link), the crash

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -102,8 +103,14 @@ private:
 // all new, as the group was meant to leave them. It is done only where each
 // renamed file's old content is there under its second name, the mark of a
 // rename; what a crash left before the first rename is left to the next
-// save, which replaces it, and the files hold their old content.
-void finishInterruptedCommit(std::span<const std::filesystem::path> files, FileOps& ops = systemFileOps());
+// save, which replaces it, and the files hold their old content. `whole`
+// tells whether the temporary of file i holds a whole file of its kind; one
+// that does not is never taken. A group that is complete leaves no old
+// content behind.
+void finishInterruptedCommit(
+    std::span<const std::filesystem::path> files,
+    const std::function<bool(std::size_t i, const std::filesystem::path& temporary)>& whole,
+    FileOps& ops = systemFileOps());
 
 // Gives `copy` the content `file` has now, leaving `file` as it is: a hard
 // link where the file system has them, else a copy of the bytes, saved

@@ -116,7 +116,19 @@ void Totals::LoadTotals(const fs::path& exerciseDir, std::size_t roomForWords, F
     // A save that a crash cut between its two files is completed first, so
     // that both hold its exercise.
     const fs::path files[] = {charactersFilePath(exerciseDir), wordsFilePath(exerciseDir)};
-    finishInterruptedCommit(files, ops);
+    finishInterruptedCommit(
+        files,
+        [](std::size_t i, const fs::path& temporary) {
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(temporary, ec);
+            if (ec)
+                return false;
+            if (i == 0)
+                return size == CharactersFileSize;
+            const auto head = readFileIfPresent(temporary, 4);
+            return head && size >= 4 && wholeWordsFile(size, *head, (size - 4) / StatisticsRecordSize);
+        },
+        ops);
     loadCharacters(charactersFilePath(exerciseDir), ops);
     loadWords(wordsFilePath(exerciseDir), roomForWords, ops);
 }

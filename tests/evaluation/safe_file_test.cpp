@@ -52,11 +52,16 @@ TEST(SafeFile, ReadsWhatIsThere) {
 // else is left as the files were.
 TEST(SafeFile, OnlyASaveCutBetweenItsRenamesIsCompleted) {
     namespace fs = std::filesystem;
+    // A temporary cut short holds nothing here.
+    const auto wholeIfNotEmpty = [](std::size_t, const fs::path& temporary) {
+        return fs::file_size(temporary) > 0;
+    };
     struct Case {
         const char* name;
-        bool linkedOld; // a.dat.old is a.dat itself, not its old content
-        bool withOld;   // a.dat.old is there
-        const char* a;  // a.dat as the crash left it
+        bool linkedOld;          // a.dat.old is a.dat itself, not its old content
+        bool withOld;            // a.dat.old is there
+        const char* a;           // a.dat as the crash left it
+        const char* b = "new b"; // b.dat.tmp
         const char* expectB;
     };
     const Case cases[] = {
@@ -71,6 +76,12 @@ TEST(SafeFile, OnlyASaveCutBetweenItsRenamesIsCompleted) {
          .a = "old a",
          .expectB = "old b"},
         {.name = "b.dat saved alone", .linkedOld = false, .withOld = false, .a = "old a", .expectB = "old b"},
+        {.name = "a temporary cut short",
+         .linkedOld = false,
+         .withOld = true,
+         .a = "new a",
+         .b = "",
+         .expectB = "old b"},
     };
     for (const Case& c : cases) {
         ExerciseFolder dir;
@@ -81,9 +92,9 @@ TEST(SafeFile, OnlyASaveCutBetweenItsRenamesIsCompleted) {
         else if (c.withOld)
             writeBytes(previousFor(a), "old a");
         writeBytes(b, "old b");
-        writeBytes(temporaryFor(b), "new b");
+        writeBytes(temporaryFor(b), c.b);
         const fs::path files[] = {a, b};
-        finishInterruptedCommit(files);
+        finishInterruptedCommit(files, wholeIfNotEmpty);
         EXPECT_EQ(readBytes(a), c.a) << c.name;
         EXPECT_EQ(readBytes(b), c.expectB) << c.name;
     }
@@ -96,7 +107,23 @@ TEST(SafeFile, OnlyASaveCutBetweenItsRenamesIsCompleted) {
     writeBytes(b, "old b");
     writeBytes(temporaryFor(b), "new b");
     const fs::path files[] = {a, b};
-    finishInterruptedCommit(files);
+    finishInterruptedCommit(files, wholeIfNotEmpty);
     EXPECT_EQ(readBytes(a), "old a");
     EXPECT_EQ(readBytes(b), "old b");
+}
+
+// A crash after both renames left the first file's old content: it goes at
+// once, so that it cannot pass for the mark of a rename after a later crash.
+TEST(SafeFile, OldContentLeftAfterACompleteSaveGoes) {
+    namespace fs = std::filesystem;
+    ExerciseFolder dir;
+    const fs::path a = dir.path() / "a.dat", b = dir.path() / "b.dat";
+    writeBytes(a, "new a");
+    writeBytes(previousFor(a), "old a");
+    writeBytes(b, "new b");
+    const fs::path files[] = {a, b};
+    finishInterruptedCommit(files, [](std::size_t, const fs::path&) { return true; });
+    EXPECT_FALSE(fs::exists(previousFor(a)));
+    EXPECT_EQ(readBytes(a), "new a");
+    EXPECT_EQ(readBytes(b), "new b");
 }

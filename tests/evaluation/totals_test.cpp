@@ -208,3 +208,24 @@ TEST(Totals, ASaveCutBetweenItsTwoFilesIsCompletedAtTheNextLoad) {
     EXPECT_FALSE(fs::exists(temporaryFor(words)));
     EXPECT_FALSE(fs::exists(previousFor(chars)));
 }
+
+// What a save of the words alone (the characters file could not be read)
+// left when a crash cut its writing, beside old content left by an earlier
+// crash: the whole words file stays, the piece is not taken for it.
+TEST(Totals, AWordsFileCutShortIsNeverTakenForTheWholeOne) {
+    namespace fs = std::filesystem;
+    ExerciseFolder dir;
+    const fs::path chars = charactersFilePath(dir.path());
+    const fs::path words = wordsFilePath(dir.path());
+    Totals t;
+    t.LoadTotals(dir.path());
+    t.MergeExercise(endedExercise());
+    t.SaveTotals(dir.path());
+    const std::string wholeWords = readBytes(words);
+    writeBytes(previousFor(chars), std::string(CharactersFileSize, '\0'));
+    writeBytes(temporaryFor(words), wholeWords.substr(0, wholeWords.size() - 100));
+    Totals back;
+    back.LoadTotals(dir.path());
+    EXPECT_EQ(readBytes(words), wholeWords);
+    EXPECT_EQ(encodeWordsFile(back.TotalWordList()), wholeWords);
+}
