@@ -178,8 +178,8 @@ std::string exerciseEmpty(const std::string& path) {
 
 std::string drillMissing(const std::string& path, const std::string& button) {
     return "Súbor " + path +
-           " sa nenašiel. Je to cvičenie z vašich chýb: po ďalšom cvičení ho vytvoríte znova " +
-           "tlačidlom " + quoted(button) + " vo vyhodnotení.";
+           " sa nenašiel. Toto cvičenie vytvára program z vašich štatistík: po ďalšom cvičení ho vytvoríte " +
+           "znova tlačidlom " + quoted(button) + " vo vyhodnotení.";
 }
 
 std::string ownFilePathNotStorable(const std::string& path) {
