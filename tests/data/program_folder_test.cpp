@@ -142,6 +142,57 @@ TEST(Help, ContentsReachEveryTopicAndTheTouchTypingLesson) {
     EXPECT_EQ(html.find("s málo chybami"), std::string::npos);
 }
 
+// The contents at the top lead to every topic the help has an anchor for.
+TEST(Help, ContentsLinkEveryTopic) {
+    const std::string html = readFileBytes(dataPath(u8"KLEPOTNIK.html"));
+    const std::size_t start = html.find("<ul>");
+    ASSERT_NE(start, std::string::npos);
+    const std::string contents = html.substr(start, html.find("</ul>", start) - start);
+    const std::regex anchor("id=\"([^\"]+)\"");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), anchor); it != std::sregex_iterator(); ++it)
+        EXPECT_NE(contents.find("href=\"#" + (*it)[1].str() + "\""), std::string::npos) << (*it)[1];
+}
+
+// The course outline under "Výber cvičenia" covers every lesson of the list by
+// its number ("07 až 10", "19"), and names the letters a lesson brings in
+// ("27 Veľké písmená - Š Č.txt" gives Š and Č).
+TEST(Help, CourseOutlineCoversEveryLesson) {
+    const std::string html = readFileBytes(dataPath(u8"KLEPOTNIK.html"));
+    const std::size_t start = html.find("v poradí kurzu");
+    ASSERT_NE(start, std::string::npos);
+    const std::string outline = html.substr(start, html.find("</ul>", start) - start);
+    std::vector<bool> covered(100, false);
+    const std::regex numbers("(\\d\\d)(?: (až|a) (\\d\\d))?");
+    for (auto it = std::sregex_iterator(outline.begin(), outline.end(), numbers);
+         it != std::sregex_iterator(); ++it) {
+        const int first = std::stoi((*it)[1]);
+        const int last = (*it)[3].matched ? std::stoi((*it)[3]) : first;
+        for (int n = first; n <= last && n < 100; ++n)
+            covered[static_cast<std::size_t>(n)] = true;
+    }
+    const std::regex lesson("(\\d\\d) ([^-]*)(?:- (.*))?\\.txt");
+    int lessons = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataPath(u8"Cvičenia"))) {
+        const std::u8string raw = entry.path().filename().u8string();
+        const std::string name(raw.begin(), raw.end());
+        std::smatch m;
+        if (!std::regex_match(name, m, lesson))
+            continue;
+        ++lessons;
+        EXPECT_TRUE(covered[static_cast<std::size_t>(std::stoi(m[1]))]) << name;
+        std::istringstream letters(m[3].str());
+        for (std::string letter; letters >> letter;) {
+            // One letter: one byte, or in UTF-8 a lead byte and one more.
+            const bool one =
+                letter.size() == 1 || (letter.size() == 2 && static_cast<unsigned char>(letter[0]) >= 0xC0);
+            if (one) {
+                EXPECT_NE(outline.find(letter), std::string::npos) << name << ": " << letter;
+            }
+        }
+    }
+    EXPECT_GT(lessons, 40);
+}
+
 TEST(About, LinksPointAtFilesOfTheProgramFolderAndANoticeFollows) {
     std::istringstream about(readFileBytes(dataPath(u8"about.txt")));
     std::vector<std::string> lines;
