@@ -72,10 +72,14 @@ void SettingsForm::Edit1Change() {
     measuredChars = chars;
     const std::int32_t percent = settings.ErrorPercent.value();
     Edit5 = std::to_string(errorLimit(chars, percent));
-    // A speed the user is still typing (an emptied field, a lone sign, 0)
-    // gives no time yet, and no message either.
+    // A speed the user is still typing (an emptied field, a lone sign, 0, a
+    // minus before the digits) gives no time yet, and no message either.
     try {
         const float perStroke = secondsPerStroke(settings.StrokesPerMinute.text());
+        if (perStroke < 0) {
+            Edit4.assign(1, '-');
+            return;
+        }
         measuredSeconds = exerciseSeconds(chars, percent, perStroke);
         Edit4 = TimeText(measuredSeconds);
     } catch (const UserError&) {

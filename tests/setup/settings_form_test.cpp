@@ -234,7 +234,7 @@ TEST(SettingsForm, KeepsTheChosenExerciseWhenDrillsAreWritten) {
 // An emptied field is a speed the user is still typing: no message, and the
 // time waits for a number.
 TEST(SettingsForm, SpeedBeingTypedShowsNoTimeAndNoError) {
-    for (const char* text : {"", "-", "+", "0"}) {
+    for (const char* text : {"", "-", "+", "0", "-5", "-160"}) {
         Form f;
         f.form.FormShow();
         const std::int32_t seconds = f.form.measuredSeconds;
