@@ -8,7 +8,6 @@
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -16,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -81,7 +81,10 @@ QString linkProblem(const QUrl& url) {
 TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
+      openUrl([this](const QUrl& url) {
+          return openThroughDesktop(
+              url, [box = QPointer<TAboutBox>(this), url] { showError(box, linkProblem(url)); });
+      }) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("O programe"));
     setFont(windowFont());

@@ -2,8 +2,12 @@
 
 #include "practice/data_file.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace {
@@ -60,4 +64,38 @@ std::array<AboutLink, 3> loadAboutLinks(const QString& programDir) {
 QString loadAboutNotice(const QString& programDir) {
     const QStringList lines = addressesIn(QDir(programDir).absoluteFilePath(QStringLiteral("about.txt")));
     return lines.size() > 3 ? lines.mid(3).join(QLatin1Char(' ')) : QString();
+}
+
+bool openThroughDesktop(const QUrl& url, const std::function<void()>& failed) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    // Owned by nobody and deleted once it ends: a process object deleted
+    // while its program runs would end the browser xdg-open may have become.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed, started](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         // A browser xdg-open ran itself may end much later, with
+                         // a status of its own.
+                         if (status == QProcess::NormalExit && code != 0 && started.elapsed() < 10'000 &&
+                             failed)
+                             failed();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         if (failed)
+                             failed();
+                     });
+    process->start();
+    return true;
 }

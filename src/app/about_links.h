@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 #include <array>
+#include <functional>
 
 // The three addresses the About box links to: contact, the program's page and
 // where the lessons come from, in that order.
@@ -23,3 +24,11 @@ std::array<AboutLink, 3> loadAboutLinks(const QString& programDir);
 QString loadAboutNotice(const QString& programDir);
 
 AboutLink linkFor(const QString& address, const QString& programDir);
+
+// Hands `url` to the desktop: to xdg-open, which tells by its exit status
+// whether a program took the link, and `failed` is called when it says none
+// did (Qt's own opening only tells that it started xdg-open); without
+// xdg-open, to Qt's opening (a desktop portal). False when nothing could even
+// be asked. The opener is left running when the caller goes: it may be the
+// browser itself.
+bool openThroughDesktop(const QUrl& url, const std::function<void()>& failed);

@@ -226,6 +226,42 @@ TEST(AboutBox, ALinkTheDesktopCannotOpenIsTold) {
     }
 }
 
+// xdg-open hands the link on and ends with 0, or ends with an error when no
+// program takes the link (3: "no method available"): the box tells that too,
+// after Qt has long returned.
+TEST(AboutBox, ALinkXdgOpenFindsNoProgramForIsTold) {
+    QTemporaryDir dir, bin;
+    writeFile(dir.filePath(QStringLiteral("about.txt")), "a@b.sk\nhttps://example.sk/\n");
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ":/usr/bin:/bin");
+    for (const int status : {3, 0}) {
+        writeFile(opener, "#!/bin/sh\nexit " + QByteArray::number(status) + "\n");
+        QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        TAboutBox box(dir.path());
+        box.show();
+        QStringList texts;
+        ModalAnswers answers;
+        answers.then([&](QWidget* modal) {
+            if (auto* message = qobject_cast<QMessageBox*>(modal))
+                texts << message->text();
+            modal->close();
+        });
+        answers.leaveAlone(&box);
+        emit box.Label5->linkActivated(QString());
+        if (status != 0) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answers.answered() == 1; }, 5000));
+            EXPECT_EQ(texts, QStringList{QString::fromStdString(messages::linkNotOpened(
+                                 "https://example.sk/", messages::LinkTarget::Address))});
+        } else {
+            QTest::qWait(500);
+            EXPECT_EQ(answers.answered(), 0);
+        }
+        EXPECT_TRUE(box.isVisible());
+    }
+    qputenv("PATH", path);
+}
+
 // The links are blue on the box's panel, and a dark desktop theme makes the
 // panel dark: there too they must be read.
 TEST(AboutBox, LinksStayReadableOnTheLightAndTheDarkPanel) {
