@@ -63,9 +63,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && !event->spontaneous())
+        if ((event->type() == QEvent::Hide || event->type() == QEvent::Show) && !event->spontaneous())
             if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
-                forgetMaximised(*dialog);
+                keepNormalSize(*dialog, event->type() == QEvent::Show);
         if (event->type() != QEvent::Show || !watched->isWidgetType() || event->spontaneous() ||
             watched == showing_)
             return false;
@@ -81,16 +81,33 @@ protected:
     }
 
 private:
-    // A dialog closed maximised opens again where and as large as it was before: a
-    // window manager maps a window shown maximised at the screen's size and
-    // has nothing else to restore it to.
-    static void forgetMaximised(QDialog& dialog) {
-        if (!(dialog.windowState() & Qt::WindowMaximized))
-            return;
-        const QRect normal = dialog.normalGeometry();
-        dialog.setWindowState(dialog.windowState() & ~Qt::WindowMaximized);
-        if (normal.isValid())
-            dialog.setGeometry(normal);
+    // The size a dialog had when it was last shown or hidden unmaximised, and
+    // whether it was closed maximised.
+    static constexpr char NormalSize[] = "klepotnikNormalSize";
+    static constexpr char ClosedMaximised[] = "klepotnikClosedMaximised";
+
+    // A dialog closed maximised opens again where and as large as it was
+    // before: a window manager maps a window shown maximised at the screen's
+    // size and has nothing else to restore it to. The size is the one the
+    // dialog had unmaximised, given again as it is shown: a Wayland
+    // compositor gives the maximised size before it tells that the window is
+    // maximised, and Qt hands that size to the hidden dialog after it closed.
+    static void keepNormalSize(QDialog& dialog, bool showing) {
+        const bool maximised = dialog.windowState() & Qt::WindowMaximized;
+        if (showing && dialog.property(ClosedMaximised).toBool()) {
+            dialog.setProperty(ClosedMaximised, false);
+            const QSize size = dialog.property(NormalSize).toSize();
+            if (size.isValid())
+                dialog.resize(size);
+        } else if (!maximised) {
+            dialog.setProperty(NormalSize, dialog.size());
+        } else if (!showing) {
+            const QRect normal = dialog.normalGeometry();
+            dialog.setWindowState(dialog.windowState() & ~Qt::WindowMaximized);
+            if (normal.isValid())
+                dialog.setGeometry(normal);
+            dialog.setProperty(ClosedMaximised, true);
+        }
     }
 
     QObject* showing_ = nullptr;

@@ -17,6 +17,7 @@
 #include "app/wayland_title_bars.h"
 #include "screenshots.h"
 #include "setup/exercise_settings.h"
+#include "ui/window_placement.h"
 #include "weston_input.h"
 
 #include <QApplication>
@@ -113,6 +114,14 @@ TEST_F(WaylandTitleBarTest, HelpMovesMaximisesAndClosesByItsTitleBar) {
     // The close button: 7 to 25 pixels from the right of the frame.
     ASSERT_TRUE(clickAt(*maximised + QPoint(help.width() + 3 - 16, -15))) << "xdotool could not click";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !help.isVisible(); }, 3000)) << "the help did not close";
+
+    // Closed maximised, it comes back at its own size, not at the maximised
+    // one with the state forgotten.
+    help.showTopic(QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTest::qWait(500);
+    EXPECT_FALSE(help.isMaximized());
+    EXPECT_EQ(help.size(), size);
 }
 
 // A modal window blocks the windows under it: the main window's close
@@ -156,6 +165,7 @@ int main(int argc, char* argv[]) {
     installQtTranslations(app);
     useSharedMemoryBuffersOnly(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
     useProgramTitleBars(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
+    centreDialogsOverTheirWindows(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
