@@ -44,7 +44,9 @@ QRadioButton* radio(QWidget* parent, const char* name, const char* text) {
 QPushButton* button(QWidget* parent, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(name);
-    b->setAutoDefault(false);
+    // Enter on a button the learner moved to presses it, as in every
+    // dialog; elsewhere it presses OK.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -488,11 +490,16 @@ void TForm3::TabSheet5Show() {
     runHandler(this, [this] {
         if (!progressSource_.store)
             return;
+        QWidget* holder = PageControl1->widget(4);
         if (!progressPage_) {
             progressPage_ = new ProgressPage(progressSource_);
-            PageControl1->widget(4)->layout()->addWidget(progressPage_);
+            holder->layout()->addWidget(progressPage_);
         }
         progressPage_->reload();
+        // The page came forward empty, made as it is first looked at: the
+        // keys went to the empty page, where they show nowhere.
+        if (holder->hasFocus())
+            progressPage_->takeFocus();
     });
 }
 

@@ -101,3 +101,12 @@ void ProgressPage::exportClick() {
                                  QString::fromStdString(historyExported(utf8Path(path), results)));
     });
 }
+
+void ProgressPage::takeFocus() {
+    for (QWidget* control : {static_cast<QWidget*>(thisExercise_), static_cast<QWidget*>(allExercises_)})
+        if (control->isEnabled() && static_cast<QRadioButton*>(control)->isChecked()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    export_->setFocus(Qt::TabFocusReason);
+}

@@ -32,6 +32,8 @@ public:
 
     // Reads the results again for the choice on the page.
     void reload();
+    // Gives the keys to the page's first control: the chosen view, or the export.
+    void takeFocus();
     void exportClick();
 
     const ProgressChartWidget& chartWidget() const { return *chart_; }

@@ -285,7 +285,12 @@ void TForm2::buildChoiceColumn() {
     Button1 = named(new QPushButton(QStringLiteral("&Ok"), this), "Button1", 663, 410, 92, 31);
     Button1->setToolTip(QStringLiteral("Začať cvičenie"));
     Button1->setDefault(true);
-    Button1->setAutoDefault(true);
+    // A window that is no dialog keeps no default button for its buttons:
+    // Ok stays it, and gives it up only while another button has the focus
+    // and takes Enter itself.
+    Button1->setAutoDefault(false);
+    for (QPushButton* button : {Button2, Button3})
+        button->installEventFilter(this);
 }
 
 void TForm2::connectHandlers() {
@@ -549,6 +554,11 @@ void TForm2::changeEvent(QEvent* event) {
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible())
         QTimer::singleShot(0, this, [this] { FormDeactivate(); });
+    if ((watched == Button2 || watched == Button3) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const QWidget* focus = QApplication::focusWidget();
+        Button1->setDefault(focus != Button2 && focus != Button3);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

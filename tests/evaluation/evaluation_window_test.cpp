@@ -551,6 +551,28 @@ TEST_F(EvaluationWindowTest, ATableFilledAnewStartsAtItsTop) {
 
 // A table page gives its table the focus; Ctrl+Tab must still turn the
 // pages, there as everywhere in the window, and Tab leave the table.
+// Enter on a button the learner moved to presses that button; on the verdict
+// it presses OK.
+TEST_F(EvaluationWindowTest, EnterPressesTheFocusedButtonElseOk) {
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* drill = child<QPushButton>("Button3");
+    int drills = 0;
+    QObject::disconnect(drill, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(drill, &QPushButton::clicked, [&] { ++drills; });
+    ASSERT_TRUE(child<QPlainTextEdit>("Memo1")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), drill);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(drills, 1);
+    ASSERT_TRUE(form->isVisible()) << "Enter on the drill button closed the window";
+    child<QPlainTextEdit>("Memo1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(drills, 1);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(EvaluationWindowTest, CtrlTabTurnsEveryPageWhereverTheFocusIs) {
     open();
     form->activateWindow();

@@ -403,3 +403,18 @@ TEST(ProgressChartWidgetLabels, ManyResultsAreScaledToTheAveragesDrawn) {
 }
 
 } // namespace
+
+// The page is made as it is first looked at: the keys, which came to it
+// while it was still empty, go on to its first control, where they show.
+TEST_F(ProgressPageTest, ReachedWithTheKeyboardTheKeysLandOnItsFirstControl) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* pages = form->findChild<QTabWidget*>("PageControl1");
+    for (int page = 1; page <= 4; ++page)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(pages->currentIndex(), 4);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("RadioButton13"));
+}

@@ -608,6 +608,30 @@ TEST_F(SettingsWindowTest, ChoosingALayoutFocusesTheListOnlyWhileItIsEnabled) {
     EXPECT_EQ(form_->settings.KeyboardIndex, 4);
 }
 
+// Ok is the default button whatever the focus passed over, and gives it up
+// only while another button has the focus (and takes Enter itself).
+TEST_F(SettingsWindowTest, OkStaysTheDefaultButtonAsTabGoesRound) {
+    window().setHelpHandler([] {});
+    showWindow();
+    auto* ok = control<QPushButton>("Button1");
+    auto* help = control<QPushButton>("Button3");
+    bool okSeen = false, helpSeen = false;
+    for (int i = 0; i < 40 && !(okSeen && helpSeen && list()->hasFocus()); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget() == help) {
+            helpSeen = true;
+            EXPECT_FALSE(ok->isDefault()) << "Ok framed as default beside the focused Pomoc";
+        } else {
+            okSeen = okSeen || QApplication::focusWidget() == ok;
+            EXPECT_TRUE(ok->isDefault())
+                << "focus on " << QApplication::focusWidget()->objectName().toStdString();
+        }
+    }
+    EXPECT_TRUE(okSeen && helpSeen);
+}
+
 TEST_F(SettingsWindowTest, HelpOpensThroughItsHandler) {
     int helps = 0;
     window().setHelpHandler([&] { ++helps; });
