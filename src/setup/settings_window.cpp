@@ -344,6 +344,12 @@ void TForm2::showForm() {
     for (QAbstractButton* item : KeyboardButtons->buttons())
         item->setChecked(KeyboardButtons->id(item) == s.KeyboardIndex);
     KeyboardButtons->setExclusive(true);
+    // Tab comes into the group on the layout chosen, as after a click: the
+    // group would keep it on the item that last had the focus.
+    if (QAbstractButton* chosen = KeyboardButtons->checkedButton())
+        for (QAbstractButton* item : KeyboardButtons->buttons())
+            item->setFocusPolicy(item == chosen ? Qt::FocusPolicy(item->focusPolicy() | Qt::TabFocus)
+                                                : Qt::FocusPolicy(item->focusPolicy() & ~Qt::TabFocus));
     CheckBox1->setChecked(s.MetronomeOn);
     CheckBox2->setChecked(s.KeySoundOn);
     CheckBox3->setChecked(s.ErrorSoundOn);

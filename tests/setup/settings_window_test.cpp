@@ -594,6 +594,30 @@ TEST_F(SettingsWindowTest, ActivatingTheMainWindowBringsTheSettingsBack) {
     EXPECT_TRUE(mainWindow_.isActiveWindow());
 }
 
+// A layout clicked and then dropped by closing the window without Ok: at the
+// next showing Tab comes into the group on the layout chosen, not on the
+// one clicked, where Space would choose it.
+TEST_F(SettingsWindowTest, TabComesIntoTheLayoutsOnTheOneChosen) {
+    writeSettings("[Klávesnica]\r\nQWERTZ QWERTY=1\r\n");
+    showWindow();
+    control<QRadioButton>("RadioGroup1Item0")->setFocus(Qt::MouseFocusReason);
+    control<QRadioButton>("RadioGroup1Item0")->click();
+    window().hide();
+    showWindow();
+    ASSERT_TRUE(control<QRadioButton>("RadioGroup1Item1")->isChecked());
+    // The main window took the activation as the settings window went.
+    QApplication::setActiveWindow(&window());
+    list()->setFocus();
+    QWidget* reached = nullptr;
+    for (int i = 0; i < 20 && !qobject_cast<QRadioButton*>(reached); ++i) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached = QApplication::focusWidget();
+    }
+    ASSERT_NE(reached, nullptr);
+    EXPECT_EQ(reached->objectName(), QStringLiteral("RadioGroup1Item1"));
+}
+
 TEST_F(SettingsWindowTest, ChoosingALayoutFocusesTheListOnlyWhileItIsEnabled) {
     showWindow();
     spin("Edit2")->setFocus();
