@@ -2,17 +2,10 @@
 // the keys typed by xdotool): F1 brings the help to the front when it went
 // behind the main window. Wayland lets a program raise no window, and Weston
 // 10 has no xdg-activation for Qt to ask it with. Run by pointer_test.sh.
-#include "../app/modal_answers.h"
-#include "../app/program_folder.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "app/program.h"
-#include "app/program_parts.h"
-#include "app/translations.h"
-#include "app/wayland_buffers.h"
-#include "app/wayland_title_bars.h"
 #include "screenshots.h"
-#include "setup/exercise_settings.h"
+#include "wayland_program.h"
 #include "weston_input.h"
 
 #include <QApplication>
@@ -23,30 +16,11 @@
 
 namespace {
 
-class WaylandHelpTest : public ::testing::Test {
-protected:
-    WaylandHelpTest() : folder("01 Skúška", "fjá jf\r\njf\r\n"), previousDir(QDir::currentPath()) {
-        QDir::setCurrent(folder.dir());
-    }
-    ~WaylandHelpTest() override {
-        program.reset();
-        QDir::setCurrent(previousDir);
-    }
-    Program::Parts& p() { return program->parts(); }
-
-    ProgramFolder folder;
-    QString previousDir;
-    ModalAnswers answers;
-    std::unique_ptr<Program> program;
-};
+using WaylandHelpTest = WaylandProgramTest;
 
 TEST_F(WaylandHelpTest, F1BringsTheHelpBackFromBehindTheMainWindow) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    ExerciseSettings settings;
-    settings.FileIndex = 0;
-    folder.writeSettings(settings, "01 Skúška.txt");
-    program = std::make_unique<Program>(folder.dir(), folder.executable());
-    program->show();
+    startProgram();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
     answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
     p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
@@ -77,10 +51,5 @@ TEST_F(WaylandHelpTest, F1BringsTheHelpBackFromBehindTheMainWindow) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    installQtTranslations(app);
-    useSharedMemoryBuffersOnly(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
-    useProgramTitleBars(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runWaylandTests(argc, argv);
 }

@@ -6,18 +6,10 @@
 // own); the help, which can change its size, moves by its title, maximises
 // and closes; a modal window keeps the main window from closing. Run by
 // pointer_test.sh.
-#include "../app/modal_answers.h"
-#include "../app/program_folder.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
-#include "app/program.h"
-#include "app/program_parts.h"
-#include "app/translations.h"
-#include "app/wayland_buffers.h"
-#include "app/wayland_title_bars.h"
 #include "screenshots.h"
-#include "setup/exercise_settings.h"
-#include "ui/window_placement.h"
+#include "wayland_program.h"
 #include "weston_input.h"
 
 #include <QApplication>
@@ -38,30 +30,11 @@ std::optional<QPoint> placeShown(const QString& name, QWidget* window) {
     return std::nullopt;
 }
 
-class WaylandTitleBarTest : public ::testing::Test {
-protected:
-    WaylandTitleBarTest() : folder("01 Skúška", "fjá jf\r\njf\r\n"), previousDir(QDir::currentPath()) {
-        QDir::setCurrent(folder.dir());
-    }
-    ~WaylandTitleBarTest() override {
-        program.reset();
-        QDir::setCurrent(previousDir);
-    }
-    Program::Parts& p() { return program->parts(); }
-
-    ProgramFolder folder;
-    QString previousDir;
-    ModalAnswers answers;
-    std::unique_ptr<Program> program;
-};
+using WaylandTitleBarTest = WaylandProgramTest;
 
 TEST_F(WaylandTitleBarTest, ClickWhereQtPutsMaximiseLeavesSettingsWindowItsSize) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    ExerciseSettings settings;
-    settings.FileIndex = 0;
-    folder.writeSettings(settings, "01 Skúška.txt");
-    program = std::make_unique<Program>(folder.dir(), folder.executable());
-    program->show();
+    startProgram();
     QWidget& window = p().form2;
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
     const QSize size = window.size();
@@ -127,11 +100,7 @@ TEST_F(WaylandTitleBarTest, HelpMovesMaximisesAndClosesByItsTitleBar) {
 // A modal window blocks the windows under it: the main window's close
 // button does nothing while the About box is up.
 TEST_F(WaylandTitleBarTest, MainWindowStaysWhileTheAboutBoxIsUp) {
-    ExerciseSettings settings;
-    settings.FileIndex = 0;
-    folder.writeSettings(settings, "01 Skúška.txt");
-    program = std::make_unique<Program>(folder.dir(), folder.executable());
-    program->show();
+    startProgram();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
     answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
     p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
@@ -161,11 +130,5 @@ TEST_F(WaylandTitleBarTest, MainWindowStaysWhileTheAboutBoxIsUp) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    installQtTranslations(app);
-    useSharedMemoryBuffersOnly(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
-    useProgramTitleBars(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
-    centreDialogsOverTheirWindows(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runWaylandTests(argc, argv);
 }

@@ -3,17 +3,10 @@
 // the settings window over the main window, the instructions, the main
 // window after a few keys (a dead key among them), the About box, the
 // evaluation and the help. Run by windows_test.sh under a headless Weston.
-#include "../app/modal_answers.h"
-#include "../app/program_folder.h"
 #include "app/main_window.h"
-#include "app/program.h"
-#include "app/program_parts.h"
-#include "app/translations.h"
 #include "app/typing_field.h"
-#include "app/wayland_buffers.h"
-#include "app/wayland_title_bars.h"
 #include "screenshots.h"
-#include "setup/exercise_settings.h"
+#include "wayland_program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,32 +16,14 @@
 
 namespace {
 
-class WaylandWindowsTest : public ::testing::Test {
-protected:
-    WaylandWindowsTest() : folder("01 Skúška", "fjá jf\r\njf\r\n"), previousDir(QDir::currentPath()) {
-        QDir::setCurrent(folder.dir());
-    }
-    ~WaylandWindowsTest() override {
-        program.reset();
-        QDir::setCurrent(previousDir);
-    }
-    Program::Parts& p() { return program->parts(); }
-
-    ProgramFolder folder;
-    QString previousDir;
-    ModalAnswers answers;
-    std::unique_ptr<Program> program;
-};
+using WaylandWindowsTest = WaylandProgramTest;
 
 TEST_F(WaylandWindowsTest, EveryWindowOpensAndShows) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
     ExerciseSettings settings;
     settings.TimeLimitOn = false;
     settings.ErrorLimitOn = false;
-    settings.FileIndex = 0;
-    folder.writeSettings(settings, "01 Skúška.txt");
-    program = std::make_unique<Program>(folder.dir(), folder.executable());
-    program->show();
+    startProgram(settings);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
     EXPECT_TRUE(shows(QStringLiteral("settings"), &p().form2)) << "the settings window is not shown";
 
@@ -103,10 +78,5 @@ TEST_F(WaylandWindowsTest, EveryWindowOpensAndShows) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    installQtTranslations(app);
-    useSharedMemoryBuffersOnly(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
-    useProgramTitleBars(QStringLiteral(KLEPOTNIK_PLUGINS_DIR));
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runWaylandTests(argc, argv);
 }
