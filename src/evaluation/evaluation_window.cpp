@@ -7,6 +7,7 @@
 #include "practice/messages.h"
 #include "practice/user_error.h"
 #include "ui/accessible_role.h"
+#include "ui/current_cell.h"
 #include "ui/fonts.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_colour.h"
@@ -14,7 +15,6 @@
 #include "ui/read_only_text.h"
 
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,39 +56,6 @@ void keepPlaceWhenHidden(QWidget* widget) {
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
 }
-
-// A table that takes the keyboard focus has a current cell, the first one if
-// it has none, so that its mark shows where the arrow keys start. Its page
-// fills it anew as it comes forward, after the focus came to it: the cell is
-// marked again then.
-class CurrentCellKeeper : public QObject {
-public:
-    explicit CurrentCellKeeper(QTableView* view) : QObject(view), view_(view) {
-        view->installEventFilter(this);
-        connect(view->model(), &QAbstractItemModel::modelReset, this, [this] {
-            if (view_->hasFocus())
-                markFirstCell();
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A click makes its own cell current.
-        if (event->type() == QEvent::FocusIn &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-            markFirstCell();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void markFirstCell() {
-        const QModelIndex first = view_->model()->index(0, 0);
-        if (!view_->currentIndex().isValid() && first.isValid())
-            view_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    }
-
-    QTableView* view_;
-};
 
 void setTextColour(QLineEdit* field, Rgb colour) {
     QPalette palette = field->palette();
@@ -255,7 +222,7 @@ QTableView* TForm3::makeTable(QWidget* page, const char* name, QAbstractItemMode
     view->setFont(font);
     view->setModel(model);
     view->setItemDelegate(new CellPaintDelegate(view));
-    new CurrentCellKeeper(view);
+    keepACurrentCell(*view);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the table as it leaves every other control, and Ctrl+Tab
