@@ -1,23 +1,17 @@
 #include "app/wayland_buffers.h"
 
+#include "app/wayland_plugins.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QOpenGLContext>
 
 void useSharedMemoryBuffersOnly(const QString& pluginsDir) {
     static const char variable[] = "QT_WAYLAND_CLIENT_BUFFER_INTEGRATION";
-    if (QGuiApplication::platformName() != QLatin1String("wayland") || qEnvironmentVariableIsSet(variable))
+    if (qEnvironmentVariableIsSet(variable))
         return;
-    // The plugin builds on the private interface of Qt's Wayland client,
-    // which holds only within one Qt release.
-    if (qstrcmp(qVersion(), QT_VERSION_STR) != 0)
-        return;
-    const QString plugins = pluginsDir.isEmpty()
-                                ? QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")
-                                : pluginsDir;
-    if (!QFileInfo::exists(plugins +
-                           QStringLiteral("/wayland-graphics-integration-client/libklepotnik-shm.so")))
+    const QString plugins = usableWaylandPlugins(
+        pluginsDir, QStringLiteral("wayland-graphics-integration-client/libklepotnik-shm.so"));
+    if (plugins.isEmpty())
         return;
     QCoreApplication::addLibraryPath(plugins);
     qputenv(variable, "klepotnik-shm");

@@ -1,20 +1,13 @@
 #include "app/wayland_title_bars.h"
 
+#include "app/wayland_plugins.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
 
 void useProgramTitleBars(const QString& pluginsDir) {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
-        return;
-    // The plugin builds on the private interface of Qt's Wayland client,
-    // which holds only within one Qt release.
-    if (qstrcmp(qVersion(), QT_VERSION_STR) != 0)
-        return;
-    const QString plugins = pluginsDir.isEmpty()
-                                ? QCoreApplication::applicationDirPath() + QStringLiteral("/plugins")
-                                : pluginsDir;
-    if (!QFileInfo::exists(plugins + QStringLiteral("/wayland-decoration-client/libklepotnik-decoration.so")))
+    const QString plugins = usableWaylandPlugins(
+        pluginsDir, QStringLiteral("wayland-decoration-client/libklepotnik-decoration.so"));
+    if (plugins.isEmpty())
         return;
     // Qt reads QT_WAYLAND_DECORATION whenever a window gets its title bar, to
     // the end of the run, so a variable set here would have to stay and reach

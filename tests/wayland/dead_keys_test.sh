@@ -17,6 +17,7 @@ cleanup() {
     rm -rf "$work"
 }
 . "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/weston.sh"
 fail() {
     echo "$*"
     echo "0 passed, 1 failed"
@@ -27,18 +28,7 @@ start_xvfb || fail "Xvfb did not start"
 setxkbmap sk
 [ "$(setxkbmap -query | sed -n 's/^layout: *//p')" = sk ] || fail "the X server kept another layout"
 
-mkdir -m 700 "$work/wayland"
-XDG_RUNTIME_DIR=$work/wayland weston --backend=x11-backend.so --use-pixman --socket=test --width=800 \
-    --height=600 --idle-time=0 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -n1)
-    [ -n "$window" ] && [ -S "$work/wayland/test" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { cat "$work/weston.log"; fail "weston did not start"; }
-sleep 1
+start_weston_on_x 800 600
 
 XDG_RUNTIME_DIR=$work/wayland WAYLAND_DISPLAY=test QT_QPA_PLATFORM=wayland "$logger" "$work/log" 2>"$work/logger.err" &
 logger_pid=$!

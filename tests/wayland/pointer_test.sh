@@ -14,6 +14,7 @@ cleanup() {
     rm -rf "$work"
 }
 . "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/weston.sh"
 fail() {
     echo "$*"
     exit 1
@@ -22,20 +23,8 @@ fail() {
 # Weston's window leaves the X screen's right and bottom edges free for the
 # pointer to come from (title_bar_test.cpp).
 start_xvfb 1280x1024x24 || fail "Xvfb did not start"
-mkdir -m 700 "$work/wayland"
 # --debug opens the screenshooter to clients.
-XDG_RUNTIME_DIR=$work/wayland weston --backend=x11-backend.so --use-pixman --debug --socket=test --width=1200 \
-    --height=900 --idle-time=0 >"$work/weston.log" 2>&1 &
-weston_pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -n1)
-    [ -n "$window" ] && [ -S "$work/wayland/test" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { cat "$work/weston.log"; fail "weston did not start"; }
-# The shell's panel and background come up with their own clients.
-sleep 1
+start_weston_on_x 1200 900 --debug
 mkdir -p "$shots"
 # The keys xdotool types go to Weston's window.
 xdotool windowfocus --sync "$window"
