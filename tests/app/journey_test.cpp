@@ -126,6 +126,20 @@ void pressOk(QWidget* evaluation) {
     ok->click();
 }
 
+// Tab, as often as a user presses it, until the focus is on the control
+// called `name`; false if a whole round of the window never gets there.
+bool tabTo(const char* name) {
+    for (int presses = 0; presses < 40; ++presses) {
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name))
+            return true;
+        QWidget* target = keyTarget();
+        if (!target)
+            return false;
+        QTest::keyClick(target, Qt::Key_Tab);
+    }
+    return false;
+}
+
 class JourneyTest : public ::testing::Test {
 protected:
     JourneyTest() : folder(Exercise, Line1 + "\r\n" + Line2 + "\r\n"), previousDir(QDir::currentPath()) {
@@ -816,6 +830,87 @@ TEST_F(JourneyTest, DeadKeyLettersTypedIntoTextToReadChangeNothing) {
     const QString help = browser->toPlainText();
     typeComposed(QStringLiteral("ä"));
     EXPECT_EQ(browser->toPlainText(), help);
+}
+
+// The keyboard alone, through the evaluation and the settings window:
+// Enter on the focused "Precvičiť problémové písmená" writes the drill and
+// leaves the evaluation open (it used to press OK); in the settings window a
+// whole round of Tab, over "Pomoc" and "…", leaves Ok framed as the button
+// Enter presses, and the drill starts.
+TEST_F(JourneyTest, AKeyboardUserWritesADrillFromTheEvaluationAndStartsIt) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    bool stillOpen = false;
+    answers.then([](QWidget* evaluation) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == evaluation; }, 2000));
+        ASSERT_TRUE(tabTo("Button3")) << "Tab never reaches the letters' drill button";
+        // Enter's message box runs its own event loop: pressed from the
+        // next turn of this one, as the other answers are found there.
+        QTimer::singleShot(0, [] { pressKey(Qt::Key_Return); });
+    });
+    answers.then([](QWidget* message) {
+        EXPECT_TRUE(qobject_cast<QMessageBox*>(message)) << qPrintable(message->objectName());
+        keyOnModal(message, Qt::Key_Return);
+    });
+    answers.then([&](QWidget* evaluation) {
+        stillOpen = evaluation->objectName() == QLatin1String("Form3");
+        keyOnModal(evaluation, Qt::Key_Escape);
+    });
+    type("jx xj jf fá fj" + Line2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.done() && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_TRUE(stillOpen) << "Enter closed the evaluation";
+    ASSERT_TRUE(folder.exists("Cvičenia/!chybnéz.txt")) << "Enter wrote no drill";
+    waitForMainWindow();
+
+    pressKey(Qt::Key_F9);
+    ASSERT_TRUE(inFront(&p().form2));
+    auto* list = p().form2.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    pressKey(Qt::Key_Home);
+    ASSERT_EQ(list->currentItem()->text(), QStringLiteral("!chybnéz.txt"));
+    QTest::keyClick(list, Qt::Key_Tab);
+    ASSERT_TRUE(tabTo("FileListBox1")) << "a round of Tab does not come back to the list";
+    auto* ok = p().form2.findChild<QPushButton*>(QStringLiteral("Button1"));
+    EXPECT_TRUE(ok->isDefault()) << "Ok no longer looks like the button Enter presses";
+    answers.then([](QWidget* question) { keyOnModal(question, Qt::Key_Return); });
+    confirmSettings(false);
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Klepotnik - !chybnéz.txt"));
+    EXPECT_FALSE(form().Edit1->text().isEmpty());
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// A text copied from a web page or a PDF: a no-break space after a one-letter
+// word, a soft hyphen and a letter with its caron apart. The learner types
+// what the line shows, a space, no hyphen and the letter, without an error.
+TEST_F(JourneyTest, AnOwnTextFromTheWebIsTypedAsItReads) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    const std::string copied = "Ráno v\u00A0lese spie\u00ADva d\u030Cateľ.";
+    const std::string shown = "Ráno v lese spieva ďateľ.";
+    ASSERT_TRUE(QDir(folder.dir()).mkpath(QStringLiteral("texty")));
+    folder.writeBytes("texty/z webu.txt", copied + "\n");
+    start();
+    answers.then([&](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr) << dialog->metaObject()->className();
+        name->setFocus();
+        name->setText(QString::fromStdString(folder.path("texty/z webu.txt")));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    pressKey(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(inFront(&p().form2));
+    confirmSettings(false);
+    ASSERT_EQ(form().Edit1->text(), QString::fromStdString(shown));
+    int evaluations = 0;
+    answers.then([&](QWidget* modal) {
+        ++evaluations;
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        pressOk(modal);
+    });
+    type(shown);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_EQ(p().model.ErrorCount, 0);
+    EXPECT_EQ(answers.unexpected(), 0);
 }
 
 } // namespace
