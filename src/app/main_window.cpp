@@ -22,6 +22,7 @@
 #include <QPolygon>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,6 +30,9 @@ namespace {
 constexpr int kClientWidth = 778;
 constexpr int kClientHeight = 471;
 constexpr int kPictureTop = 187;
+// A number's room before its gauge, as the window was drawn: "99:59" of
+// time left, five digits of characters.
+constexpr int kNumberWidth = 187 - 148 - 1;
 const QColor kBackground = toQColor(colours::MainBackground);
 
 template <std::size_t N> QPolygon polygon(const std::array<MarkPoint, N>& points) {
@@ -144,10 +148,11 @@ void TForm1::buildControls() {
         return l;
     };
     Label20 = caption("Label20", QStringLiteral("Zostávajúci čas:"), 30, 10, 148);
-    // The numbers grow to the right up to their gauges.
+    // The numbers grow to the right up to their gauges, and into a gauge's
+    // left end only when they must (showNumber).
     auto number = [&](const char* name, int left, int top) {
         QLabel* l = label(name, QStringLiteral("0"), left, top, false);
-        l->resize(187 - 148 - 1, l->height());
+        l->resize(kNumberWidth, l->height());
         return l;
     };
     Label21 = number("Label21", 148, 10);
@@ -170,6 +175,9 @@ void TForm1::buildControls() {
     CGauge3 = gauge("CGauge3", "Počet chýb", Qt::Horizontal, {561, 39, 198, 21});
     CGauge3->setBackColor(Qt::green);
     CGauge3->setShowText(false);
+    for (const auto& [shown, bar] : {std::pair{Label21, CGauge1}, std::pair{Label5, CGauge2},
+                                     std::pair{Label6, CGauge4}, std::pair{Label7, CGauge3}})
+        numberPlaces_.push_back({shown, bar, bar->geometry()});
 
     Edit1 = named(new PracticeLineField(client_), "Edit1", "Text na odpísanie");
     Edit1->setGeometry(0, 69, 779, 29);
@@ -252,6 +260,21 @@ void TForm1::buildMenu() {
 void TForm1::run(const std::function<void()>& handler) {
     if (handler)
         runHandler(this, handler);
+}
+
+void TForm1::showNumber(QLabel& number, const QString& text) {
+    if (number.text() == text)
+        return;
+    number.setText(text);
+    const auto place = std::find_if(numberPlaces_.begin(), numberPlaces_.end(),
+                                    [&](const NumberPlace& p) { return p.number == &number; });
+    if (place == numberPlaces_.end())
+        return;
+    const QRect drawn = place->gaugePlace;
+    const int width = std::max(kNumberWidth, number.sizeHint().width());
+    number.resize(width, number.height());
+    const int gaugeLeft = std::max(drawn.left(), number.x() + width + 1);
+    place->gauge->setGeometry(QRect(QPoint(gaugeLeft, drawn.top()), drawn.bottomRight()));
 }
 
 void TForm1::setMarks(const PracticeMarks* marks) {

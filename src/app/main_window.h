@@ -74,6 +74,12 @@ public:
     // Paints the band under the practice line again when its marks or caret
     // changed since the last paint was asked for; the rest stays as it is.
     void updateMarks();
+    // Shows `text` in a number before its gauge: Label21, Label5, Label6 or
+    // Label7. A number wider than the room the window was drawn with (hours
+    // of time left, the characters of a very long text) takes the room from
+    // the left of its gauge, whose right edge stays; a number that fits
+    // leaves the gauge where the window was drawn.
+    void showNumber(QLabel& number, const QString& text);
     // Reads a new line of the exercise out to a screen reader: at once while
     // the typing field has the keys, or else when it takes them again.
     void announceLine(const QString& line);
@@ -141,8 +147,16 @@ private:
     };
     ShownMarks currentMarks() const;
 
+    // A number and the gauge after it, with the gauge's place as drawn.
+    struct NumberPlace {
+        QLabel* number;
+        GaugeWidget* gauge;
+        QRect gaugePlace;
+    };
+
     std::unique_ptr<Sounds> sounds_;
     Handlers handlers_;
+    std::vector<NumberPlace> numberPlaces_;
     const PracticeMarks* marks_ = nullptr;
     QWidget* client_ = nullptr;
     bool centred_ = false;

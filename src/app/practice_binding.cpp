@@ -20,12 +20,6 @@ void showGauge(GaugeWidget& widget, const Gauge& gauge) {
     widget.setBackColor(toQColor(gauge.backColor));
 }
 
-void showText(QLabel& label, const std::string& cp1250Text) {
-    const QString text = toQt(cp1250Text);
-    if (label.text() != text)
-        label.setText(text);
-}
-
 } // namespace
 
 PracticeBinding::PracticeBinding(TForm1& form, PracticeEngine& engine) : form_(form), engine_(engine) {
@@ -123,10 +117,10 @@ void PracticeBinding::bindCommands() {
 
 void PracticeBinding::refresh() {
     const ExerciseModel& model = engine_.model();
-    showText(*form_.Label5, engine_.Label5);
-    showText(*form_.Label6, engine_.Label6);
-    showText(*form_.Label7, engine_.Label7);
-    showText(*form_.Label21, engine_.Label21);
+    form_.showNumber(*form_.Label5, toQt(engine_.Label5));
+    form_.showNumber(*form_.Label6, toQt(engine_.Label6));
+    form_.showNumber(*form_.Label7, toQt(engine_.Label7));
+    form_.showNumber(*form_.Label21, toQt(engine_.Label21));
     form_.Label22->setVisible(engine_.Label22Visible);
     showGauge(*form_.CGauge1, engine_.CGauge1);
     showGauge(*form_.CGauge2, engine_.CGauge2);

@@ -71,9 +71,15 @@ std::string slovakDate(std::int64_t time, std::int32_t utcOffset) {
     return text;
 }
 
-std::string shortSlovakDate(std::int64_t time, std::int32_t utcOffset) {
+std::string slovakDayAndMonth(const std::string& isoDay) {
+    if (isoDay.size() != 10)
+        return isoDay;
+    return isoDay.substr(8, 2) + "." + isoDay.substr(5, 2) + ".";
+}
+
+std::string timeOfDay(std::int64_t time, std::int32_t utcOffset) {
     const std::tm f = utcFields(time + utcOffset);
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d.%02d.%02d", f.tm_mday, f.tm_mon + 1, (f.tm_year + 1900) % 100);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", f.tm_hour, f.tm_min);
     return text;
 }

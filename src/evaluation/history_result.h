@@ -21,7 +21,11 @@ std::int32_t localUtcOffset(std::int64_t time);
 std::string isoDateTime(std::int64_t time, std::int32_t utcOffset);
 // "2026-12-16": the local day of `time`.
 std::string isoDate(std::int64_t time, std::int32_t utcOffset);
-// "16.12.2026", as the learner reads a date.
+// "16.12.2026": every date the learner reads is written so (the export
+// keeps ISO 8601 for other programs).
 std::string slovakDate(std::int64_t time, std::int32_t utcOffset);
-// "16.12.26", where room is short.
-std::string shortSlovakDate(std::int64_t time, std::int32_t utcOffset);
+// "16.12.", the same without its year, for a day the year goes without
+// saying of: "2026-12-16" of the last 30 days.
+std::string slovakDayAndMonth(const std::string& isoDay);
+// "07:05": the local time of day of `time`, hours and minutes.
+std::string timeOfDay(std::int64_t time, std::int32_t utcOffset);

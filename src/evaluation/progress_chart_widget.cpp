@@ -34,15 +34,6 @@ template <typename Label> int widestLabel(const QFontMetrics& metrics, const Cha
     return widest;
 }
 
-QString shortDate(const std::string& isoDay) {
-    // "2026-12-16" reads "16.12."
-    if (isoDay.size() != 10)
-        return QString::fromStdString(isoDay);
-    return QStringLiteral("%1.%2.")
-        .arg(QString::fromStdString(isoDay.substr(8, 2)).toInt())
-        .arg(QString::fromStdString(isoDay.substr(5, 2)).toInt());
-}
-
 // One figure of every result: &Point::strokesPerMinute or &Point::errorPercent.
 std::vector<std::int32_t> valuesOf(const ProgressChart& chart, std::int32_t ProgressChart::Point::*figure) {
     std::vector<std::int32_t> values;
@@ -208,7 +199,9 @@ void ProgressChartWidget::drawDays(QPainter& painter, const Layout& l) const {
         if (i % 5 == 4 || i == ProgressChart::DayCount - 1) {
             painter.setPen(Qt::black);
             painter.drawText(QRectF(left + slot / 2 - 30, plot.bottom() + 3, 60, line), Qt::AlignHCenter,
-                             i == ProgressChart::DayCount - 1 ? QStringLiteral("dnes") : shortDate(day.date));
+                             i == ProgressChart::DayCount - 1
+                                 ? QStringLiteral("dnes")
+                                 : QString::fromStdString(slovakDayAndMonth(day.date)));
         }
     }
     painter.setPen(Qt::black);

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -232,16 +233,21 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
     EXPECT_THAT(exported, HasSubstr("časový limit"));
     EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 4) << exported;
 
-    // The settings window lists the three results, the finished one marked best.
+    // The settings window lists the three results below their day's date, each
+    // with its time of day, the finished one marked best.
     press(Qt::Key_F9);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 2000));
     activate(p().form2);
-    QStringList lines = paneLines(p().form2);
-    ASSERT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("nie"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("nie"))) << lines[2].toStdString();
-    EXPECT_TRUE(lines[3].startsWith(u'*')) << lines[3].toStdString();
-    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("áno"))) << lines[3].toStdString();
+    const QStringList lines = paneLines(p().form2);
+    const QStringList results = lines.filter(QRegularExpression(QStringLiteral("^[ *] \\d\\d:\\d\\d ")));
+    ASSERT_EQ(results.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$")).match(lines.value(1)).hasMatch())
+        << lines.join(u'|').toStdString();
+    EXPECT_TRUE(results[0].endsWith(QStringLiteral("nie"))) << results[0].toStdString();
+    EXPECT_TRUE(results[1].endsWith(QStringLiteral("nie"))) << results[1].toStdString();
+    EXPECT_TRUE(results[2].startsWith(u'*')) << results[2].toStdString();
+    EXPECT_TRUE(results[2].endsWith(QStringLiteral("áno"))) << results[2].toStdString();
 
     // Down to the other exercise: nothing practised there; back up: the three again.
     auto* list = p().form2.findChild<QListWidget*>(QStringLiteral("FileListBox1"));
@@ -251,7 +257,7 @@ TEST_F(HistoryJourneyTest, ThreeExercisesShowInThePaneAndOnTheProgressPage) {
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("02 Iné.txt"));
     EXPECT_TRUE(paneLines(p().form2).isEmpty());
     press(Qt::Key_Up);
-    EXPECT_EQ(paneLines(p().form2).size(), 4);
+    EXPECT_EQ(paneLines(p().form2), lines);
     EXPECT_EQ(answers.unexpected(), 0);
 }
 

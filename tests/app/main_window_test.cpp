@@ -89,6 +89,41 @@ TEST_F(MainWindowTest, CaptionsStandAtTheirPlaceOrMoveLeftToClearTheirNumber) {
     }
 }
 
+// A number too wide for the room the window was drawn with narrows its
+// gauge from the left; the window and everything else stay.
+TEST_F(MainWindowTest, EveryNumberShowsWholeAndItsGaugeGivesWay) {
+    const struct {
+        const char* number;
+        const char* gauge;
+        QRect drawn;
+    } numbers[] = {
+        {.number = "Label21", .gauge = "CGauge1", .drawn = {187, 10, 198, 21}},
+        {.number = "Label5", .gauge = "CGauge2", .drawn = {187, 39, 198, 21}},
+        {.number = "Label6", .gauge = "CGauge4", .drawn = {561, 10, 198, 21}},
+        {.number = "Label7", .gauge = "CGauge3", .drawn = {561, 39, 198, 21}},
+    };
+    const QSize window = form.client()->size();
+    for (const auto& n : numbers) {
+        auto* number = requireChild<QLabel>(form, n.number);
+        auto* gauge = requireChild<GaugeWidget>(form, n.gauge);
+        for (const QString& text : {QStringLiteral("35791394:07"), QStringLiteral("2147483647")}) {
+            form.showNumber(*number, text);
+            EXPECT_EQ(number->text(), text);
+            EXPECT_GE(number->contentsRect().width(), number->fontMetrics().horizontalAdvance(text))
+                << n.number;
+            EXPECT_EQ(number->x(), n.drawn.x() - 39) << n.number;
+            EXPECT_LT(number->geometry().right(), gauge->x()) << n.number;
+            EXPECT_EQ(gauge->geometry().right(), n.drawn.right()) << n.number;
+            EXPECT_EQ(gauge->geometry().top(), n.drawn.top()) << n.number;
+            EXPECT_EQ(gauge->height(), n.drawn.height()) << n.number;
+        }
+        form.showNumber(*number, QStringLiteral("12:05"));
+        EXPECT_EQ(number->width(), 38) << n.number;
+        EXPECT_EQ(gauge->geometry(), n.drawn) << n.number << ": not back where it was drawn";
+    }
+    EXPECT_EQ(form.client()->size(), window);
+}
+
 TEST_F(MainWindowTest, WindowIsFixedWithoutMaximise) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -108,6 +109,47 @@ TEST_F(PracticeBindingTest, ClockTicksReachTheEngine) {
     EXPECT_EQ(model.ElapsedSeconds, 2);
     EXPECT_EQ(form.Label21->text(), QStringLiteral("4:58"));
     EXPECT_EQ(form.CGauge1->progress(), 298);
+}
+
+// The whole of the time left and of the characters left is shown, however
+// long the exercise; an ordinary one keeps the window as it was drawn.
+TEST_F(PracticeBindingTest, TimeAndCharactersLeftShowWholeBeforeTheirGauges) {
+    const struct {
+        std::int32_t seconds;
+        std::int32_t chars;
+        const char* time;
+    } cases[] = {
+        {.seconds = 300, .chars = 3, .time = "5:00"},
+        // The longest time there is: any more is refused at the start.
+        {.seconds = std::numeric_limits<std::int32_t>::max(),
+         .chars = 16 * 1024 * 1024,
+         .time = "35791394:07"},
+        // An own text of 99,000 characters at 10 strokes per minute.
+        {.seconds = 605886, .chars = 99000, .time = "10098:06"},
+        {.seconds = 5999, .chars = 99999, .time = "99:59"},
+    };
+    arm({"abc"}, 5);
+    for (const auto& c : cases) {
+        engine.CGauge1.setMaxValue(c.seconds);
+        engine.CGauge2.setMaxValue(c.chars);
+        form.Znova1->trigger();
+        ASSERT_EQ(form.Label21->text(), QString::fromLatin1(c.time));
+        ASSERT_EQ(form.Label5->text(), QString::number(c.chars));
+        for (const auto& [number, gauge] :
+             {std::pair{form.Label21, form.CGauge1}, std::pair{form.Label5, form.CGauge2}}) {
+            const QRect drawn(187, number->y(), 198, 21);
+            const int textWidth = number->fontMetrics().horizontalAdvance(number->text());
+            EXPECT_GE(number->contentsRect().width(), textWidth) << c.time << " " << c.chars;
+            EXPECT_LT(number->geometry().right(), gauge->x()) << c.time << " " << c.chars;
+            EXPECT_EQ(gauge->geometry().right(), drawn.right()) << c.time << " " << c.chars;
+            EXPECT_EQ(gauge->geometry().top(), drawn.top()) << c.time << " " << c.chars;
+            if (textWidth <= 38) {
+                EXPECT_EQ(gauge->geometry(), drawn) << "a number that fits moved its gauge: " << c.time;
+            }
+        }
+    }
+    EXPECT_EQ(form.CGauge1->geometry(), QRect(187, 10, 198, 21)) << "the gauge did not come back";
+    EXPECT_EQ(form.Label21->width(), 38);
 }
 
 TEST_F(PracticeBindingTest, ARefusedKeystrokeIsShownAndTheWindowStillRefreshes) {

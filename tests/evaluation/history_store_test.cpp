@@ -180,28 +180,40 @@ TEST_F(HistoryTest, BestIsTheFastestDoneResultThenFewestErrorsThenEarliest) {
     }
 }
 
-TEST_F(HistoryTest, PaneListsNewestFirstAndMarksTheBest) {
+TEST_F(HistoryTest, PaneListsNewestFirstUnderTheirDaysAndMarksTheBest) {
     HistoryStore store(file());
     store.append(result(Noon - 2 * Day, "a.txt", 150, 2, true));
     store.append(result(Noon - Day, "a.txt", 182, 1, true));
     store.append(result(Noon - Day + 60, "b.txt", 400, 0, true));
+    // Three results of one day, told apart by their time of day; 23:30 UTC
+    // is already the next day in Bratislava.
+    store.append(result(Noon - 3 * 3600 - 55 * 60, "a.txt", 170, 3, true));
     store.append(result(Noon, "a.txt", 201, 12, false));
+    store.append(result(Noon + 9 * 3600 + 42 * 60, "a.txt", 95, 4, false));
+    store.append(result(Noon + 13 * 3600 + 30 * 60, "a.txt", 120, 0, true));
     EXPECT_THAT(historyPaneLines(store, {"a.txt", false}),
-                ElementsAre(" Dátum     Úd. Ch. Dok", //
-                            " 16.12.26  201 12% nie", //
-                            "*15.12.26  182  1% áno", //
-                            " 14.12.26  150  2% áno"));
+                ElementsAre("  Čas    Úd. Ch. Dok", //
+                            "17.12.2026",           //
+                            "  00:30  120  0% áno", //
+                            "16.12.2026",           //
+                            "  20:42   95  4% nie", //
+                            "  11:00  201 12% nie", //
+                            "  07:05  170  3% áno", //
+                            "15.12.2026",           //
+                            "* 11:00  182  1% áno", //
+                            "14.12.2026",           //
+                            "  11:00  150  2% áno"));
     EXPECT_TRUE(historyPaneLines(store, {"c.txt", false}).empty());
 }
 
-TEST_F(HistoryTest, PaneKeepsAnOlderBestBelowTheNewestLines) {
+TEST_F(HistoryTest, PaneKeepsAnOlderBestBelowTheNewestLinesUnderItsDate) {
     HistoryStore store(file());
     store.append(result(Noon - 3 * Day, "a.txt", 250, 0, true));
     for (int i = 0; i < 3; ++i)
         store.append(result(Noon - i * Day, "a.txt", 100 + i, 0, true));
     EXPECT_THAT(historyPaneLines(store, {"a.txt", false}, 2),
-                ElementsAre(" Dátum     Úd. Ch. Dok", " 16.12.26  100  0% áno", " 15.12.26  101  0% áno",
-                            " …", "*13.12.26  250  0% áno"));
+                ElementsAre("  Čas    Úd. Ch. Dok", "16.12.2026", "  11:00  100  0% áno", "15.12.2026",
+                            "  11:00  101  0% áno", " …", "13.12.2026", "* 11:00  250  0% áno"));
 }
 
 TEST_F(HistoryTest, ChartModelHasThePointsAndTheLastThirtyDays) {
@@ -280,11 +292,30 @@ TEST(ChartScale, StepsOfOneTwoOrFiveJustAboveTheMaximum) {
 }
 
 TEST(HistoryTimes, IsoAndSlovakDatesInTheLocalTimeOfTheResult) {
-    EXPECT_EQ(isoDateTime(Noon, Bratislava), "2026-12-16T11:00:00+01:00");
-    EXPECT_EQ(isoDateTime(Noon, -(3 * 3600 + 30 * 60)), "2026-12-16T06:30:00-03:30");
+    struct Case {
+        std::int64_t time;
+        std::int32_t utcOffset;
+        const char* iso;
+        const char* slovak;
+        const char* timeOfDay;
+    };
+    const Case cases[] = {
+        {Noon, Bratislava, "2026-12-16T11:00:00+01:00", "16.12.2026", "11:00"},
+        {Noon, -(3 * 3600 + 30 * 60), "2026-12-16T06:30:00-03:30", "16.12.2026", "06:30"},
+        // After midnight in Bratislava, still the day before in UTC.
+        {Noon + 13 * 3600 + 5 * 60 + 9, Bratislava, "2026-12-17T00:05:09+01:00", "17.12.2026", "00:05"},
+        {Noon - 15 * Day - 3 * 3600 - 55 * 60, Bratislava, "2026-12-01T07:05:00+01:00", "01.12.2026",
+         "07:05"},
+        {Noon + 9 * 3600 + 59 * 60 + 59, Bratislava, "2026-12-16T20:59:59+01:00", "16.12.2026", "20:59"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isoDateTime(c.time, c.utcOffset), c.iso);
+        EXPECT_EQ(slovakDate(c.time, c.utcOffset), c.slovak) << c.iso;
+        EXPECT_EQ(timeOfDay(c.time, c.utcOffset), c.timeOfDay) << c.iso;
+    }
     EXPECT_EQ(isoDate(Noon + 13 * 3600, Bratislava), "2026-12-17");
-    EXPECT_EQ(slovakDate(Noon, Bratislava), "16.12.2026");
-    EXPECT_EQ(shortSlovakDate(Noon - 15 * Day, Bratislava), "01.12.26");
+    EXPECT_EQ(slovakDayAndMonth("2026-12-09"), "09.12.");
+    EXPECT_EQ(slovakDayAndMonth("2027-01-03"), "03.01.");
 }
 
 TEST(HistoryCsv, HeadRowIsoDatesAndQuotedFields) {
@@ -554,7 +585,8 @@ TEST_F(HistoryTest, ReadOnlyFolderStillShowsItsResults) {
         const std::string before = readBytes(kept);
         const std::string failure = asUserWithoutWriteAccess(folder, [&]() -> std::string {
             HistoryStore store(kept);
-            if (historyPaneLines(store, {"a.txt", false}).size() != 3)
+            // The head line, the day's date and its two results.
+            if (historyPaneLines(store, {"a.txt", false}).size() != 4)
                 return "the pane lost results";
             if (!store.takeNotice().empty())
                 return "reading alone told a failure";
@@ -635,7 +667,8 @@ TEST_F(HistoryTest, StoreThatCanBeWrittenAgainTakesTheNextResults) {
                     return "a result after the repair was lost: " + store.takeNotice();
             if (!store.takeNotice().empty())
                 return "the repair was told as a failure";
-            if (historyPaneLines(store, {"a.txt", false}).size() != before.size() + 5)
+            // The head line, the day's date and the four new results.
+            if (historyPaneLines(store, {"a.txt", false}).size() != before.size() + 6)
                 return "the pane does not show the results kept after the repair";
             return "";
         });
@@ -951,7 +984,7 @@ TEST_F(HistoryTest, ALockedStoreIsNotWaitedForAndItsResultsWaitForTheLockToGo) {
             ASSERT_TRUE(other.held()) << journal;
             HistoryStore store(kept);
             // The settings window lists the results as it comes up.
-            EXPECT_EQ(historyPaneLines(store, {"a.txt", false}).size(), 2u) << journal;
+            EXPECT_EQ(historyPaneLines(store, {"a.txt", false}).size(), 3u) << journal;
             EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": reading";
             EXPECT_FALSE(store.append(result(Noon + 60, "a.txt", 120, 1, true))) << journal;
             EXPECT_LE(CountedWaits::takeMilliseconds(), LongestWaitMs) << journal << ": the first result";
