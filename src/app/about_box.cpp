@@ -140,6 +140,9 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
         label->setText(QStringLiteral("<a href=\"%1\" style=\"color: %3; text-decoration: none\">%2</a>")
                            .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped(), blue));
         label->adjustSize();
+        // The focus frame runs along the text's right and bottom edges, which
+        // the size just fitted to the text leaves out: a pixel more shows them.
+        label->resize(label->size() + QSize(1, 1));
         const QUrl url = target.url;
         connect(label, &QLabel::linkActivated, this, [this, url] {
             if (openUrl && !openUrl(url))

@@ -18,6 +18,13 @@ const QColor GridColour(210, 210, 210);
 constexpr int ResultParts = 5;
 constexpr int DayParts = 3;
 
+// A result's dot reaches its radius and half its 2 px outline from its
+// centre; the first and the last result stand this far in from the sides,
+// and the dates this far below the foot, so that no dot touches a label.
+constexpr int DotRadius = 3;
+constexpr int DotReach = DotRadius + 1;
+constexpr int DotRoom = DotReach + 2;
+
 QString numberLabel(std::int64_t value) {
     return QString::number(value);
 }
@@ -100,7 +107,10 @@ ProgressChartWidget::Layout ProgressChartWidget::layout() const {
     const int split = height() * 62 / 100;
     l.resultsArea = QRect(0, 0, width(), split);
     l.daysArea = QRect(0, split, width(), height() - split);
-    l.results = l.resultsArea.adjusted(left, line + 8, -right, -(line + 6));
+    // Above the results their caption and room for a dot on the top grid
+    // line, a pixel over the plot; below, room for a dot on the foot, then
+    // the dates.
+    l.results = l.resultsArea.adjusted(left, 2 + line + DotRoom + 2, -right, -(DotRoom + line + 2));
     l.days = l.daysArea.adjusted(left, line + 10, -right, -(line + 6));
     return l;
 }
@@ -151,20 +161,27 @@ void ProgressChartWidget::drawResults(QPainter& painter, const Layout& l) const 
     }
     const ProgressChart::Point& first = chart_.points.front();
     const ProgressChart::Point& last = chart_.points.back();
-    const QRect dates(plot.left(), plot.bottom() + 3, plot.width(), line);
-    painter.drawText(dates, Qt::AlignLeft,
-                     QString::fromStdString(slovakDate(first.finishedAt, first.utcOffset)));
-    painter.drawText(dates, Qt::AlignRight,
-                     QString::fromStdString(slovakDate(last.finishedAt, last.utcOffset)));
+    const QRect dates(plot.left(), plot.bottom() + DotRoom, plot.width(), line);
+    if (chart_.points.size() == 1) {
+        // The one result's date under its dot.
+        painter.drawText(dates, Qt::AlignHCenter,
+                         QString::fromStdString(slovakDate(last.finishedAt, last.utcOffset)));
+    } else {
+        painter.drawText(dates, Qt::AlignLeft,
+                         QString::fromStdString(slovakDate(first.finishedAt, first.utcOffset)));
+        painter.drawText(dates, Qt::AlignRight,
+                         QString::fromStdString(slovakDate(last.finishedAt, last.utcOffset)));
+    }
 
+    const QRect span = plot.adjusted(DotRoom, 0, -DotRoom, 0);
     const auto draw = [&](const std::vector<std::int32_t>& values, double top, const QColor& colour) {
-        const QPolygonF points = polyline(averagedRuns(values, l.columns), plot, top);
+        const QPolygonF points = polyline(averagedRuns(values, l.columns), span, top);
         painter.setPen(QPen(colour, 2));
         painter.drawPolyline(points);
         if (points.size() <= 60) {
             painter.setBrush(colour);
             for (const QPointF& p : points)
-                painter.drawEllipse(p, 3, 3);
+                painter.drawEllipse(p, DotRadius, DotRadius);
             painter.setBrush(Qt::NoBrush);
         }
     };

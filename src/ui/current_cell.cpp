@@ -31,7 +31,21 @@ private:
     void markFirstCell() {
         const QModelIndex first = view_->model()->index(0, 0);
         if (!view_->currentIndex().isValid() && first.isValid())
-            view_->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+            view_->selectionModel()->setCurrentIndex(first, selectAsTheArrowKeys());
+    }
+
+    // Selected as the arrow keys select the cell they come to, the first
+    // cell is drawn as any current one.
+    QItemSelectionModel::SelectionFlags selectAsTheArrowKeys() const {
+        const QAbstractItemView::SelectionMode mode = view_->selectionMode();
+        if (mode == QAbstractItemView::NoSelection || mode == QAbstractItemView::MultiSelection)
+            return QItemSelectionModel::NoUpdate;
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+        if (view_->selectionBehavior() == QAbstractItemView::SelectRows)
+            flags |= QItemSelectionModel::Rows;
+        else if (view_->selectionBehavior() == QAbstractItemView::SelectColumns)
+            flags |= QItemSelectionModel::Columns;
+        return flags;
     }
 
     QAbstractItemView* view_;

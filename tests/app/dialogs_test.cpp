@@ -160,6 +160,56 @@ TEST_F(AboutBoxLinks, TabReachesEachLinkAndEnterOpensIt) {
     EXPECT_EQ(result, 0) << "Enter on the link closed the box";
 }
 
+// The dotted frame that Tab puts around a link shows whole: each of its four
+// sides is drawn, around the link's text, with the links as shipped and with
+// addresses of other widths.
+TEST(AboutBox, TheFocusFrameOfALinkShowsWhole) {
+    const QByteArray abouts[] = {"KLEPOTNIK.html\nKLEPOTNIK.html\nCvi\xC4\x8D"
+                                 "enia\n",
+                                 "autor@example.sk\nhttps://example.sk/\nhttps://lekcie.sk/\n"};
+    for (const QByteArray& about : abouts) {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("about.txt")), about);
+        TAboutBox box(dir.path());
+        box.show();
+        QApplication::setActiveWindow(&box);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        const QImage unmarked = box.grab().toImage();
+        for (QLabel* link : {box.Label2, box.Label5, box.Label4}) {
+            const std::string name = about.toStdString() + " " + link->objectName().toStdString();
+            QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(box.focusWidget(), link) << name;
+            const QImage marked = box.grab().toImage();
+            // The frame is what the focus changed; the text is what differs
+            // from the panel.
+            const QRect area = QRect(link->mapTo(&box, QPoint(0, 0)), link->size()).adjusted(-1, -1, 1, 1);
+            const QRgb panel = unmarked.pixel(area.topLeft());
+            QRect frame, text;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (marked.pixel(x, y) != unmarked.pixel(x, y))
+                        frame |= QRect(x, y, 1, 1);
+                    else if (unmarked.pixel(x, y) != panel)
+                        text |= QRect(x, y, 1, 1);
+                }
+            ASSERT_FALSE(frame.isEmpty()) << name << ": no frame";
+            EXPECT_TRUE(frame.contains(text)) << name << ": the frame is cut across the text";
+            const auto dotsOn = [&](QPoint p, QPoint step, int length) {
+                int dots = 0;
+                for (; length > 0; --length, p += step)
+                    dots += marked.pixel(p) != unmarked.pixel(p) ? 1 : 0;
+                return dots;
+            };
+            // Qt's dotted line: one pixel drawn in three.
+            const int across = frame.width() / 3 - 1, down = frame.height() / 3 - 1;
+            EXPECT_GE(dotsOn(frame.topLeft(), {1, 0}, frame.width()), across) << name << " top";
+            EXPECT_GE(dotsOn(frame.bottomLeft(), {1, 0}, frame.width()), across) << name << " bottom";
+            EXPECT_GE(dotsOn(frame.topLeft(), {0, 1}, frame.height()), down) << name << " left";
+            EXPECT_GE(dotsOn(frame.topRight(), {0, 1}, frame.height()), down) << name << " right";
+        }
+    }
+}
+
 // A link the desktop has no program for is told, naming its address or its
 // file; the box stays open. A link the desktop opens tells nothing.
 TEST(AboutBox, ALinkTheDesktopCannotOpenIsTold) {

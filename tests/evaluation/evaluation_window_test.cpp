@@ -615,6 +615,29 @@ TEST_F(EvaluationWindowTest, ATableReachedByTheKeyboardStartsOnItsFirstCell) {
     }
 }
 
+// The first cell, made current as the keyboard comes into a table, is
+// selected and looks as it does when the arrow keys come back to it.
+TEST_F(EvaluationWindowTest, TheFirstCellReachedByTheKeyboardLooksAsAnyCurrentCell) {
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const char* grid : {"StringGrid1", "StringGrid2"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        if (std::string(grid) == "StringGrid1")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTableView* view = child<QTableView>(grid);
+        ASSERT_TRUE(view->hasFocus()) << grid;
+        const QModelIndex first = view->model()->index(0, 0);
+        const auto drawn = [&] { return view->viewport()->grab(view->visualRect(first)).toImage(); };
+        const QImage tabbedTo = drawn();
+        EXPECT_TRUE(view->selectionModel()->isSelected(first)) << grid;
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Up);
+        ASSERT_EQ(view->currentIndex(), first) << grid;
+        EXPECT_TRUE(drawn() == tabbedTo) << grid << ": the first cell is drawn otherwise than a current cell";
+    }
+}
+
 // The current cell keeps its mark over the red and lime paint, inside the
 // cell; a plain cell has it as well.
 TEST_F(EvaluationWindowTest, TheCurrentCellIsMarkedOverItsPaint) {

@@ -1,6 +1,7 @@
 #include "app/modal_answers.h"
 #include "evaluation/evaluation_window.h"
 #include "evaluation/history_csv.h"
+#include "evaluation/history_result.h"
 #include "evaluation/progress_chart_widget.h"
 #include "evaluation/progress_page.h"
 #include "evaluation/safe_file.h"
@@ -11,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -400,6 +402,120 @@ TEST(ProgressChartWidgetLabels, ManyResultsAreScaledToTheAveragesDrawn) {
     const ProgressChartWidget::Layout layout = widget.layout();
     EXPECT_EQ(layout.strokes.top(), 150);
     EXPECT_EQ(layout.errors.top(), 6);
+}
+
+QImage drawn(ProgressChartWidget& widget, ProgressChart chart) {
+    widget.setChart(std::move(chart));
+    return widget.grab().toImage();
+}
+
+ProgressChart resultsOf(std::initializer_list<ProgressChart::Point> points) {
+    ProgressChart chart;
+    chart.points = points;
+    return chart;
+}
+
+// The dots of the first and the last result in the four corners of the plot,
+// on the scale's top and foot, keep clear of every label around it: the
+// scales, the dates, the caption and the legend. The two charts differ only
+// in their lines and dots; what both draw outside the plot's frame is labels.
+TEST(ProgressChartWidgetLabels, TheDotsInTheCornersKeepClearOfTheLabels) {
+    const struct {
+        QSize size;
+        int fontPixels; // 0: the widget's own font
+    } cases[] = {{.size = {600, 330}, .fontPixels = 0},
+                 {.size = {400, 260}, .fontPixels = 0},
+                 {.size = {800, 420}, .fontPixels = 22}};
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.size.width()) + " font " + std::to_string(c.fontPixels);
+        ProgressChartWidget widget;
+        widget.resize(c.size);
+        if (c.fontPixels > 0) {
+            QFont font = widget.font();
+            font.setPixelSize(c.fontPixels);
+            widget.setFont(font);
+        }
+        // 40 strokes and 4 % are the tops of the scales of small results.
+        const QImage falling = drawn(widget, resultsOf({{Noon, 3600, 40, 4}, {Noon + 86400, 3600, 0, 0}}));
+        const QImage rising = drawn(widget, resultsOf({{Noon, 3600, 0, 0}, {Noon + 86400, 3600, 40, 4}}));
+        const ProgressChartWidget::Layout layout = widget.layout();
+        ASSERT_EQ(layout.strokes.top(), 40) << name;
+        ASSERT_EQ(layout.errors.top(), 4) << name;
+        const QRect area = layout.resultsArea;
+        const QRect frame = layout.results.adjusted(-2, -2, 2, 2);
+        const auto isLabel = [&](int x, int y) {
+            return area.contains(x, y) && !frame.contains(x, y) &&
+                   falling.pixel(x, y) == rising.pixel(x, y) && falling.pixel(x, y) != qRgb(255, 255, 255);
+        };
+        int dots = 0, touching = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (falling.pixel(x, y) == rising.pixel(x, y))
+                    continue;
+                ++dots;
+                bool touches = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        touches = touches || isLabel(x + dx, y + dy);
+                if (touches && touching++ < 3)
+                    ADD_FAILURE() << name << ": a dot touches a label at " << x << "," << y;
+            }
+        EXPECT_GT(dots, 0) << name;
+        EXPECT_EQ(touching, 0) << name;
+    }
+}
+
+// Under the results the dates of the first and the last result, at the two
+// ends; one result's date once, under its dot in the middle.
+TEST(ProgressChartWidgetLabels, TheDatesStandUnderTheirResultsOnce) {
+    constexpr std::int64_t Day = 86400;
+    const struct {
+        const char* name;
+        ProgressChart chart;
+        std::vector<Qt::Alignment> dates; // where each date stands along the plot
+    } cases[] = {
+        {.name = "one result", .chart = resultsOf({{Noon, 3600, 20, 2}}), .dates = {Qt::AlignHCenter}},
+        {.name = "two results",
+         .chart = resultsOf({{Noon, 3600, 20, 2}, {Noon + 2 * Day, 3600, 20, 2}}),
+         .dates = {Qt::AlignLeft, Qt::AlignRight}},
+        {.name = "three results",
+         .chart = resultsOf({{Noon, 3600, 20, 2}, {Noon + Day, 3600, 20, 2}, {Noon + 2 * Day, 3600, 20, 2}}),
+         .dates = {Qt::AlignLeft, Qt::AlignRight}},
+    };
+    for (const auto& c : cases) {
+        ProgressChartWidget widget;
+        widget.resize(600, 330);
+        const QImage image = drawn(widget, c.chart);
+        const ProgressChartWidget::Layout layout = widget.layout();
+        const QRect& plot = layout.results;
+        // The runs of dark columns below the plot's frame, each a date.
+        std::vector<std::pair<int, int>> runs;
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            bool ink = false;
+            for (int y = plot.bottom() + 3; y <= layout.resultsArea.bottom(); ++y)
+                ink = ink || qGray(image.pixel(x, y)) < 128;
+            if (!ink)
+                continue;
+            if (!runs.empty() && x - runs.back().second <= 8)
+                runs.back().second = x;
+            else
+                runs.emplace_back(x, x);
+        }
+        ASSERT_EQ(runs.size(), c.dates.size()) << c.name;
+        const QFontMetrics metrics(widget.font());
+        const auto& first = c.chart.points.front();
+        const auto& last = c.chart.points.back();
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const auto& point = i == 0 && c.dates.size() > 1 ? first : last;
+            const int width = metrics.horizontalAdvance(
+                QString::fromStdString(slovakDate(point.finishedAt, point.utcOffset)));
+            const int from = c.dates[i] == Qt::AlignLeft    ? plot.left()
+                             : c.dates[i] == Qt::AlignRight ? plot.left() + plot.width() - width
+                                                            : plot.left() + (plot.width() - width) / 2;
+            EXPECT_NEAR(runs[i].first, from, 3) << c.name << " date " << i;
+            EXPECT_NEAR(runs[i].second, from + width - 1, 3) << c.name << " date " << i;
+        }
+    }
 }
 
 } // namespace
