@@ -14,7 +14,7 @@ in rounds comes back no sooner than after two others; half of every
 lesson with a vowel is real words; every line of a lesson fits a practice
 line; every key is practised often enough, in its own lesson and in the
 course; Shift comes a hand at a time; the letters keep the proportions of
-Slovak prose; the instructions
+Slovak prose; each prose text's instructions are its own; the instructions
 name the finger, dead key or AltGr of every new character as the keyboards
 have them, the settings field of the target speed they give and the key
 that brings the settings window back, their wrapping keeps one-letter words
@@ -396,6 +396,18 @@ def check(exercises, dictionary=None):
         if len(sides) > 1:
             problems.append(f"{ex.name}: brings {sides['left']} with the left Shift and {sides['right']} "
                             "with the right one; a lesson brings the Shift of one hand")
+
+    # Each prose text tells in its own words what it practises; only the goal
+    # is the same in all of them.
+    told = {}
+    for ex in exercises:
+        if not ex.prose:
+            continue
+        pok = " ".join(ex.pok)
+        for sentence in re.split(r"(?<=[.!?])\s+", pok[:pok.find("Cieľ:")].strip()):
+            if sentence in told:
+                problems.append(f"{ex.name}: the instructions repeat '{sentence}' of {told[sentence]}")
+            told.setdefault(sentence, ex.name)
 
     # Letter frequencies of the lessons against the prose.
     prose_letters = letter_counts(ex for ex in exercises if ex.prose)

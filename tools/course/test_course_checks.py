@@ -168,6 +168,17 @@ class CourseChecks(unittest.TestCase):
         self.expect(spoil, "17 Veľké písmená ľavej ruky a bodka: brings HIJKLMNOPUZ with the left Shift and "
                     "ABCDEFGRSTVY with the right one")
 
+    def test_prose_instructions_that_open_alike(self):
+        opening = "Píšte plynulo a rovnomerne, bez pozerania na klávesnicu."
+
+        def spoil(ex):
+            for e in ex[named("49 "):named("52 ")]:
+                e.pok = build_course.pok_lines(opening + "\n" + "\n".join(e.pok))
+        problems = spoiled(spoil)
+        for name in ("50 Súvislý text - Jeseň v horách", "51 Súvislý text - Písací stroj"):
+            self.assertIn(f"{name}: the instructions repeat '{opening}' of 49 Súvislý text - Ranné mesto", problems)
+        self.assertFalse(any(p.startswith("49 ") and "repeat" in p for p in problems), problems[:5])
+
     def test_instructions_that_promise_a_letter_the_text_lacks(self):
         def spoil(ex):
             set_pok(ex, "32 ", "\n".join(ex[named("32 ")].pok[:-1]) + " Pozor aj na Ŕ.\nCieľ: 80 úderov za minútu.")
