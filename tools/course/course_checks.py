@@ -13,7 +13,8 @@ percentage, as a working day does; every line that is not a drill group passes t
 in rounds comes back no sooner than after two others; half of every
 lesson with a vowel is real words; every line of a lesson fits a practice
 line; every key is practised often enough, in its own lesson and in the
-course; the letters keep the proportions of Slovak prose; the instructions
+course; Shift comes a hand at a time; the letters keep the proportions of
+Slovak prose; each prose text's instructions are its own; the instructions
 name the finger, dead key or AltGr of every new character as the keyboards
 have them, the settings field of the target speed they give and the key
 that brings the settings window back, their wrapping keeps one-letter words
@@ -383,6 +384,31 @@ def check(exercises, dictionary=None):
             problems.append(f"{c} is typed {total} times in {where} exercises, "
                             f"fewer than {MIN_SYMBOL} in 2")
 
+    # Shift comes a hand at a time: the new characters a lesson types with
+    # Shift alone (no dead key, no AltGr) all take the Shift of one hand.
+    qwertz = keys["QWERTZ äň"]
+    for ex in lessons:
+        sides = collections.defaultdict(str)
+        for c in announced(ex) or "":
+            key = qwertz[c]
+            if not key.prefix and not key.altgr and key.left_shift != key.right_shift:
+                sides["left" if key.left_shift else "right"] += c
+        if len(sides) > 1:
+            problems.append(f"{ex.name}: brings {sides['left']} with the left Shift and {sides['right']} "
+                            "with the right one; a lesson brings the Shift of one hand")
+
+    # Each prose text tells in its own words what it practises; only the goal
+    # is the same in all of them.
+    told = {}
+    for ex in exercises:
+        if not ex.prose:
+            continue
+        pok = " ".join(ex.pok)
+        for sentence in re.split(r"(?<=[.!?])\s+", pok[:pok.find("Cieľ:")].strip()):
+            if sentence in told:
+                problems.append(f"{ex.name}: the instructions repeat '{sentence}' of {told[sentence]}")
+            told.setdefault(sentence, ex.name)
+
     # Letter frequencies of the lessons against the prose.
     prose_letters = letter_counts(ex for ex in exercises if ex.prose)
     prose_total = sum(prose_letters.values())
@@ -396,7 +422,6 @@ def check(exercises, dictionary=None):
     # The instructions: finger, Shift, dead key and AltGr of every new
     # character, what they mention is in the text, the AltGr keys they name are
     # those of every keyboard, a target speed the settings allow.
-    qwertz = keys["QWERTZ äň"]
     field = speed_field()
     shortcut = settings_key()
     for ex in exercises:

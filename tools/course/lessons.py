@@ -5,7 +5,9 @@ taught before, nothing else. A key drill (a lesson without "text") is made
 of two lines of the new keys alone, a few groups that mix them with the keys
 taught before, the "words" that contain them and the "lines" (phrases and
 sentences) at its end; with "drill": False it has the words and lines only.
-A lesson with "text" is written as it stands.
+A lesson with "text" is written as it stands. The "seed" draws a lesson's
+groups and the order of its words; it stays with the lesson when the lessons
+are renumbered, so that a lesson keeps its text.
 
 The first line of every .pok is "Nové znaky:" and the new characters; the
 checks in course_checks.py hold the text and the instructions to it.
@@ -301,39 +303,76 @@ COURSE = [
                     "Keď robíte veľa chýb, spomaľte.",
                     speed="120"),
     },
+    # Capitals: a letter takes the Shift of the other hand, so the capitals of
+    # the left hand's letters come first, with the full stop, then the right's.
     {
-        "name": "17 Veľké písmená a bodka",
-        "new": "ABCDEFGHIJKLMNOPRSTUVYZ.",
+        "name": "17 Veľké písmená ľavej ruky a bodka",
+        "new": "ABCDEFGRSTVY.",
         "seed": 17,
         "drill": False,
-        "text": [
-            "Jano Eva Peter Mira Karol Zuzana Igor Oto Cyril Filip Samo",
-            "Anton Lenka Robert Ivan Helena Martin Gabriela Juraj Dana",
-            "Hugo Zdeno Dominik Jozef Kamil Urban Viktor Gustáv Fedor",
-            "Bratislava Trnava Nitra Poprad Brezno Levice Senica Zvolen",
-            "Tatry Dunaj Hron Morava Orava Laborec Fatra Gemer Kysuce",
-            "U Ku Cez Bez Za Zo Do Na Po Od So Vo Ja Ty My Vy Aj Ak Ale",
-            "Dom Les Pes Syn Sad Buk Dub Zub Golf Guma Ulica Cena Jar Zima",
-            "Ypsilon je písmeno. Písmeno V je v slove Viera.",
-            "Filip a Fero boli na Fatre. Gita a Gregor boli v Galante.",
-            "Ujo Cyril bol v Tatrách. Jana a Viera spali v Senci.",
-            "Podpísali sa J. Novák, E. Horák, G. Malá a F. Kolár.",
-            "Na obchode svieti nápis POTRAVINY. Nad dverami je VCHOD.",
-            "Na tabuli stojí MLIEKO, CHLIEB, SYRY, RYBY, ZELENINA a OVOCIE.",
-            "Na papieri stojí JOGURT, BUCHTY, ZEMIAKY, HUBY a CUKOR.",
-            "Na plagáte stojí HUDBA, JEDLO, FUTBAL a SMIECH.",
-            "Nad kinom svieti FILM. Na dome visí BYTY NA PREDAJ.",
-            "Pri ceste stojí STOP, POZOR, FARMA a PARKOVISKO.",
+        "words": ["Cecília", "Filip", "Cyril", "Dana", "Samo", "Fero", "Gita", "Galanta", "Fedor", "Gregor",
+                  "Viera", "Ypsilon", "BRAT", "SESTRA", "CESTY", "FARBY", "GRAFY", "STREDA", "BYTY",
+                  "RYBY", "VYDRA", "DVERE", "VRABEC", "VESTA"],
+        "word_count": 48,
+        "lines": [
+            "Dnes je teplo. Teta ide do mesta. Brat sedí pri okne.",
+            "Adam a Eva cestovali do Trnavy. Boris ide do Senice.",
+            "Cyril a Cecília boli na Fatre. Gita a Gregor boli v Galante.",
+            "Filip a Fero hrali futbal. Deti sa hrali na dvore.",
+            "Ráno svieti slnko. Vonku je teplo. Auto stojí pred domom.",
+            "V Tatrách je sneh. Vo Fatre je teplo. Dedko sedel pri peci.",
+            "Ypsilon je písmeno. Ypsilon je v slovách BYT, SYR, RYBA a VYDRA.",
+            "Emil a Edita spali v Detve. Teraz ide vlak do Bratislavy.",
+            "Sestra Dana pije mlieko. Gabriela a Gustáv boli v Bratislave.",
+            "Viera a Viktor sedeli v divadle. Tibor a Robert hrali tenis.",
+            "Teta napísala slová CESTA, FARBA, GRAF, VRABEC a DVERE.",
+            "Dedko Fedor a Cecília sedeli v Senici. Gita a Boris plávali v Dunaji.",
+            "Cesta do Galanty vedie cez Trnavu. V obchode visí nápis SYRY A RYBY.",
+            "Cesta do Detvy je dlhá. Gabriela a Cyril sa vrátili.",
         ],
-        "pok": _pok("ABCDEFGHIJKLMNOPRSTUVYZ.",
-                    "Veľké písmeno píšte so Shiftom druhej ruky: ľavý Shift drží ľavý malíček, pravý "
-                    "Shift pravý malíček. Písmeno píše ten istý prst ako malé: S ľavý prstenník, D ľavý "
-                    "prostredník, F ľavý ukazovák, J pravý ukazovák, K pravý prostredník. Bodku píše "
-                    "pravý prstenník pod l. Aj nápisy píšte so Shiftom.",
-                    speed="100"),
+        "pok": _pok("ABCDEFGRSTVY.",
+                    "Ľavý Shift drží ľavý malíček, pravý Shift pravý malíček. Písmená ľavej ruky píšte "
+                    "s pravým Shiftom a tým istým prstom ako malé: A a Y ľavý malíček, S ľavý prstenník, "
+                    "E, D a C ľavý prostredník, R, T, F, G, V a B ľavý ukazovák. Na klávesnici QWERTY "
+                    "píše Y pravá ruka a Shift ľavý malíček.",
+                    "Bodku píše pravý prstenník pod l.",
+                    speed="90"),
     },
     {
-        "name": "18 Krátke vety",
+        "name": "18 Veľké písmená pravej ruky",
+        "new": "HIJKLMNOPUZ",
+        "seed": 18,
+        "drill": False,
+        "words": ["Hana", "Hugo", "Igor", "Ivan", "Jano", "Juraj", "Karol", "Katka", "Lenka", "Martin",
+                  "Nina", "Nitra", "Oto", "Jana", "Peter", "Poprad", "Urban", "Zuzana", "Zvolen",
+                  "Zdeno", "KINO", "OKNO", "POKOJ", "HLUK", "PLUH", "JUH", "MOLO", "ULICA", "HUDBA",
+                  "KLUB", "ZIMA", "PIKNIK", "MUZIKA", "JOGURT", "ZUBY", "LIPA", "MLIEKO"],
+        "word_count": 64,
+        "lines": [
+            "Na stole je kniha. Pod stolom spal pes. Mama ide domov.",
+            "Hana a Hugo boli na horách. Igor a Ivan sedia pri okne.",
+            "Jano, Juraj a Jozef hrali hokej. Kamil a Katka boli v kine.",
+            "Lenka bola v Nitre. Martin a Mira cestovali do Martina.",
+            "Oto a Ondrej boli na Orave. Peter a Pavol spali v Poprade.",
+            "U babky je teplo. Ujo Urban ide do mesta. Ulica je prázdna.",
+            "Zuzana a Zdeno boli vo Zvolene. Zajtra pôjdeme k Hronu.",
+            "Hana, Jana a Zuzana plávali v Hrone. Juraj a Zdeno hrali hokej.",
+            "Mama a Nina varili obed. Mira a Marek zasadili lipu.",
+            "Na obchode svieti nápis POTRAVINY. Nad dverami je VCHOD.",
+            "Na tabuli stojí MLIEKO, CHLIEB, JOGURT, HUBY a OVOCIE.",
+            "Nad kinom svieti FILM. Na dome visí BYTY NA PREDAJ.",
+            "Pri ceste stojí STOP, POZOR, PUMPA a PARKOVISKO.",
+        ],
+        "pok": _pok("HIJKLMNOPUZ",
+                    "Písmená pravej ruky píšte s ľavým Shiftom, ktorý drží ľavý malíček, a tým istým "
+                    "prstom ako malé: pravý ukazovák H, J, U, Z, N a M, pravý prostredník K a I, pravý "
+                    "prstenník L a O, pravý malíček P.",
+                    "Na klávesnici QWERTY píše Z ľavá ruka a Shift pravý malíček. Shift pustite až po "
+                    "písmene.",
+                    speed="90"),
+    },
+    {
+        "name": "19 Krátke vety",
         "new": "?",
         "seed": 18,
         "text": [
@@ -359,7 +398,7 @@ COURSE = [
                     speed="110"),
     },
     {
-        "name": "19 Zriedkavé písmená q w x",
+        "name": "20 Zriedkavé písmená q w x",
         "new": "qwxQWX",
         "seed": 19,
         "groups": 8,
@@ -386,7 +425,7 @@ COURSE = [
     },
     # The diacritics: at most two new characters a lesson.
     {
-        "name": "20 Diakritika - é ý",
+        "name": "21 Diakritika - é ý",
         "new": "éý",
         "seed": 20,
         "groups": 10,
@@ -407,7 +446,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "21 Diakritika - š č",
+        "name": "22 Diakritika - š č",
         "new": "šč",
         "seed": 21,
         "groups": 10,
@@ -427,7 +466,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "22 Diakritika - ž ť",
+        "name": "23 Diakritika - ž ť",
         "new": "žť",
         "seed": 22,
         "groups": 10,
@@ -447,7 +486,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "23 Diakritika - ľ ú",
+        "name": "24 Diakritika - ľ ú",
         "new": "ľú",
         "seed": 23,
         "groups": 10,
@@ -468,7 +507,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "24 Diakritika - ä ň",
+        "name": "25 Diakritika - ä ň",
         "new": "äň",
         "seed": 24,
         "groups": 10,
@@ -488,7 +527,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "25 Mŕtvy kláves dĺžeň - ó ĺ",
+        "name": "26 Mŕtvy kláves dĺžeň - ó ĺ",
         "new": "óĺ",
         "seed": 25,
         "groups": 10,
@@ -506,7 +545,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "26 Mŕtve klávesy - ŕ ď",
+        "name": "27 Mŕtve klávesy - ŕ ď",
         "new": "ŕď",
         "seed": 26,
         "groups": 10,
@@ -526,7 +565,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "27 Veľké písmená - Š Č",
+        "name": "28 Veľké písmená - Š Č",
         "new": "ŠČ",
         "drill": False,
         "words": ["Šimon", "Štefan", "Šaty", "Škola", "Štyri", "Šach", "Šamorín", "Štúrovo",
@@ -546,7 +585,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "28 Veľké písmená - Ž Ť",
+        "name": "29 Veľké písmená - Ž Ť",
         "new": "ŽŤ",
         "drill": False,
         "seed": 28,
@@ -565,7 +604,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "29 Veľké písmená - Ľ Ď",
+        "name": "30 Veľké písmená - Ľ Ď",
         "new": "ĽĎ",
         "drill": False,
         "seed": 29,
@@ -583,7 +622,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "30 Veľké písmená - Á Í",
+        "name": "31 Veľké písmená - Á Í",
         "new": "ÁÍ",
         "drill": False,
         "seed": 30,
@@ -603,7 +642,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "31 Veľké písmená - É Ý",
+        "name": "32 Veľké písmená - É Ý",
         "new": "ÉÝ",
         "drill": False,
         "seed": 31,
@@ -623,7 +662,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "32 Veľké písmená - Ú Ó",
+        "name": "33 Veľké písmená - Ú Ó",
         "new": "ÚÓ",
         "drill": False,
         "seed": 32,
@@ -643,7 +682,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "33 Veľké písmená - Ň Ô",
+        "name": "34 Veľké písmená - Ň Ô",
         "new": "ŇÔ",
         "drill": False,
         "seed": 33,
@@ -664,7 +703,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "34 Veľké písmená - Ĺ Ŕ",
+        "name": "35 Veľké písmená - Ĺ Ŕ",
         "new": "ĹŔ",
         "drill": False,
         "seed": 34,
@@ -684,7 +723,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "35 Veľké písmeno - Ä",
+        "name": "36 Veľké písmeno - Ä",
         "new": "Ä",
         "drill": False,
         "seed": 35,
@@ -704,7 +743,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "36 Opakovanie diakritiky",
+        "name": "37 Opakovanie diakritiky",
         "seed": 36,
         "text": [
             "Ďateľ ďobe do kôry. Ľubica číta básne. Šimon pláva v jazere.",
@@ -731,7 +770,7 @@ COURSE = [
     },
     # Digits, punctuation and the symbols on AltGr.
     {
-        "name": "37 Číslice 1 až 5",
+        "name": "38 Číslice 1 až 5",
         "new": "12345",
         "seed": 37,
         "text": [
@@ -755,7 +794,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "38 Číslice 6 až 0",
+        "name": "39 Číslice 6 až 0",
         "new": "67890",
         "seed": 38,
         "text": [
@@ -780,7 +819,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "39 Výkričník, dvojbodka, bodkočiarka",
+        "name": "40 Výkričník, dvojbodka, bodkočiarka",
         "new": "!:;",
         "seed": 39,
         "text": [
@@ -806,7 +845,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "40 Úvodzovky a zátvorky",
+        "name": "41 Úvodzovky a zátvorky",
         "new": "\"()",
         "seed": 40,
         "text": [
@@ -829,7 +868,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "41 Lomka, percento, plus, rovná sa",
+        "name": "42 Lomka, percento, plus, rovná sa",
         "new": "/%+=",
         "seed": 41,
         "text": [
@@ -852,7 +891,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "42 Podčiarkovník, paragraf, stupeň",
+        "name": "43 Podčiarkovník, paragraf, stupeň",
         "new": "_§°",
         "seed": 42,
         "text": [
@@ -876,7 +915,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "43 AltGr - apostrof, zavináč, euro",
+        "name": "44 AltGr - apostrof, zavináč, euro",
         "new": "'@€",
         "seed": 43,
         "text": [
@@ -899,7 +938,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "44 AltGr - dolár, mriežka, ampersand, hviezdička",
+        "name": "45 AltGr - dolár, mriežka, ampersand, hviezdička",
         "new": "$#&*",
         "seed": 44,
         "text": [
@@ -923,7 +962,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "45 AltGr - hranaté a zložené zátvorky",
+        "name": "46 AltGr - hranaté a zložené zátvorky",
         "new": "[]{}",
         "seed": 45,
         "text": [
@@ -945,7 +984,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "46 Menší, väčší, spätná lomka, zvislá čiara",
+        "name": "47 Menší, väčší, spätná lomka, zvislá čiara",
         "new": "<>\\|",
         "seed": 46,
         "text": [
@@ -969,7 +1008,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "47 Opakovanie - čísla a znaky",
+        "name": "48 Opakovanie - čísla a znaky",
         "seed": 47,
         "text": [
             "Objednávka #2026/15: 3 zošity (1,20 €) a 2 perá (0,90 €).",
