@@ -137,6 +137,9 @@ TAboutBox::TAboutBox(const QString& programDir, QWidget* parent)
         label->setCursor(Qt::PointingHandCursor);
         // Tab reaches the links as well, and Enter opens the one it is on.
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        // Only Tab: a link clicked with the mouse leaves the focus where it
+        // was, so that Enter still presses OK and does not open it again.
+        label->setFocusPolicy(Qt::TabFocus);
         label->setText(QStringLiteral("<a href=\"%1\" style=\"color: %3; text-decoration: none\">%2</a>")
                            .arg(target.url.toString(QUrl::FullyEncoded), target.text.toHtmlEscaped(), blue));
         label->adjustSize();

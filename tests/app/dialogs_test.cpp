@@ -160,6 +160,27 @@ TEST_F(AboutBoxLinks, TabReachesEachLinkAndEnterOpensIt) {
     EXPECT_EQ(result, 0) << "Enter on the link closed the box";
 }
 
+// A link clicked with the mouse opens once and leaves the keys where they
+// were: Enter then presses OK and closes the box, it does not open the link
+// again.
+TEST_F(AboutBoxLinks, EnterAfterALinkWasClickedPressesOk) {
+    TAboutBox& box = *about;
+    QWidget* focusAfterClick = nullptr;
+    bool closedByEnter = false;
+    QTimer::singleShot(0, &box, [&] {
+        QApplication::setActiveWindow(&box);
+        QTest::mouseClick(box.Label4, Qt::LeftButton, Qt::NoModifier, box.Label4->rect().center());
+        focusAfterClick = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        closedByEnter = !box.isVisible();
+        box.reject();
+    });
+    box.exec();
+    EXPECT_EQ(focusAfterClick, box.OKButton);
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://lekcie.sk/"))}));
+    EXPECT_TRUE(closedByEnter) << "Enter after the click did not press OK";
+}
+
 // The dotted frame that Tab puts around a link shows whole: each of its four
 // sides is drawn, around the link's text, with the links as shipped and with
 // addresses of other widths.
