@@ -30,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 // A session as a user lives it: several exercises in a row, every key sent
@@ -240,6 +241,47 @@ protected:
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return answers.done() && !QApplication::activeModalWidget(); }, 5000));
         waitForMainWindow();
+    }
+
+    // The file dialog, answered as a user does: the name typed into its
+    // field and Enter; `look` sees the dialog first.
+    void chooseInFileDialog(const std::string& name, std::function<void(QFileDialog&)> look = {}) {
+        answers.then([this, name, look = std::move(look)](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+            if (look)
+                look(*dialog);
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(field, nullptr);
+            field->setFocus();
+            field->setText(QString::fromStdString(folder.path(name)));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+
+    // Types the whole text of a one-line exercise: the evaluation says it
+    // is done, with no error, and OK closes it.
+    void typeDoneWithoutAnError(const std::string& text) {
+        int evaluations = 0;
+        answers.then([&](QWidget* modal) {
+            ++evaluations;
+            EXPECT_EQ(verdictOf(modal).value(0),
+                      QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+            pressOk(modal);
+        });
+        type(text);
+        EXPECT_EQ(evaluations, 1);
+        EXPECT_EQ(p().model.ErrorCount, 0);
+    }
+
+    // Enter in the settings window on a drill: the statistics question
+    // answered with Enter, and the drill comes to the main window.
+    void startDrill(const QString& name) {
+        answers.then([](QWidget* question) { keyOnModal(question, Qt::Key_Return); });
+        confirmSettings(false);
+        EXPECT_EQ(form().windowTitle(), QStringLiteral("Klepotnik - ") + name);
+        EXPECT_FALSE(form().Edit1->text().isEmpty());
+        EXPECT_EQ(answers.unexpected(), 0);
     }
 
     ProgramFolder folder;
@@ -504,11 +546,7 @@ TEST_F(JourneyTest, ADrillChosenAfterTheEvaluationSaysWhatItPractises) {
     EXPECT_TRUE(instructions->toPlainText().contains(QStringLiteral("Slová, v ktorých robíte chyby.")))
         << instructions->toPlainText().toStdString();
 
-    answers.then([](QWidget* question) { keyOnModal(question, Qt::Key_Return); });
-    confirmSettings(false);
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("Klepotnik - !chybnés.txt"));
-    EXPECT_FALSE(form().Edit1->text().isEmpty());
-    EXPECT_EQ(answers.unexpected(), 0);
+    startDrill(QStringLiteral("!chybnés.txt"));
 }
 
 TEST_F(JourneyTest, ErrorLimitEndShowsTheEndingFiguresThenF2) {
@@ -569,15 +607,9 @@ TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     folder.writeBytes("texty/vlastné.txt", own + "\n");
     const QString ownFolder = QString::fromStdString(folder.path("texty"));
     start();
-    answers.then([&](QWidget* dialog) {
+    chooseInFileDialog("texty/vlastné.txt", [&](QFileDialog& dialog) {
         // Not among the program's own files.
-        EXPECT_NE(qobject_cast<QFileDialog*>(dialog)->directory().absolutePath(),
-                  QDir(folder.dir()).absolutePath());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr) << dialog->metaObject()->className();
-        name->setFocus();
-        name->setText(QString::fromStdString(folder.path("texty/vlastné.txt")));
-        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_NE(dialog.directory().absolutePath(), QDir(folder.dir()).absolutePath());
     });
     pressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(inFront(&p().form2));
@@ -585,16 +617,7 @@ TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     ASSERT_EQ(path->text(), QString::fromStdString(folder.path("texty/vlastné.txt")));
     confirmSettings(false);
     EXPECT_EQ(form().Edit1->text(), QString::fromStdString(own));
-    int evaluations = 0;
-    answers.then([&](QWidget* modal) {
-        ++evaluations;
-        EXPECT_EQ(verdictOf(modal).value(0),
-                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
-        pressOk(modal);
-    });
-    type(own);
-    EXPECT_EQ(evaluations, 1);
-    EXPECT_EQ(p().model.ErrorCount, 0);
+    typeDoneWithoutAnError(own);
 
     // The next own file is looked for where the last one was, and the one
     // chosen there is started (the settings file's own file, the last one,
@@ -602,14 +625,8 @@ TEST_F(JourneyTest, OwnUtf8FileIsTypedWithoutErrors) {
     waitForMainWindow();
     const std::string next = "Druhý text.";
     folder.writeBytes("texty/druhé.txt", cp1250::fromUtf8(next + "\r\n"));
-    answers.then([&](QWidget* dialog) {
-        EXPECT_EQ(qobject_cast<QFileDialog*>(dialog)->directory().absolutePath(), ownFolder);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setFocus();
-        name->setText(QString::fromStdString(folder.path("texty/druhé.txt")));
-        QTest::keyClick(name, Qt::Key_Return);
-    });
+    chooseInFileDialog("texty/druhé.txt",
+                       [&](QFileDialog& dialog) { EXPECT_EQ(dialog.directory().absolutePath(), ownFolder); });
     pressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(answers.done());
     ASSERT_TRUE(inFront(&p().form2));
@@ -872,11 +889,7 @@ TEST_F(JourneyTest, AKeyboardUserWritesADrillFromTheEvaluationAndStartsIt) {
     ASSERT_TRUE(tabTo("FileListBox1")) << "a round of Tab does not come back to the list";
     auto* ok = p().form2.findChild<QPushButton*>(QStringLiteral("Button1"));
     EXPECT_TRUE(ok->isDefault()) << "Ok no longer looks like the button Enter presses";
-    answers.then([](QWidget* question) { keyOnModal(question, Qt::Key_Return); });
-    confirmSettings(false);
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("Klepotnik - !chybnéz.txt"));
-    EXPECT_FALSE(form().Edit1->text().isEmpty());
-    EXPECT_EQ(answers.unexpected(), 0);
+    startDrill(QStringLiteral("!chybnéz.txt"));
 }
 
 // A text copied from a web page or a PDF: a no-break space after a one-letter
@@ -889,27 +902,12 @@ TEST_F(JourneyTest, AnOwnTextFromTheWebIsTypedAsItReads) {
     ASSERT_TRUE(QDir(folder.dir()).mkpath(QStringLiteral("texty")));
     folder.writeBytes("texty/z webu.txt", copied + "\n");
     start();
-    answers.then([&](QWidget* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr) << dialog->metaObject()->className();
-        name->setFocus();
-        name->setText(QString::fromStdString(folder.path("texty/z webu.txt")));
-        QTest::keyClick(name, Qt::Key_Return);
-    });
+    chooseInFileDialog("texty/z webu.txt");
     pressKey(Qt::Key_O, Qt::ControlModifier);
     ASSERT_TRUE(inFront(&p().form2));
     confirmSettings(false);
     ASSERT_EQ(form().Edit1->text(), QString::fromStdString(shown));
-    int evaluations = 0;
-    answers.then([&](QWidget* modal) {
-        ++evaluations;
-        EXPECT_EQ(verdictOf(modal).value(0),
-                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
-        pressOk(modal);
-    });
-    type(shown);
-    EXPECT_EQ(evaluations, 1);
-    EXPECT_EQ(p().model.ErrorCount, 0);
+    typeDoneWithoutAnError(shown);
     EXPECT_EQ(answers.unexpected(), 0);
 }
 

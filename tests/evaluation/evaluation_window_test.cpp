@@ -138,6 +138,14 @@ protected:
 
     template <typename T> T* child(const char* name) { return requireChild<T>(*form, name); }
     QString text(const char* edit) { return child<QLineEdit>(edit)->text(); }
+    // Ctrl+Tab from the first page to the page of `grid`, the strokes' table
+    // two pages on, the words' one page further: the keys come into it.
+    QTableView* ctrlTabToTheNextTable(const char* grid) {
+        const int presses = std::string(grid) == "StringGrid1" ? 2 : 1;
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        return child<QTableView>(grid);
+    }
     QColor textColour(const char* edit) { return child<QLineEdit>(edit)->palette().color(QPalette::Text); }
     QString cell(const char* grid, int row, int column) {
         QTableView* view = child<QTableView>(grid);
@@ -604,10 +612,7 @@ TEST_F(EvaluationWindowTest, ATableReachedByTheKeyboardStartsOnItsFirstCell) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (const char* grid : {"StringGrid1", "StringGrid2"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        if (std::string(grid) == "StringGrid1")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        QTableView* view = child<QTableView>(grid);
+        QTableView* view = ctrlTabToTheNextTable(grid);
         ASSERT_TRUE(view->hasFocus()) << grid;
         EXPECT_EQ(view->currentIndex(), view->model()->index(0, 0)) << grid;
         QTest::keyClick(view, Qt::Key_Down);
@@ -622,10 +627,7 @@ TEST_F(EvaluationWindowTest, TheFirstCellReachedByTheKeyboardLooksAsAnyCurrentCe
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (const char* grid : {"StringGrid1", "StringGrid2"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        if (std::string(grid) == "StringGrid1")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-        QTableView* view = child<QTableView>(grid);
+        QTableView* view = ctrlTabToTheNextTable(grid);
         ASSERT_TRUE(view->hasFocus()) << grid;
         const QModelIndex first = view->model()->index(0, 0);
         const auto drawn = [&] { return view->viewport()->grab(view->visualRect(first)).toImage(); };
