@@ -57,7 +57,8 @@ starts "$prefix/bin/klepotnik" "$folder" "$work/program.log" ||
     { cat "$work/program.log"; fail "the program did not come up"; }
 cmp -s "$prefix/lib/klepotnik/klepotnik" "$folder/klepotnik" || fail "the executable was not copied to $folder"
 [ -L "$folder/klepotnik" ] && fail "the executable is a link"
-diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|plugins\)\$" && fail "the folder does not hold the data"
+diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|plugins\|\.installed\)\$" &&
+    fail "the folder does not hold the data"
 diff -r "$prefix/lib/klepotnik/plugins" "$folder/plugins" || fail "the plugins were not copied to $folder"
 
 # The user's files; an unchanged shipped file dated long ago tells whether
@@ -68,18 +69,21 @@ printf 'fff\r\n' >"$folder/Cvičenia/!pomaléz.txt"
 printf 'own keyboard\r\n' >>"$folder/Vlastná.txt"
 cp "$folder/Vlastná.txt" "$work/own"
 touch -d 2001-01-01 "$folder/about.txt"
-# An upgrade: another executable and a changed sound.
+# An upgrade: another executable, a changed sound and a lesson dropped.
 cat >"$prefix/lib/klepotnik/klepotnik" <<'END'
 #!/bin/sh
 { pwd; echo "$0"; for a in "$@"; do echo "[$a]"; done; } >"$FAKE_LOG"
 END
 printf 'new sound' >"$prefix/share/klepotnik/Zvuky/Dobre.wav"
+dropped=$(cd "$prefix/share/klepotnik/Cvičenia" && ls | grep '\.txt$' | tail -n1)
+rm "$prefix/share/klepotnik/Cvičenia/$dropped"
 FAKE_LOG=$work/ran
 export FAKE_LOG
 (cd / && "$prefix/bin/klepotnik" 'one two' three) || fail "the launcher failed"
 printf '%s\n' "$folder" ./klepotnik '[one two]' '[three]' >"$work/expected"
 diff "$work/expected" "$work/ran" || fail "the launcher did not run the refreshed program in its folder"
 cmp -s "$prefix/share/klepotnik/Zvuky/Dobre.wav" "$folder/Zvuky/Dobre.wav" || fail "a changed sound was not refreshed"
+[ -e "$folder/Cvičenia/$dropped" ] && fail "the lesson the upgrade dropped is still in the folder"
 [ "$(cat "$folder/klepotnik.INI")" = settings ] || fail "the settings were touched"
 [ "$(cat "$folder/písmená.dat")" = characters ] || fail "the statistics were touched"
 [ -f "$folder/Cvičenia/!pomaléz.txt" ] || fail "the drill is gone"

@@ -46,12 +46,13 @@ while [ "$round" -lt "$rounds" ]; do
             { cat "$work/start$n.log"; fail "start $n of round $round did not run the program in $folder"; }
         [ -s "$work/start$n.log" ] && { cat "$work/start$n.log"; fail "start $n of round $round said something"; }
     done
-    diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|plugins\)\$" &&
+    diff -r "$source/data" "$folder" | grep -v "^Only in $folder: \(klepotnik\|plugins\|\.installed\)\$" &&
         fail "round $round did not lay out the data whole"
     diff -r "$prefix/lib/klepotnik/plugins" "$folder/plugins" || fail "round $round did not lay out the plugins"
     cmp -s "$prefix/lib/klepotnik/klepotnik" "$folder/klepotnik" || fail "round $round did not lay out the program"
-    # No lock file or anything else of the launcher's among the user's files.
-    (cd "$folder" && find . -type f ! -path './plugins/*' ! -name klepotnik | sed 's|^\./||' | sort) >"$work/laid"
+    # No lock file or anything else of the launcher's among the user's files
+    # but the list of what it laid out.
+    (cd "$folder" && find . -type f ! -path './plugins/*' ! -name klepotnik ! -name .installed | sed 's|^\./||' | sort) >"$work/laid"
     (cd "$source/data" && find . -type f | sed 's|^\./||' | sort) >"$work/shipped"
     diff "$work/shipped" "$work/laid" || fail "round $round left files of its own in $folder"
 done

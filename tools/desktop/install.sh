@@ -65,37 +65,8 @@ checksum() {
     md5sum <"$1" | cut -c1-32
 }
 {
-    (cd "$data" && find . -mindepth 1 -depth -type d) | while IFS= read -r d; do
-        printf 'folder  %s\n' "$folder/${d#./}"
-    done
-    # The checksum of what is shipped, which the lay-out put in the folder.
-    # The own keyboard is not refreshed: the one in the folder is listed with
-    # its own checksum while it is as an earlier install listed it (so an
-    # untouched one goes at uninstall), and one the user has changed with the
-    # shipped checksum, which it does not match (so it stays).
-    (cd "$data" && find . -type f -exec md5sum {} +) | while IFS= read -r line; do
-        f=$folder/${line#*  ./}
-        sum=${line%%  *}
-        case ${line#*  } in
-            ./Vlastná.*)
-                now=$(checksum "$f")
-                if [ "$now" != "$sum" ] && [ -f "$manifest" ] && grep -qxF -- "$now  $f" "$manifest"; then
-                    sum=$now
-                fi
-                ;;
-        esac
-        printf '%s  %s\n' "$sum" "$f"
-    done
-    printf '%s  %s\n' "$(checksum "$folder/klepotnik")" "$folder/klepotnik"
-    # The executable's plugins: the folder is the program's own.
-    if [ -d "$folder/plugins" ]; then
-        (cd "$folder" && find plugins -type f) | while IFS= read -r f; do
-            printf '%s  %s\n' "$(checksum "$folder/$f")" "$folder/$f"
-        done
-        (cd "$folder" && find plugins -depth -type d) | while IFS= read -r d; do
-            printf 'folder  %s\n' "$folder/$d"
-        done
-    fi
+    # The program folder as the lay-out listed it, with its checksums.
+    under=$folder/ awk '{ path = $0; sub(/^[^ ]*  /, "", path) } index(path, ENVIRON["under"]) == 1' "$manifest"
     printf '%s  %s\n' "$(checksum "$launcher")" "$launcher"
     printf '%s  %s\n' "$(checksum "$entry")" "$entry"
     if [ -n "$docs" ]; then
@@ -131,9 +102,10 @@ checksum() {
 
 # What an earlier install put here and this version no longer ships goes,
 # while it is as installed; a file changed since is the user's now. The
-# folders it listed go too where they are left empty, deepest first. Only
-# the places of this install count (the data directory and ~/.local), should
-# the list name others.
+# folders it listed go too where they are left empty, deepest first. (In
+# the program folder the lay-out has done so already.) Only the places of
+# this install count (the data directory and ~/.local), should the list name
+# others.
 if [ -f "$manifest" ]; then
     dropped=$(share_under=$share/ local_under=${bin%/*}/ awk '
         NR == FNR { sub(/^[^ ]*  /, ""); listed[$0]; next }
