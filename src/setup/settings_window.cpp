@@ -30,14 +30,38 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
 void showText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
         edit->setText(text);
+}
+
+// A count field is drawn 50 pixels wide, room for "999:59"; the time of a
+// very long text at a low speed takes more. The field then grows to the
+// right, as far as its group's frame, and shows its text from the start.
+void showCount(QLineEdit* edit, const QString& text) {
+    constexpr int DrawnWidth = 50;
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    // What the field's frame and its text margins take, besides the text.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    constexpr int TextMargin = 2; // on either side of a line edit's text, and the caret
+    const int needed = edit->fontMetrics().horizontalAdvance(text) + edit->width() - contents.width() +
+                       margins.left() + margins.right() + 2 * TextMargin + 1;
+    const int room = edit->parentWidget()->width() - edit->x() - 8;
+    edit->resize(std::clamp(needed, DrawnWidth, std::max(DrawnWidth, room)), edit->height());
+    edit->setCursorPosition(0);
 }
 
 // Every row of the exercise list is 20 pixels high whatever the font gives.
@@ -402,8 +426,8 @@ void TForm2::showResults() {
         if (Memo2->toPlainText() != history)
             Memo2->setPlainText(history);
     }
-    showText(Edit4, toQt(form_.Edit4));
-    showText(Edit5, toQt(form_.Edit5));
+    showCount(Edit4, toQt(form_.Edit4));
+    showCount(Edit5, toQt(form_.Edit5));
     // Reading a field's integer value may have put its minimum into it.
     const QSignalBlocker blocker1(Edit1);
     const QSignalBlocker blocker2(Edit2);

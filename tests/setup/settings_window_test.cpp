@@ -352,6 +352,34 @@ TEST_F(SettingsWindowTest, OwnFileRecomputesTheLimitsFromThatFile) {
     EXPECT_EQ(lineText("Edit3"), QString::fromStdString(own.string()));
 }
 
+// The time of a very long own text at the lowest speed has more digits than
+// the field was drawn for: it shows whole, from its first digit, inside its
+// group; an ordinary time keeps the field as drawn.
+TEST_F(SettingsWindowTest, ALongTimeShowsWholeInItsField) {
+    showWindow();
+    const fs::path own = root_ / "long.txt";
+    writeFile(own, std::string(200000, 'j') + "\r\n");
+    window().setFileChooser([&](QWidget*) { return QString::fromStdString(own.string()); });
+    window().tickOwnFile();
+    window().Button2Click();
+    auto* time = control<QLineEdit>("Edit4");
+    ASSERT_GE(time->text().size(), 7) << "not hours of typing: " << time->text().toStdString();
+    // A text that fits its field does not scroll when the caret goes to its
+    // end: the field looks the same from either end.
+    ASSERT_NE(QApplication::focusWidget(), time);
+    time->setCursorPosition(0);
+    const QImage fromTheStart = time->grab().toImage();
+    time->setCursorPosition(static_cast<int>(time->text().size()));
+    EXPECT_EQ(time->grab().toImage(), fromTheStart) << "the time does not fit its field";
+    EXPECT_LE(time->geometry().right(), time->parentWidget()->contentsRect().right());
+
+    window().setFileChooser(
+        [&](QWidget*) { return QString::fromStdString((exercises_ / "b.txt").string()); });
+    window().Button2Click();
+    EXPECT_EQ(time->text(), QStringLiteral("3:12"));
+    EXPECT_EQ(time->geometry(), QRect(30, 108, 50, 24));
+}
+
 TEST_F(SettingsWindowTest, ChangingTheListSelectionRecomputesTheLimits) {
     showWindow();
     QTest::keyClick(list(), Qt::Key_End);
