@@ -5,7 +5,8 @@
     python3 tools/course/course_checks.py --stats   # characters, real words, keys
 
 The check builds the course in memory from the generators, compares it with
-the shipped files, and holds it to its rules: every character is announced by
+the shipped files, and holds it to its rules: the exercise list shows the
+exercises in course order, a lesson in parts under one number; every character is announced by
 the instructions of the lesson that brings it and used no earlier; the
 diacritics come at most two a lesson and are reviewed before the prose; the
 prose writes an e-mail address, a time, a date with its year, a price and a
@@ -26,6 +27,7 @@ import os
 import re
 import subprocess
 import sys
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_course  # noqa: E402
@@ -132,6 +134,69 @@ def real_word_share(exercise, dictionary):
     if not lettered:
         return None
     return sum(dictionary.real_word(t) for t in lettered) / len(lettered)
+
+
+# ---- the exercise list -----------------------------------------------------------
+
+# Letters of their own in the list's order, each after its base letter.
+OWN_LETTERS = "äčôřšž"
+
+
+def list_key(name):
+    """The place of a file name in the program's exercise list, as
+    src/setup/slovak_order.cpp sorts it: the letters by their base letter, with
+    ä č ô ř š ž and ch after theirs (ľ with l, before p), marks and digits
+    before the letters; then the accents, the letter case and the bytes."""
+    primary, accents, case = [], [], []
+    lower = name.lower()
+    i = 0
+    while i < len(name):
+        c = lower[i]
+        case.append(name[i] != c)
+        base = unicodedata.normalize("NFD", c)[0]
+        if not "a" <= base <= "z":
+            primary.append(c.encode("cp1250")[0])
+            accents.append(0)
+        elif c == "c" and lower[i + 1:i + 2] == "h":
+            primary.append(256 + 3 * (ord("h") - ord("a")) + 2)
+            accents.append(0)
+            i += 1
+        else:
+            primary.append(256 + 3 * (ord(base) - ord("a")) + (c in OWN_LETTERS))
+            accents.append(0 if c == base or c in OWN_LETTERS else c.encode("cp1250")[0])
+        i += 1
+    return primary, accents, case, name.encode("cp1250")
+
+
+NUMBER = re.compile(r"(\d\d) ")
+
+
+def numbering_problems(exercises):
+    """The list shows the exercises in the order of their names, which must be
+    the course order: the numbers run on from 01, and a lesson in parts keeps
+    one number for at most two parts, so that the lessons after it keep the
+    file names by which the history of results and the settings file know
+    them."""
+    problems = []
+    numbers = [NUMBER.match(ex.name) for ex in exercises]
+    counts = collections.Counter(m.group(1) for m in numbers if m)
+    previous = 0
+    for ex, m in zip(exercises, numbers):
+        if not m:
+            problems.append(f"{ex.name}: the name does not begin with its number")
+            continue
+        number = int(m.group(1))
+        if number not in (previous, previous + 1) or counts[m.group(1)] > 2:
+            problems.append(f"{ex.name}: numbered {number:02d} after {previous:02d}; the numbers run on, "
+                            "a lesson in parts keeps its number for two parts")
+        previous = number
+    listed = sorted(exercises, key=lambda ex: list_key(ex.name + ".txt"))
+    for shown, meant in zip(listed, exercises):
+        if shown is not meant:
+            problems.append(f"{shown.name}: the exercise list shows it before {meant.name}, "
+                            "which comes first in the course")
+            break
+    return problems
 
 
 # ---- the instructions ----------------------------------------------------------
@@ -287,6 +352,7 @@ def check(exercises, dictionary=None):
     first_prose = next(i for i, ex in enumerate(exercises) if ex.prose)
     if any(ex.prose for ex in exercises[:first_prose]) or any(not ex.prose for ex in exercises[first_prose:]):
         problems.append("the prose texts must close the course")
+    problems += numbering_problems(exercises)
 
     # Characters come in the lesson that announces them.
     introduced = {}

@@ -339,7 +339,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "18 Veľké písmená pravej ruky",
+        "name": "17 Veľké písmená pravej ruky",
         "new": "HIJKLMNOPUZ",
         "seed": 18,
         "drill": False,
@@ -372,7 +372,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "19 Krátke vety",
+        "name": "18 Krátke vety",
         "new": "?",
         "seed": 18,
         "text": [
@@ -398,7 +398,7 @@ COURSE = [
                     speed="110"),
     },
     {
-        "name": "20 Zriedkavé písmená q w x",
+        "name": "19 Zriedkavé písmená q w x",
         "new": "qwxQWX",
         "seed": 19,
         "groups": 8,
@@ -425,7 +425,7 @@ COURSE = [
     },
     # The diacritics: at most two new characters a lesson.
     {
-        "name": "21 Diakritika - é ý",
+        "name": "20 Diakritika - é ý",
         "new": "éý",
         "seed": 20,
         "groups": 10,
@@ -446,7 +446,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "22 Diakritika - š č",
+        "name": "21 Diakritika - š č",
         "new": "šč",
         "seed": 21,
         "groups": 10,
@@ -466,7 +466,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "23 Diakritika - ž ť",
+        "name": "22 Diakritika - ž ť",
         "new": "žť",
         "seed": 22,
         "groups": 10,
@@ -486,7 +486,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "24 Diakritika - ľ ú",
+        "name": "23 Diakritika - ľ ú",
         "new": "ľú",
         "seed": 23,
         "groups": 10,
@@ -507,7 +507,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "25 Diakritika - ä ň",
+        "name": "24 Diakritika - ä ň",
         "new": "äň",
         "seed": 24,
         "groups": 10,
@@ -527,7 +527,7 @@ COURSE = [
                     speed="90"),
     },
     {
-        "name": "26 Mŕtvy kláves dĺžeň - ó ĺ",
+        "name": "25 Mŕtvy kláves dĺžeň - ó ĺ",
         "new": "óĺ",
         "seed": 25,
         "groups": 10,
@@ -545,7 +545,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "27 Mŕtve klávesy - ŕ ď",
+        "name": "26 Mŕtve klávesy - ŕ ď",
         "new": "ŕď",
         "seed": 26,
         "groups": 10,
@@ -565,7 +565,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "28 Veľké písmená - Š Č",
+        "name": "27 Veľké písmená - Š Č",
         "new": "ŠČ",
         "drill": False,
         "words": ["Šimon", "Štefan", "Šaty", "Škola", "Štyri", "Šach", "Šamorín", "Štúrovo",
@@ -585,7 +585,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "29 Veľké písmená - Ž Ť",
+        "name": "28 Veľké písmená - Ž Ť",
         "new": "ŽŤ",
         "drill": False,
         "seed": 28,
@@ -604,7 +604,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "30 Veľké písmená - Ľ Ď",
+        "name": "29 Veľké písmená - Ľ Ď",
         "new": "ĽĎ",
         "drill": False,
         "seed": 29,
@@ -622,7 +622,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "31 Veľké písmená - Á Í",
+        "name": "30 Veľké písmená - Á Í",
         "new": "ÁÍ",
         "drill": False,
         "seed": 30,
@@ -642,7 +642,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "32 Veľké písmená - É Ý",
+        "name": "31 Veľké písmená - É Ý",
         "new": "ÉÝ",
         "drill": False,
         "seed": 31,
@@ -662,7 +662,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "33 Veľké písmená - Ú Ó",
+        "name": "32 Veľké písmená - Ú Ó",
         "new": "ÚÓ",
         "drill": False,
         "seed": 32,
@@ -682,7 +682,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "34 Veľké písmená - Ň Ô",
+        "name": "33 Veľké písmená - Ň Ô",
         "new": "ŇÔ",
         "drill": False,
         "seed": 33,
@@ -703,7 +703,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "35 Veľké písmená - Ĺ Ŕ",
+        "name": "34 Veľké písmená - Ĺ Ŕ",
         "new": "ĹŔ",
         "drill": False,
         "seed": 34,
@@ -723,7 +723,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "36 Veľké písmeno - Ä",
+        "name": "35 Veľké písmeno - Ä",
         "new": "Ä",
         "drill": False,
         "seed": 35,
@@ -743,7 +743,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "37 Opakovanie diakritiky",
+        "name": "36 Opakovanie diakritiky",
         "seed": 36,
         "text": [
             "Ďateľ ďobe do kôry. Ľubica číta básne. Šimon pláva v jazere.",
@@ -770,7 +770,7 @@ COURSE = [
     },
     # Digits, punctuation and the symbols on AltGr.
     {
-        "name": "38 Číslice 1 až 5",
+        "name": "37 Číslice 1 až 5",
         "new": "12345",
         "seed": 37,
         "text": [
@@ -794,7 +794,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "39 Číslice 6 až 0",
+        "name": "38 Číslice 6 až 0",
         "new": "67890",
         "seed": 38,
         "text": [
@@ -819,7 +819,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "40 Výkričník, dvojbodka, bodkočiarka",
+        "name": "39 Výkričník, dvojbodka, bodkočiarka",
         "new": "!:;",
         "seed": 39,
         "text": [
@@ -845,7 +845,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "41 Úvodzovky a zátvorky",
+        "name": "40 Úvodzovky a zátvorky",
         "new": "\"()",
         "seed": 40,
         "text": [
@@ -868,7 +868,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "42 Lomka, percento, plus, rovná sa",
+        "name": "41 Lomka, percento, plus, rovná sa",
         "new": "/%+=",
         "seed": 41,
         "text": [
@@ -891,7 +891,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "43 Podčiarkovník, paragraf, stupeň",
+        "name": "42 Podčiarkovník, paragraf, stupeň",
         "new": "_§°",
         "seed": 42,
         "text": [
@@ -915,7 +915,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "44 AltGr - apostrof, zavináč, euro",
+        "name": "43 AltGr - apostrof, zavináč, euro",
         "new": "'@€",
         "seed": 43,
         "text": [
@@ -938,7 +938,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "45 AltGr - dolár, mriežka, ampersand, hviezdička",
+        "name": "44 AltGr - dolár, mriežka, ampersand, hviezdička",
         "new": "$#&*",
         "seed": 44,
         "text": [
@@ -962,7 +962,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "46 AltGr - hranaté a zložené zátvorky",
+        "name": "45 AltGr - hranaté a zložené zátvorky",
         "new": "[]{}",
         "seed": 45,
         "text": [
@@ -984,7 +984,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "47 Menší, väčší, spätná lomka, zvislá čiara",
+        "name": "46 Menší, väčší, spätná lomka, zvislá čiara",
         "new": "<>\\|",
         "seed": 46,
         "text": [
@@ -1008,7 +1008,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "48 Opakovanie - čísla a znaky",
+        "name": "47 Opakovanie - čísla a znaky",
         "seed": 47,
         "text": [
             "Objednávka #2026/15: 3 zošity (1,20 €) a 2 perá (0,90 €).",
