@@ -155,7 +155,8 @@ def lesson_lines(lesson, known):
     if "text" in lesson:
         return [(TEXT, line) for line in lesson["text"]]
     if "text_words" in lesson:
-        return [(WORDS, line) for line in words_text(lesson)]
+        keys = [(DRILL, line) for line in wrap_groups(lesson.get("keys", "").split())]
+        return keys + [(WORDS, line) for line in words_text(lesson)]
     rng = random.Random(lesson["seed"])
     new = lesson["new"]
     lines = []

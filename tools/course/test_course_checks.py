@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_course  # noqa: E402
 import course_checks  # noqa: E402
 import lessons  # noqa: E402
+import prose  # noqa: E402
 
 COURSE = build_course.course()
 DICTIONARY = course_checks.Dictionary(COURSE)
@@ -46,6 +47,23 @@ def drop_all(exercises, characters, lessons=None):
 
 def set_pok(exercises, lesson, text):
     exercises[named(lesson)].pok = build_course.pok_lines(text)
+
+
+def source_pok(name):
+    """The instructions of an exercise as the generator has them, a paragraph a line."""
+    for lesson in lessons.COURSE:
+        if lesson["name"] == name:
+            return lesson["pok"]
+    return next(pok for title, _, pok in prose.TEXTS if name.endswith(" - " + title))
+
+
+def reworded(lesson, old, new):
+    """A spoiler that writes `new` for `old` in the instructions of the lesson."""
+    def spoil(exercises):
+        source = source_pok(exercises[named(lesson)].name)
+        assert old in source, (lesson, old)
+        set_pok(exercises, lesson, source.replace(old, new))
+    return spoil
 
 
 class CourseChecks(unittest.TestCase):
@@ -86,7 +104,7 @@ class CourseChecks(unittest.TestCase):
     def test_more_than_two_new_letters_with_diacritics(self):
         def spoil(ex):
             set_pok(ex, "21 ", "Nové znaky: š č ž\n"
-                    "Š píše ľavý prostredník, č ľavý ukazovák, ž pravý ukazovák.\n"
+                    "Písmeno š píše ľavý prostredník, č ľavý ukazovák, ž pravý ukazovák.\n"
                     "Cieľ: 90 úderov za minútu.")
             add_line(ex, "21 ", "že")
         self.expect(spoil, "3 new characters in the diacritics section")
@@ -192,18 +210,53 @@ class CourseChecks(unittest.TestCase):
             self.assertIn(f"{name}: the instructions repeat '{opening}' of 48 Súvislý text - Ranné mesto", problems)
         self.assertFalse(any(p.startswith("48 ") and "repeat" in p for p in problems), problems[:5])
 
+    def test_a_review_that_leaves_out_a_letter(self):
+        for letters, lesson, problem in (("g", "06", "06 Slová zo základného radu: the review lacks g"),
+                                         ("fg", "16", "16 Slová zo všetkých radov: the review lacks fg"),
+                                         ("ť", "47", "47 Opakovanie - čísla a znaky: the review lacks ť")):
+            self.expect(lambda ex, c=letters, n=lesson: drop_all(ex, c, [n]), problem)
+
+    def test_a_mark_of_the_letter_lessons_that_stops_coming_back(self):
+        self.expect(lambda ex: drop_all(ex, "-", [str(n) for n in range(19, 30)]),
+                    "- is not typed in the 9 lessons up to 27 Veľké písmená - Š Č")
+        self.expect(lambda ex: drop_all(ex, "?", [str(n) for n in range(19, 40)]),
+                    "? is not typed in the 9 lessons up to ")
+
+    def test_instructions_that_name_a_new_letter_by_its_capital(self):
+        for lesson, old, new, problem in (
+                ("01 ", "Písmeno f píše", "F píše", "01 Základný rad - f j: a sentence of the instructions "
+                 "opens with F, the capital of the new f"),
+                ("25 ", "Písmeno ó napíšete", "Ó napíšete", "opens with Ó, the capital of the new ó"),
+                ("10 ", "V slovenčine je o", "O je v slovenčine", "opens with O, the capital of the new o"),
+                ("58 ", "Písmeno ŕ píšte", "Ŕ píšte", "58 Súvislý text - Zima na dedine: a sentence of the "
+                 "instructions opens with Ŕ, which the text does not type")):
+            self.expect(reworded(lesson, old, new), problem)
+
+    def test_instructions_that_name_a_key_by_its_capital(self):
+        self.expect(reworded("42 ", "na klávese y", "na klávese Y"),
+                    "42 Podčiarkovník, paragraf, stupeň: the instructions name the key Y by its capital")
+
+    def test_instructions_without_the_finger_of_qwerty(self):
+        for lesson, old, new, problem in (
+                ("09 ", ", kde ho píše ľavý malíček,", "", "09 Horný rad - t z: the instructions do not name "
+                 "the finger of z on QWERTY (LM)"),
+                ("14 ", ", a píše ho pravý ukazovák", "", "the finger of y on QWERTY (PU)"),
+                ("17 Veľké písmená ľavej", "píše Y pravý ukazovák", "píše Y pravá ruka",
+                 "17 Veľké písmená ľavej ruky a bodka: the instructions do not name the finger of Y on QWERTY")):
+            self.expect(reworded(lesson, old, new), problem)
+
     def test_instructions_that_promise_a_letter_the_text_lacks(self):
         def spoil(ex):
             set_pok(ex, "31 ", "\n".join(ex[named("31 ")].pok[:-1]) + " Pozor aj na Ŕ.\nCieľ: 80 úderov za minútu.")
         self.expect(spoil, "31 Veľké písmená - É Ý: the instructions mention Ŕ")
 
     def test_instructions_without_the_finger(self):
-        self.expect(lambda ex: set_pok(ex, "21 ", "Nové znaky: š č\nŠ je na klávese 3, č na 4.\n"
+        self.expect(lambda ex: set_pok(ex, "21 ", "Nové znaky: š č\nPísmeno š je na klávese 3, č na 4.\n"
                                        "Cieľ: 90 úderov za minútu."),
                     "the instructions do not name the finger of š")
 
     def test_instructions_without_the_dead_key(self):
-        self.expect(lambda ex: set_pok(ex, "26 ", "Nové znaky: ŕ ď\nŔ píše ľavý ukazovák, ď ľavý "
+        self.expect(lambda ex: set_pok(ex, "26 ", "Nové znaky: ŕ ď\nPísmeno ŕ píše ľavý ukazovák, ď ľavý "
                                        "prostredník.\nCieľ: 80 úderov za minútu."),
                     "do not name the dead key ´ of ŕ", "dead key ˇ of ď")
 
