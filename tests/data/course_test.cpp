@@ -1,7 +1,10 @@
 #include "content_checks.h"
+#include "practice/cp1250.h"
 #include "practice/practice_text.h"
+#include "setup/exercise_list.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -40,14 +43,26 @@ constexpr std::size_t MinProse = 800;
 
 } // namespace
 
+// The list, in the program's own order, runs 01, 02, ... A lesson in two parts
+// keeps one number for both ("17 Veľké písmená ľavej ruky a bodka", "17 Veľké
+// písmená pravej ruky"), so that the lessons after it keep the file names by
+// which the history of results and the settings file know them.
 TEST(Course, HasAtLeastThirtyExercisesNumberedInCourseOrder) {
-    const auto all = exercises();
-    ASSERT_GE(all.size(), 30u);
-    int expected = 1;
-    for (const auto& [name, path] : all) {
-        ASSERT_GE(name.size(), 3u) << name;
-        EXPECT_EQ(name.substr(0, 3), (expected < 10 ? "0" : "") + std::to_string(expected) + " ") << name;
-        ++expected;
+    ExerciseList list(KLEPOTNIK_DATA_DIR);
+    list.reread();
+    ASSERT_GE(list.size(), 30);
+    int previous = 0;
+    int parts = 0;
+    for (const ExerciseEntry& entry : list.entries()) {
+        const std::string name = cp1250::toUtf8(entry.name);
+        ASSERT_TRUE(name.size() >= 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+                    std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == ' ')
+            << name;
+        const int number = std::stoi(name.substr(0, 2));
+        parts = number == previous ? parts + 1 : 1;
+        EXPECT_TRUE(number == previous + 1 || (number == previous && parts <= 2))
+            << name << " after " << previous;
+        previous = number;
     }
 }
 

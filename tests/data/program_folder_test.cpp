@@ -154,8 +154,8 @@ TEST(Help, ContentsLinkEveryTopic) {
 }
 
 // The course outline under "Výber cvičenia" covers every lesson of the list by
-// its number ("07 až 10", "20"), and names the letters a lesson brings in
-// ("28 Veľké písmená - Š Č.txt" gives Š and Č).
+// its number ("07 až 10", "19"), and names the letters a lesson brings in
+// ("27 Veľké písmená - Š Č.txt" gives Š and Č).
 TEST(Help, CourseOutlineCoversEveryLesson) {
     const std::string html = readFileBytes(dataPath(u8"KLEPOTNIK.html"));
     const std::size_t start = html.find("v poradí kurzu");

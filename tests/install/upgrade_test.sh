@@ -35,7 +35,7 @@ uninstall() {
 }
 
 # The old version ships a folder of its own that the new one drops, and the
-# new one drops exercises 17 and 19 too.
+# new one drops exercises 17 and 18 too.
 old=$work/old
 new=$work/new
 cp -r "$source/data" "$old"
@@ -45,21 +45,21 @@ cp -r "$old" "$new"
 rm -r "$new/Staré"
 rm "$new/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" \
     "$new/Cvičenia/17 Veľké písmená ľavej ruky a bodka.txt" \
-    "$new/Cvičenia/19 Krátke vety.pok" "$new/Cvičenia/19 Krátke vety.txt"
+    "$new/Cvičenia/18 Krátke vety.pok" "$new/Cvičenia/18 Krátke vety.txt"
 
 home dropped
 install "$old"
 printf 'my instructions\r\n' >>"$folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok"
 cp "$folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" "$work/mine"
 install "$new"
-for f in "Cvičenia/19 Krátke vety.pok" "Cvičenia/19 Krátke vety.txt" \
+for f in "Cvičenia/18 Krátke vety.pok" "Cvičenia/18 Krátke vety.txt" \
     "Cvičenia/17 Veľké písmená ľavej ruky a bodka.txt" \
     Staré/vnútri/text.txt Staré/vnútri Staré; do
     [ -e "$folder/$f" ] && fail "the upgrade left $f, which the new version does not ship"
 done
 cmp -s "$work/mine" "$folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" ||
     fail "the upgrade did not keep the instructions the user changed"
-grep -q 'Krátke vety\|17 Veľké\|Staré' "$folder/.installed" && fail "the list of the upgrade names what it does not ship"
+grep -q 'Krátke vety\|17 Veľké písmená ľavej\|Staré' "$folder/.installed" && fail "the list of the upgrade names what it does not ship"
 grep -qxF "Ponechaný, lebo sa od inštalácie zmenil (táto verzia ho už nemá): $folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" \
     "$work/install.log" || { cat "$work/install.log"; fail "the upgrade did not say it kept the changed instructions"; }
 uninstall

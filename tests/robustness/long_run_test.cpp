@@ -110,7 +110,7 @@ struct Day {
 } // namespace
 
 TEST(LongRun, ADayOfTypingKeepsMemoryFlatAfterTheFirstExercise) {
-    const auto lines = loadPracticeLines(KLEPOTNIK_DATA_DIR "/Cvičenia/49 Súvislý text - Ranné mesto.txt");
+    const auto lines = loadPracticeLines(KLEPOTNIK_DATA_DIR "/Cvičenia/48 Súvislý text - Ranné mesto.txt");
     ASSERT_GT(lines.size(), 5u);
     auto day = std::make_unique<Day>();
     day->arm(lines);

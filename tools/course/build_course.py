@@ -155,7 +155,8 @@ def lesson_lines(lesson, known):
     if "text" in lesson:
         return [(TEXT, line) for line in lesson["text"]]
     if "text_words" in lesson:
-        return [(WORDS, line) for line in words_text(lesson)]
+        keys = [(DRILL, line) for line in wrap_groups(lesson.get("keys", "").split())]
+        return keys + [(WORDS, line) for line in words_text(lesson)]
     rng = random.Random(lesson["seed"])
     new = lesson["new"]
     lines = []
@@ -213,7 +214,11 @@ def course():
     for lesson in lessons.COURSE:
         exercises.append(Exercise(lesson["name"], lesson_lines(lesson, known), pok_lines(lesson["pok"])))
         known += lesson.get("new", "")
-    for number, (title, paragraphs, pok) in enumerate(prose.TEXTS, start=len(lessons.COURSE) + 1):
+    # The prose goes on from the last lesson's number, not from their count: a
+    # lesson in parts keeps one number, as the history of results and the
+    # settings name an exercise by its file name.
+    first = int(lessons.COURSE[-1]["name"][:2]) + 1
+    for number, (title, paragraphs, pok) in enumerate(prose.TEXTS, start=first):
         exercises.append(Exercise(f"{number:02d} Súvislý text - {title}",
                                   [(TEXT, p) for p in paragraphs], pok_lines(pok), prose_text=True))
     return exercises

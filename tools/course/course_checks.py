@@ -5,20 +5,24 @@
     python3 tools/course/course_checks.py --stats   # characters, real words, keys
 
 The check builds the course in memory from the generators, compares it with
-the shipped files, and holds it to its rules: every character is announced by
-the instructions of the lesson that brings it and used no earlier; the
-diacritics come at most two a lesson and are reviewed before the prose; the
-prose writes an e-mail address, a time, a date with its year, a price and a
-percentage, as a working day does; every line that is not a drill group passes the Slovak dictionary; a word drawn
-in rounds comes back no sooner than after two others; half of every
-lesson with a vowel is real words; every line of a lesson fits a practice
-line; every key is practised often enough, in its own lesson and in the
-course; Shift comes a hand at a time; the letters keep the proportions of
-Slovak prose; each prose text's instructions are its own; the instructions
-name the finger, dead key or AltGr of every new character as the keyboards
-have them, the settings field of the target speed they give and the key
-that brings the settings window back, their wrapping keeps one-letter words
-with their neighbours, and they fit the instructions dialog.
+the shipped files, and holds it to its rules: the exercise list shows the
+exercises in course order, a lesson in parts under one number; every character
+is announced by the instructions of the lesson that brings it and used no
+earlier; the diacritics come at most two a lesson and are reviewed before the
+prose; the prose writes an e-mail address, a time, a date with its year, a
+price and a percentage, as a working day does; every line that is not a drill
+group passes the Slovak dictionary; a word drawn in rounds comes back no
+sooner than after two others; half of every lesson with a vowel is real words;
+every line of a lesson fits a practice line; every key is practised often
+enough, in its own lesson and in the course; a review types every letter
+taught before it; the marks of the letter lessons keep coming back; Shift
+comes a hand at a time; the letters keep the proportions of Slovak prose; each
+prose text's instructions are its own; the instructions name the finger, dead
+key or AltGr of every new character as the keyboards have them (the QWERTY
+finger too where it differs), name a key and a new letter by its small letter,
+the settings field of the target speed they give and the key that brings the
+settings window back, their wrapping keeps one-letter words with their
+neighbours, and they fit the instructions dialog.
 """
 import collections
 from html import unescape
@@ -26,6 +30,7 @@ import os
 import re
 import subprocess
 import sys
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_course  # noqa: E402
@@ -55,6 +60,12 @@ MAX_POK_LINES = 12
 MIN_REAL_WORDS = 0.5
 FREQUENCY_FACTOR = 3
 FREQUENT_LETTERS = 20
+# The marks taught with the letters (, - . ?) come back at least once in this
+# many lessons until the prose, so that the hand keeps their way.
+MARK_GAP = 8
+# Letters rare in Slovak words, which a review may leave to the texts that
+# need them.
+RARE_LETTERS = "qwx"
 
 # What an adult's working day writes, and the prose therefore practises: a
 # learner types these at work more often than any story.
@@ -132,6 +143,69 @@ def real_word_share(exercise, dictionary):
     if not lettered:
         return None
     return sum(dictionary.real_word(t) for t in lettered) / len(lettered)
+
+
+# ---- the exercise list -----------------------------------------------------------
+
+# Letters of their own in the list's order, each after its base letter.
+OWN_LETTERS = "äčôřšž"
+
+
+def list_key(name):
+    """The place of a file name in the program's exercise list, as
+    src/setup/slovak_order.cpp sorts it: the letters by their base letter, with
+    ä č ô ř š ž and ch after theirs (ľ with l, before p), marks and digits
+    before the letters; then the accents, the letter case and the bytes."""
+    primary, accents, case = [], [], []
+    lower = name.lower()
+    i = 0
+    while i < len(name):
+        c = lower[i]
+        case.append(name[i] != c)
+        base = unicodedata.normalize("NFD", c)[0]
+        if not "a" <= base <= "z":
+            primary.append(c.encode("cp1250")[0])
+            accents.append(0)
+        elif c == "c" and lower[i + 1:i + 2] == "h":
+            primary.append(256 + 3 * (ord("h") - ord("a")) + 2)
+            accents.append(0)
+            i += 1
+        else:
+            primary.append(256 + 3 * (ord(base) - ord("a")) + (c in OWN_LETTERS))
+            accents.append(0 if c == base or c in OWN_LETTERS else c.encode("cp1250")[0])
+        i += 1
+    return primary, accents, case, name.encode("cp1250")
+
+
+NUMBER = re.compile(r"(\d\d) ")
+
+
+def numbering_problems(exercises):
+    """The list shows the exercises in the order of their names, which must be
+    the course order: the numbers run on from 01, and a lesson in parts keeps
+    one number for at most two parts, so that the lessons after it keep the
+    file names by which the history of results and the settings file know
+    them."""
+    problems = []
+    numbers = [NUMBER.match(ex.name) for ex in exercises]
+    counts = collections.Counter(m.group(1) for m in numbers if m)
+    previous = 0
+    for ex, m in zip(exercises, numbers):
+        if not m:
+            problems.append(f"{ex.name}: the name does not begin with its number")
+            continue
+        number = int(m.group(1))
+        if number not in (previous, previous + 1) or counts[m.group(1)] > 2:
+            problems.append(f"{ex.name}: numbered {number:02d} after {previous:02d}; the numbers run on, "
+                            "a lesson in parts keeps its number for two parts")
+        previous = number
+    listed = sorted(exercises, key=lambda ex: list_key(ex.name + ".txt"))
+    for shown, meant in zip(listed, exercises):
+        if shown is not meant:
+            problems.append(f"{shown.name}: the exercise list shows it before {meant.name}, "
+                            "which comes first in the course")
+            break
+    return problems
 
 
 # ---- the instructions ----------------------------------------------------------
@@ -256,6 +330,30 @@ def announcement_lines(exercise):
     return n
 
 
+SENTENCE_LETTER = re.compile(r"(?:^|[.!?]\s+)([^\W\d_])(?=[\s,.:;)]|$)")
+
+
+def sentence_letters(exercise):
+    """The letters that stand alone at the start of a sentence of the
+    instructions ("F píše ľavý ukazovák", "Ó: najprv ´"), after the list of
+    new characters."""
+    pok = " ".join(exercise.pok[announcement_lines(exercise):])
+    return [m.group(1) for m in SENTENCE_LETTER.finditer(pok)]
+
+
+KEY_NAME = re.compile(r"\b(?:kláves\w*|Shift a|AltGr a)\s+([^\W\d_])(?=[\s,.:;)]|$)")
+
+
+def capital_key_names(pok):
+    """The keys the instructions name by a capital ("na klávese Y")."""
+    return [m.group(1) for m in KEY_NAME.finditer(pok) if m.group(1).isupper()]
+
+
+def keyboard_family(name):
+    """QWERTZ or QWERTY, as the instructions name a keyboard."""
+    return name.split()[0]
+
+
 LONE_START = re.compile(rf"^(?:[^\s\d][.,;)!?]|{build_course.SIGN})(?:\s|$)")
 LONE_END = re.compile(rf"(?:^|\s)(?:{build_course.ONE_LETTER}|\d+)$")
 
@@ -287,6 +385,7 @@ def check(exercises, dictionary=None):
     first_prose = next(i for i, ex in enumerate(exercises) if ex.prose)
     if any(ex.prose for ex in exercises[:first_prose]) or any(not ex.prose for ex in exercises[first_prose:]):
         problems.append("the prose texts must close the course")
+    problems += numbering_problems(exercises)
 
     # Characters come in the lesson that announces them.
     introduced = {}
@@ -384,6 +483,30 @@ def check(exercises, dictionary=None):
             problems.append(f"{c} is typed {total} times in {where} exercises, "
                             f"fewer than {MIN_SYMBOL} in 2")
 
+    # A review brings back every letter taught before it (the rare q w x may
+    # wait for the texts that need them).
+    taught = set()
+    for ex in lessons:
+        new = announced(ex) or ""
+        if not new:
+            missing = {c for c in taught if c.isalpha() and c.islower() and c not in RARE_LETTERS}
+            missing -= set("".join(ex.text))
+            if missing:
+                problems.append(f"{ex.name}: the review lacks {''.join(sorted(missing))}, taught before it")
+        taught |= set(new)
+
+    # The marks of the letter lessons keep coming back until the prose.
+    first_digit = min(introduced[d] for d in DIGITS)
+    for c, i in sorted(introduced.items(), key=lambda item: item[1]):
+        if i >= first_digit or c.isalpha():
+            continue
+        unused = 0
+        for ex in exercises[i + 1:first_prose]:
+            unused = 0 if c in "".join(ex.text) else unused + 1
+            if unused > MARK_GAP:
+                problems.append(f"{c} is not typed in the {MARK_GAP + 1} lessons up to {ex.name}")
+                break
+
     # Shift comes a hand at a time: the new characters a lesson types with
     # Shift alone (no dead key, no AltGr) all take the Shift of one hand.
     qwertz = keys["QWERTZ äň"]
@@ -427,10 +550,19 @@ def check(exercises, dictionary=None):
     for ex in exercises:
         pok = " ".join(ex.pok)
         text = "".join(ex.text)
-        for c in announced(ex) or "":
+        new = announced(ex) or ""
+        for c in new:
             key = qwertz[c]
             if not finger_named(pok, key.finger):
                 problems.append(f"{ex.name}: the instructions do not name the finger of {c} ({key.finger})")
+            # where another keyboard puts the key under another finger, what the
+            # instructions say after naming that keyboard names it
+            for name, table in keys.items():
+                family = keyboard_family(name)
+                other = table[c].finger
+                if other != key.finger and not finger_named(pok[pok.find(family):] if family in pok else "", other):
+                    problems.append(f"{ex.name}: the instructions do not name the finger of {c} on {family} ({other})")
+                    break
             if key.prefix and key.prefix not in pok:
                 problems.append(f"{ex.name}: the instructions do not name the dead key {key.prefix} of {c}")
             needs_altgr = key.altgr or (key.prefix and qwertz[key.prefix].altgr)
@@ -441,6 +573,18 @@ def check(exercises, dictionary=None):
                 problems.append(f"{ex.name}: the instructions do not say that the dead key of {c} needs Shift")
             if (key.left_shift or key.right_shift) and "Shift" not in pok:
                 problems.append(f"{ex.name}: the instructions do not say that {c} needs Shift")
+        # A sentence that opens with the letter of a key names it by its small
+        # letter, which the text types: "F píše" would be the capital, which
+        # needs Shift.
+        for c in sentence_letters(ex):
+            if c.isupper() and c.lower() in new and c not in new:
+                problems.append(f"{ex.name}: a sentence of the instructions opens with {c}, the capital of the "
+                                f"new {c.lower()}, which the lesson brings alone")
+            elif c.isupper() and c not in text and c not in MAY_MENTION:
+                problems.append(f"{ex.name}: a sentence of the instructions opens with {c}, which the text does not type")
+        for c in capital_key_names(pok):
+            problems.append(f"{ex.name}: the instructions name the key {c} by its capital; a key goes by its small "
+                            f"letter ({c.lower()})")
         for c, kept_by in sorted(mentioned(pok).items()):
             if not set(kept_by) & set(text):
                 problems.append(f"{ex.name}: the instructions mention {c}, which the text lacks")

@@ -5,7 +5,9 @@ taught before, nothing else. A key drill (a lesson without "text") is made
 of two lines of the new keys alone, a few groups that mix them with the keys
 taught before, the "words" that contain them and the "lines" (phrases and
 sentences) at its end; with "drill": False it has the words and lines only.
-A lesson with "text" is written as it stands. The "seed" draws a lesson's
+A lesson with "text" is written as it stands; one with "text_words" types
+its words twice, each time in another order, after a line of the key groups
+of its "keys". The "seed" draws a lesson's
 groups and the order of its words; it stays with the lesson when the lessons
 are renumbered, so that a lesson keeps its text.
 
@@ -55,7 +57,7 @@ COURSE = [
         "pok": _pok("fj",
                     "Položte prsty na základný rad: ľavá ruka a s d f, pravá ruka j k l a kláves vedľa l. "
                     "Podľa výstupkov na f a j nájdu ruky polohu bez pozerania.",
-                    "F píše ľavý ukazovák, j pravý ukazovák, medzerník palec. Medzerou sa končí aj každý riadok.",
+                    "Písmeno f píše ľavý ukazovák, j pravý ukazovák, medzerník palec. Medzerou sa končí aj každý riadok.",
                     "Pozerajte na text, nie na klávesnicu. Po každom údere vráťte prst na miesto.",
                     speed="80"),
     },
@@ -65,7 +67,7 @@ COURSE = [
         "seed": 2,
         "groups": 75,
         "pok": _pok("dk", HOME,
-                    "D píše ľavý prostredník, k pravý prostredník. Ukazováky zostávajú na f a j.",
+                    "Písmeno d píše ľavý prostredník, k pravý prostredník. Ukazováky zostávajú na f a j.",
                     "Neudierajte silno, stačí ľahký a rovnomerný úder. Rytmus je dôležitejší ako rýchlosť.",
                     speed="80"),
     },
@@ -75,7 +77,7 @@ COURSE = [
         "seed": 3,
         "groups": 75,
         "pok": _pok("sl", HOME,
-                    "S píše ľavý prstenník, l pravý prstenník. Prstenník je slabší prst, preto ho "
+                    "Písmeno s píše ľavý prstenník, l pravý prstenník. Prstenník je slabší prst, preto ho "
                     "cvičte pomaly a presne. Zápästia nech sa neopierajú o stôl.",
                     speed="80 až 90"),
     },
@@ -89,7 +91,7 @@ COURSE = [
                   "kajak", "alfa", "sadla", "s", "k", "daj", "dal"],
         "word_count": 48,
         "pok": _pok("aô",
-                    "A píše ľavý malíček, ô pravý malíček. Na slovenskej klávesnici je ô priamo vedľa l, "
+                    "Písmeno a píše ľavý malíček, ô pravý malíček. Na slovenskej klávesnici je ô priamo vedľa l, "
                     "na mieste, kde má anglická klávesnica bodkočiarku.",
                     "S prvou samohláskou prichádzajú aj prvé slová: ja, aj, sad, klas, skala.",
                     speed="90"),
@@ -103,7 +105,7 @@ COURSE = [
                   "lahôdka", "jahôdka", "hladkal", "hladkala", "had"],
         "word_count": 46,
         "pok": _pok("gh",
-                    "G píše ľavý ukazovák, h pravý ukazovák: prst sa natiahne o jeden kláves k stredu a "
+                    "Písmeno g píše ľavý ukazovák, h pravý ukazovák: prst sa natiahne o jeden kláves k stredu a "
                     "hneď sa vráti na f alebo j.",
                     "Teraz poznáte celý základný rad. Pri natiahnutí ruka nemení polohu, hýbe sa iba prst.",
                     speed="90"),
@@ -111,11 +113,12 @@ COURSE = [
     {
         "name": "06 Slová zo základného radu",
         "seed": 6,
+        "keys": "fgf hgh gag",
         "text_words": ["ja", "aj", "ak", "sa", "dal", "dala", "jas", "lak", "sad", "daj",
-                       "klas", "klad", "kasa", "sklad", "skala", "skalka", "fajka",
-                       "kajak", "alfa", "sadla", "aha", "hala", "hlas",
-                       "hlad", "dlaha", "halda", "jahôd", "lahôdka", "jahôdka",
-                       "hladkal", "hladkala", "saka", "had"],
+                       "klas", "klad", "kasa", "sklad", "skala", "skalka", "gala",
+                       "kajak", "alfa", "sadla", "aha", "hala", "hlas", "haf",
+                       "hlad", "jahôd", "lahôdka", "jahôdka",
+                       "hladkal", "hladkala", "had"],
         "pok": _pok("",
                     "Slová zo základného radu: a s d f g h j k l ô. Píšte celé slová plynulo, bez "
                     "zastavenia medzi písmenami.",
@@ -134,7 +137,7 @@ COURSE = [
                   "fujara", "kufra", "jar", "skalu", "sadu", "hlasu"],
         "word_count": 48,
         "pok": _pok("ru",
-                    "R píše ľavý ukazovák, u pravý ukazovák. Prst sa natiahne šikmo hore a hneď sa "
+                    "Písmeno r píše ľavý ukazovák, u pravý ukazovák. Prst sa natiahne šikmo hore a hneď sa "
                     "vráti na f alebo j.",
                     "Ostatné prsty zostávajú na základnom rade, aj keď sa ruka chce zdvihnúť.",
                     speed="100"),
@@ -152,7 +155,7 @@ COURSE = [
         "lines": ["kde je les", "sused ide k rieke", "kde je ihla a kefa",
                   "kde je krieda"],
         "pok": _pok("ei",
-                    "E píše ľavý prostredník, i pravý prostredník, oba šikmo hore nad d a k.",
+                    "Písmeno e píše ľavý prostredník, i pravý prostredník, oba šikmo hore nad d a k.",
                     "S písmenami e a i pribudnú dlhšie slová: rieka, sused, fialka. Nepozerajte na "
                     "ruky, písmená hľadajte hmatom.",
                     speed="100"),
@@ -170,9 +173,9 @@ COURSE = [
         "lines": ["zajtra je streda", "teta ide k sestre", "kde je trieda",
                   "sestra jazdila k jazeru"],
         "pok": _pok("tz",
-                    "T píše ľavý ukazovák, z pravý ukazovák. Sú to dlhšie natiahnutia k stredu "
+                    "Písmeno t píše ľavý ukazovák, z pravý ukazovák. Sú to dlhšie natiahnutia k stredu "
                     "klávesnice, preto píšte pomalšie a presne.",
-                    "Na klávesnici QWERTY je z dole vľavo a na jeho mieste je y.",
+                    "Na klávesnici QWERTY je z dole vľavo, kde ho píše ľavý malíček, a na jeho mieste je y.",
                     speed="100"),
     },
     {
@@ -189,8 +192,8 @@ COURSE = [
         "lines": ["pes ide do lesa", "kto je pri potoku", "teta prosila o pero",
                   "okolo potoka je pokoj"],
         "pok": _pok("op",
-                    "O píše pravý prstenník, p pravý malíček, oba šikmo hore nad l a ô.",
-                    "O je najčastejšie písmeno slovenčiny, p tiež nie je zriedkavé: po, pri, pred, pes. "
+                    "Písmeno o píše pravý prstenník, p pravý malíček, oba šikmo hore nad l a ô.",
+                    "V slovenčine je o najčastejšie písmeno a ani p nie je zriedkavé: po, pri, pred, pes. "
                     "Po údere vráťte prst hneď späť na základný rad.",
                     speed="100"),
     },
@@ -208,7 +211,7 @@ COURSE = [
         "lines": ["mama ide domov", "vlak je pri moste", "za mestom je les",
                   "pod mostom tiekla voda"],
         "pok": _pok("vm",
-                    "V píše ľavý ukazovák, m pravý ukazovák, oba šikmo dole pod f a j.",
+                    "Písmeno v píše ľavý ukazovák, m pravý ukazovák, oba šikmo dole pod f a j.",
                     "Pri dolnom rade sa prst ohne k dlani, zápästie zostáva vo vzduchu.",
                     speed="100"),
     },
@@ -225,9 +228,9 @@ COURSE = [
         "lines": ["dnes bude obed doma", "brat nesie knihu", "na tanieri je jablko",
                   "vonku padal sneh", "na nebi bol mrak"],
         "pok": _pok("nb",
-                    "N píše pravý ukazovák, b ľavý ukazovák. Sú to najdlhšie natiahnutia ukazovákov, "
+                    "Písmeno n píše pravý ukazovák, b ľavý ukazovák. Sú to najdlhšie natiahnutia ukazovákov, "
                     "dole a k stredu.",
-                    "B patrí ľavej ruke, aj keď leží blízko stredu. Dbajte, aby ho nepísala pravá ruka.",
+                    "Kláves b patrí ľavej ruke, aj keď leží blízko stredu. Dbajte, aby ho nepísala pravá ruka.",
                     speed="100"),
     },
     {
@@ -243,7 +246,7 @@ COURSE = [
                   "cukor, ovocie, mlieko, voda, obed", "otec vie, kde je cesta",
                   "doma sedia mama, brat, sestra, teta a dedo"],
         "pok": _pok("c,",
-                    "C píše ľavý prostredník, čiarku pravý prostredník, oba šikmo dole pod d a k.",
+                    "Písmeno c píše ľavý prostredník, čiarku pravý prostredník, oba šikmo dole pod d a k.",
                     "Za čiarkou vo vete nasleduje medzera, pred ňou nie.",
                     speed="100"),
     },
@@ -261,8 +264,8 @@ COURSE = [
                   "vonku je sem-tam teplo, sem-tam zima", "sem-tam prileteli vrany",
                   "vonku je zima - doma je teplo"],
         "pok": _pok("y-",
-                    "Y píše ľavý malíček šikmo dole pod a, spojovník pravý malíček vpravo dole. Na "
-                    "klávesnici QWERTY je y hore, na mieste z.",
+                    "Písmeno y píše ľavý malíček šikmo dole pod a, spojovník pravý malíček vpravo dole. "
+                    "Na klávesnici QWERTY je y hore, na mieste z, a píše ho pravý ukazovák.",
                     "V slove píšte spojovník bez medzier: e-mail, sem-tam. Medzi slovami nahrádza "
                     "pomlčku a píše sa s medzerou pred ním aj za ním: vonku je zima - doma je teplo.",
                     speed="100"),
@@ -280,7 +283,7 @@ COURSE = [
         "lines": ["ráno je krásne", "prídem zajtra ráno", "v rieke plávali ryby",
                   "v tráve sedí zajac", "ráno prídeme k rieke"],
         "pok": _pok("áí",
-                    "Á a í sú najčastejšie dlhé samohlásky a majú vlastné klávesy v číselnom rade: "
+                    "Písmená á a í sú najčastejšie dlhé samohlásky a majú vlastné klávesy v číselnom rade: "
                     "á na klávese 8 píše pravý prostredník, í na klávese 9 pravý prstenník.",
                     "Prst sa natiahne o dva rady vyššie a hneď sa vráti na základný rad.",
                     speed="90"),
@@ -295,7 +298,8 @@ COURSE = [
                        "ryba", "byt", "zima", "leto", "jar", "ruky", "pekne", "teplo",
                        "dobre", "spolu", "potom", "niekedy", "vonku", "pomaly", "rovno",
                        "ticho", "ráno", "tráva", "víno", "písmeno", "krásne", "príroda",
-                       "stôl", "pôda", "dôvod"],
+                       "stôl", "pôda", "dôvod", "figa", "guma", "fotograf", "gombík", "futbal",
+                       "grafika", "sem-tam", "hore-dolu"],
         "pok": _pok("",
                     "Slová zo všetkých troch radov. Teraz poznáte všetky časté malé písmená bez "
                     "diakritiky a z písmen s diakritikou á, í a ô. Píšte plynulo a po každom slove "
@@ -334,12 +338,12 @@ COURSE = [
                     "Ľavý Shift drží ľavý malíček, pravý Shift pravý malíček. Písmená ľavej ruky píšte "
                     "s pravým Shiftom a tým istým prstom ako malé: A a Y ľavý malíček, S ľavý prstenník, "
                     "E, D a C ľavý prostredník, R, T, F, G, V a B ľavý ukazovák. Na klávesnici QWERTY "
-                    "píše Y pravá ruka a Shift ľavý malíček.",
+                    "píše Y pravý ukazovák a Shift ľavý malíček.",
                     "Bodku píše pravý prstenník pod l.",
                     speed="90"),
     },
     {
-        "name": "18 Veľké písmená pravej ruky",
+        "name": "17 Veľké písmená pravej ruky",
         "new": "HIJKLMNOPUZ",
         "seed": 18,
         "drill": False,
@@ -367,12 +371,12 @@ COURSE = [
                     "Písmená pravej ruky píšte s ľavým Shiftom, ktorý drží ľavý malíček, a tým istým "
                     "prstom ako malé: pravý ukazovák H, J, U, Z, N a M, pravý prostredník K a I, pravý "
                     "prstenník L a O, pravý malíček P.",
-                    "Na klávesnici QWERTY píše Z ľavá ruka a Shift pravý malíček. Shift pustite až po "
-                    "písmene.",
+                    "Na klávesnici QWERTY píše Z ľavý malíček a Shift pravý malíček. Nápisy ako STOP "
+                    "píšte so Shiftom pri každom písmene.",
                     speed="90"),
     },
     {
-        "name": "19 Krátke vety",
+        "name": "18 Krátke vety",
         "new": "?",
         "seed": 18,
         "text": [
@@ -390,6 +394,7 @@ COURSE = [
             "V zime sneh nepadol. Sestra rada spieva. Aj ty?",
             "Otec pracuje na poli. Kedy bude jar? Kto to vie?",
             "Kam ideme? Ako sa volá? Kto tam bol?",
+            "Sem-tam k nám príde teta. Pes behá po dvore hore-dolu.",
         ],
         "pok": _pok("?",
                     "Vety sa začínajú veľkým písmenom a končia bodkou alebo otáznikom. Otáznik je Shift "
@@ -398,7 +403,7 @@ COURSE = [
                     speed="110"),
     },
     {
-        "name": "20 Zriedkavé písmená q w x",
+        "name": "19 Zriedkavé písmená q w x",
         "new": "qwxQWX",
         "seed": 19,
         "groups": 8,
@@ -411,9 +416,9 @@ COURSE = [
                   "Klávesnica QWERTZ má hore Q, W a Z, klávesnica QWERTY má Q, W a Y.",
                   "Washington je v Amerike, Quebec v Kanade a Wales v Británii.",
                   "Xantipa je postava z antiky. Walter je expert na box.",
-                  "Heslo box je v indexe na konci textu.",
+                  "Teta Ivana z Quebecu má psa boxera. Volá sa Max a nosí obojok XXL.",
                   "Lampa má príkon maximálne sto wattov.",
-                  "Xerox, Xantipa, Quebec, Wales, Washington, Walter, Xerox, Quebec.",
+                  "Walter z Walesu má doma klávesnicu QWERTY.",
                   "Q je v slovách Quebec a QWERTY, X v slovách Xerox a Xantipa.",
                   "Mám sveter XL, kabát XXL a bundu XL."],
         "pok": _pok("qwxQWX",
@@ -425,7 +430,7 @@ COURSE = [
     },
     # The diacritics: at most two new characters a lesson.
     {
-        "name": "21 Diakritika - é ý",
+        "name": "20 Diakritika - é ý",
         "new": "éý",
         "seed": 20,
         "groups": 10,
@@ -438,15 +443,16 @@ COURSE = [
         "lines": ["Mám nový modrý bicykel. Zelené pole je za domom.",
                   "Výlet bol krásny. Vysoký strom stojí pri ceste.",
                   "Ktoré pero je tvoje? Teplé mlieko je dobré.",
-                  "Prvý sneh je biely. Ktorý vlak ide prvý?"],
+                  "Prvý sneh je biely. Ktorý vlak ide prvý?",
+                  "Sýkorka poskakuje po konári hore-dolu."],
         "pok": _pok("éý",
-                    "É je na klávese 0 a píše ho pravý malíček, ý je na klávese 7 a píše ho pravý "
+                    "Písmeno é je na klávese 0 a píše ho pravý malíček, ý je na klávese 7 a píše ho pravý "
                     "ukazovák. Obe píšete jedným úderom, bez mŕtveho klávesu.",
                     "Prst sa natiahne do číselného radu a hneď sa vráti na základný rad.",
                     speed="90"),
     },
     {
-        "name": "22 Diakritika - š č",
+        "name": "21 Diakritika - š č",
         "new": "šč",
         "seed": 21,
         "groups": 10,
@@ -458,15 +464,16 @@ COURSE = [
         "word_count": 36,
         "lines": ["Večer pijeme čaj. Ešte je čas.", "Mačka spí na okne. A čo robíš ty?",
                   "Všetci ideme do školy. Tri mačky spia pri peci.",
-                  "O ôsmej sa začína škola. Na pošte čakal človek."],
+                  "O ôsmej sa začína škola. Na pošte čakal človek.",
+                  "Na stole je česko-slovenský slovník."],
         "pok": _pok("šč",
-                    "Na slovenskej klávesnici sú písmená s diakritikou v číselnom rade. Š je na "
-                    "klávese 3 a píše ho ľavý prostredník, č je na klávese 4 a píše ho ľavý ukazovák.",
+                    "Na slovenskej klávesnici sú písmená s diakritikou v číselnom rade. Písmeno š je "
+                    "na klávese 3 a píše ho ľavý prostredník, č je na klávese 4 a píše ho ľavý ukazovák.",
                     "Prst sa natiahne o dva rady vyššie, dlaň zostáva nad základným radom.",
                     speed="90"),
     },
     {
-        "name": "23 Diakritika - ž ť",
+        "name": "22 Diakritika - ž ť",
         "new": "žť",
         "seed": 22,
         "groups": 10,
@@ -478,15 +485,16 @@ COURSE = [
         "lines": ["Už sa žiaci tešia na výlet. Je čas ísť domov.",
                   "Tá ťava nesie ťažký náklad. Pri okne žena číta knižku.",
                   "Je radosť piť teplý čaj. Do vody skáče žaba.",
-                  "Sane do kopca ťahať je ťažké, ale dolu je to radosť."],
+                  "Sane do kopca ťahať je ťažké, ale dolu je to radosť.",
+                  "Sem-tam si požičiam knižku."],
         "pok": _pok("žť",
-                    "Ž je na klávese 6 a píše ho pravý ukazovák, ť je na klávese 5 a píše ho ľavý "
+                    "Písmeno ž je na klávese 6 a píše ho pravý ukazovák, ť je na klávese 5 a píše ho ľavý "
                     "ukazovák.",
-                    "Ť na konci slova (piť, robiť) píšte rovnako pokojne ako ostatné písmená.",
+                    "Aj ť na konci slova (piť, robiť) píšte rovnako pokojne ako ostatné písmená.",
                     speed="90"),
     },
     {
-        "name": "24 Diakritika - ľ ú",
+        "name": "23 Diakritika - ľ ú",
         "new": "ľú",
         "seed": 23,
         "groups": 10,
@@ -498,16 +506,17 @@ COURSE = [
         "lines": ["Na lúke rastú kvety. Učiteľ dal žiakom úlohu.",
                   "V nedeľu sú všetci doma. Je mi to ľúto.",
                   "Dúha je na oblohe. Kráľ a kráľovná sú v zámku.",
-                  "Písmeno ľ píše ľavá ruka, písmeno ú pravá ruka."],
+                  "Písmeno ľ píše ľavá ruka, písmeno ú pravá ruka.",
+                  "Na lúke sem-tam kvitne mak."],
         "pok": _pok("ľú",
-                    "Ľ je na klávese 2 a píše ho ľavý prstenník. Ú má vlastný kláves vpravo od p a "
-                    "píše ho pravý malíček.",
+                    "Písmeno ľ je na klávese 2 a píše ho ľavý prstenník, ú má vlastný kláves vpravo od p "
+                    "a píše ho pravý malíček.",
                     "Na klávese ľ dá Shift číslicu 2, na klávese ú lomku; veľké písmená s diakritikou "
                     "sa píšu inak a naučíte sa ich neskôr.",
                     speed="90"),
     },
     {
-        "name": "25 Diakritika - ä ň",
+        "name": "24 Diakritika - ä ň",
         "new": "äň",
         "seed": 24,
         "groups": 10,
@@ -519,15 +528,16 @@ COURSE = [
         "lines": ["Kôň stojí v maštali. Jeseň je krásna.",
                   "V kuchyni vonia mäta. O deväť dní pôjdeme späť.",
                   "Mäso je mäkké. Pamätáš si tú pieseň?",
-                  "Vaňa je plná vody. Každý deň spievame pieseň."],
+                  "Vaňa je plná vody. Každý deň spievame pieseň.",
+                  "Kôň cvála po lúke hore-dolu."],
         "pok": _pok("äň",
-                    "Obe píše pravý malíček. Ä má vlastný kláves vpravo od ú (na klávesnici ´ň na konci "
+                    "Obe píše pravý malíček. Písmeno ä má vlastný kláves vpravo od ú (na klávesnici ´ň na konci "
                     "číselného radu vľavo od Backspace), ň je vpravo od klávesu s paragrafom, pri Enteri.",
-                    "Ä sa v slovenčine píše len po perných spoluhláskach: mäso, päť, väčší, pamäť.",
+                    "V slovenčine sa ä píše len po perných spoluhláskach: mäso, päť, väčší, pamäť.",
                     speed="90"),
     },
     {
-        "name": "26 Mŕtvy kláves dĺžeň - ó ĺ",
+        "name": "25 Mŕtvy kláves dĺžeň - ó ĺ",
         "new": "óĺ",
         "seed": 25,
         "groups": 10,
@@ -540,12 +550,12 @@ COURSE = [
                   "Dĺžka mosta je sto metrov. Hĺbka jazera je veľká.",
                   "Z citrónov robíme limonádu. Na štadióne bolo plno."],
         "pok": _pok("óĺ", ACUTE,
-                    "Ó: najprv ´, potom o (pravý prstenník). Ĺ: najprv ´, potom l (pravý prstenník).",
-                    "Na obrázku klávesnice sa mŕtvy kláves ukáže žltým krúžkom, písmeno potom červeným.",
+                    "Písmeno ó napíšete ako ´ a potom o, ĺ ako ´ a potom l; o aj l píše pravý prstenník.",
+                    "Obrázok klávesnice ukáže mŕtvy kláves žltým krúžkom, písmeno potom červeným.",
                     speed="80"),
     },
     {
-        "name": "27 Mŕtve klávesy - ŕ ď",
+        "name": "26 Mŕtve klávesy - ŕ ď",
         "new": "ŕď",
         "seed": 26,
         "groups": 10,
@@ -557,15 +567,16 @@ COURSE = [
                   "Na vŕbe sedí ďateľ. Loď pláva ďaleko.",
                   "Vopred ti ďakujem. Kŕdeľ vtákov letí na juh.",
                   "Kde je ďalšia zastávka? Hneď za vŕškom.",
-                  "Pozor, pŕhľava páli."],
+                  "Pozor, pŕhľava páli.",
+                  "Loď sa na vlnách kolíše hore-dolu."],
         "pok": _pok("ŕď",
-                    "Ŕ: mŕtvy kláves ´ (pravý malíček), potom r (ľavý ukazovák).",
-                    "Ď: mäkčeň ˇ (ľavý malíček drží ľavý Shift, pravý malíček stlačí ´), oba pustite, "
-                    "potom d, ktoré píše ľavý prostredník.",
+                    "Pre ŕ stlačte mŕtvy kláves ´ (pravý malíček), potom r (ľavý ukazovák).",
+                    "Pre ď stlačte mäkčeň ˇ: ľavý malíček drží ľavý Shift a pravý malíček stlačí ´. Oba "
+                    "pustite a stlačte d, ktoré píše ľavý prostredník.",
                     speed="80"),
     },
     {
-        "name": "28 Veľké písmená - Š Č",
+        "name": "27 Veľké písmená - Š Č",
         "new": "ŠČ",
         "drill": False,
         "words": ["Šimon", "Štefan", "Šaty", "Škola", "Štyri", "Šach", "Šamorín", "Štúrovo",
@@ -585,7 +596,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "29 Veľké písmená - Ž Ť",
+        "name": "28 Veľké písmená - Ž Ť",
         "new": "ŽŤ",
         "drill": False,
         "seed": 28,
@@ -604,7 +615,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "30 Veľké písmená - Ľ Ď",
+        "name": "29 Veľké písmená - Ľ Ď",
         "new": "ĽĎ",
         "drill": False,
         "seed": 29,
@@ -615,14 +626,15 @@ COURSE = [
                   "Ľudia čakajú na autobus. Ďaleko za mestom je les.",
                   "Ďumbier je vrch v Nízkych Tatrách. Ľad na jazere je tenký.",
                   "Ľavá ruka píše písmeno a. Ďalej ide Ľubomír.",
-                  "Ďateľ klope na strom. Ľahko sa to povie."],
+                  "Ďateľ klope na strom. Ľahko sa to povie.",
+                  "Ľudia sa prechádzajú po námestí hore-dolu."],
         "pok": _pok("ĽĎ", CARON,
                     "Ľ: ˇ, potom ľavý Shift a l, ktoré píše pravý prstenník. Ď: ˇ, potom pravý Shift "
                     "a d, ktoré píše ľavý prostredník.",
                     speed="80"),
     },
     {
-        "name": "31 Veľké písmená - Á Í",
+        "name": "30 Veľké písmená - Á Í",
         "new": "ÁÍ",
         "drill": False,
         "seed": 30,
@@ -642,7 +654,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "32 Veľké písmená - É Ý",
+        "name": "31 Veľké písmená - É Ý",
         "new": "ÉÝ",
         "drill": False,
         "seed": 31,
@@ -662,7 +674,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "33 Veľké písmená - Ú Ó",
+        "name": "32 Veľké písmená - Ú Ó",
         "new": "ÚÓ",
         "drill": False,
         "seed": 32,
@@ -674,7 +686,7 @@ COURSE = [
                   "Úrad je otvorený od rána. Účet zaplatíme hneď.",
                   "Na tabuli svieti GÓL. Na dverách je ÚRAD a TELEFÓN.",
                   "Úzka cesta vedie k jazeru. Úplne sme sa stratili.",
-                  "Ó, to je ale BALÓN."],
+                  "Ó, nad lúkou letí farebný balón."],
         "pok": _pok("ÚÓ", ACUTE,
                     "Ú: ´, potom ľavý Shift a u, ktoré píše pravý ukazovák. Ó: ´, potom ľavý Shift "
                     "a o, ktoré píše pravý prstenník.",
@@ -682,7 +694,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "34 Veľké písmená - Ň Ô",
+        "name": "33 Veľké písmená - Ň Ô",
         "new": "ŇÔ",
         "drill": False,
         "seed": 33,
@@ -703,7 +715,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "35 Veľké písmená - Ĺ Ŕ",
+        "name": "34 Veľké písmená - Ĺ Ŕ",
         "new": "ĹŔ",
         "drill": False,
         "seed": 34,
@@ -712,7 +724,7 @@ COURSE = [
         "word_count": 28,
         "lines": ["V krížovke sú vodorovne STĹP, DĹŽKA a HĹBKA.",
                   "Zvisle sú v nej VŔBA, KŔDEĽ a TŔŇ.",
-                  "Na obale je napísané ŽĹTOK a BIELOK.",
+                  "Na dverách telocvične visí nápis SKOK DO DĹŽKY.",
                   "Pri jazere stojí tabuľa HĹBKA JAZERA JE VEĽKÁ.",
                   "V nadpise článku stojí VĹČIK NA VŔŠKU.",
                   "Ďalšie slová krížovky sú KĹB, HŔBA, VŔTAŤ a KŔMIŤ."],
@@ -723,7 +735,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "36 Veľké písmeno - Ä",
+        "name": "35 Veľké písmeno - Ä",
         "new": "Ä",
         "drill": False,
         "seed": 35,
@@ -743,7 +755,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "37 Opakovanie diakritiky",
+        "name": "36 Opakovanie diakritiky",
         "seed": 36,
         "text": [
             "Ďateľ ďobe do kôry. Ľubica číta básne. Šimon pláva v jazere.",
@@ -759,7 +771,9 @@ COURSE = [
             "Päť detí sa hrá v tráve. Dievča spieva pieseň o jeseni.",
             "Štefan, Ľubomír a Ďuro hrajú šach. Čo povieš?",
             "Na tabuli stojí DEVÄŤ, ÔSMY, ĽAD, ŤAVA a KAVIAREŇ.",
-            "Pod nimi je ŠÍP, ČAS, ÍL, ÚSMEV a ÓDA.",
+            "Pod nimi je ŠÍP, ČAS, ÍRSKO, ÚSMEV a ÓDA.",
+            "Ďuro hrá na gitare a Ľubica na flaute.",
+            "Na polici stojí česko-slovenský slovník.",
         ],
         "pok": _pok("",
                     "Opakujete všetky písmená s diakritikou, malé aj veľké. Písmená s vlastným klávesom "
@@ -770,7 +784,7 @@ COURSE = [
     },
     # Digits, punctuation and the symbols on AltGr.
     {
-        "name": "38 Číslice 1 až 5",
+        "name": "37 Číslice 1 až 5",
         "new": "12345",
         "seed": 37,
         "text": [
@@ -794,7 +808,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "39 Číslice 6 až 0",
+        "name": "38 Číslice 6 až 0",
         "new": "67890",
         "seed": 38,
         "text": [
@@ -819,7 +833,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "40 Výkričník, dvojbodka, bodkočiarka",
+        "name": "39 Výkričník, dvojbodka, bodkočiarka",
         "new": "!:;",
         "seed": 39,
         "text": [
@@ -845,7 +859,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "41 Úvodzovky a zátvorky",
+        "name": "40 Úvodzovky a zátvorky",
         "new": "\"()",
         "seed": 40,
         "text": [
@@ -868,7 +882,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "42 Lomka, percento, plus, rovná sa",
+        "name": "41 Lomka, percento, plus, rovná sa",
         "new": "/%+=",
         "seed": 41,
         "text": [
@@ -891,12 +905,12 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "43 Podčiarkovník, paragraf, stupeň",
+        "name": "42 Podčiarkovník, paragraf, stupeň",
         "new": "_§°",
         "seed": 42,
         "text": [
             "_ § ° __ §§ °° _§_ §°§ °_° _ § ° __ §§ °°",
-            "Podľa § 5 ods. 2 má nájomca právo na výpoveď.",
+            "V § 2 školského poriadku stojí, že na chodbe sa nebehá.",
             "Vonku je 25 °C, v noci len 12 °C.",
             "Voda vrie pri 100 °C a mrzne pri 0 °C.",
             "Súbor sa volá recepty_leto_2025.txt.",
@@ -909,13 +923,13 @@ COURSE = [
         ],
         "pok": _pok("_§°",
                     "Podčiarkovník je Shift a spojovník (pravý malíček, Shift ľavý malíček). Paragraf "
-                    "§ má kláves vpravo od ô a píše ho pravý malíček. Stupeň ° je AltGr na klávese Y "
-                    "(na klávesnici QWERTY na klávese Z): AltGr drží pravý palec, kláves stlačí ľavý "
+                    "§ má kláves vpravo od ô a píše ho pravý malíček. Stupeň ° je AltGr na klávese y "
+                    "(na klávesnici QWERTY na klávese z): AltGr drží pravý palec, kláves stlačí ľavý "
                     "malíček.",
                     speed="80"),
     },
     {
-        "name": "44 AltGr - apostrof, zavináč, euro",
+        "name": "43 AltGr - apostrof, zavináč, euro",
         "new": "'@€",
         "seed": 43,
         "text": [
@@ -938,7 +952,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "45 AltGr - dolár, mriežka, ampersand, hviezdička",
+        "name": "44 AltGr - dolár, mriežka, ampersand, hviezdička",
         "new": "$#&*",
         "seed": 44,
         "text": [
@@ -962,7 +976,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "46 AltGr - hranaté a zložené zátvorky",
+        "name": "45 AltGr - hranaté a zložené zátvorky",
         "new": "[]{}",
         "seed": 45,
         "text": [
@@ -984,7 +998,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "47 Menší, väčší, spätná lomka, zvislá čiara",
+        "name": "46 Menší, väčší, spätná lomka, zvislá čiara",
         "new": "<>\\|",
         "seed": 46,
         "text": [
@@ -1008,7 +1022,7 @@ COURSE = [
                     speed="80"),
     },
     {
-        "name": "48 Opakovanie - čísla a znaky",
+        "name": "47 Opakovanie - čísla a znaky",
         "seed": 47,
         "text": [
             "Objednávka #2026/15: 3 zošity (1,20 €) a 2 perá (0,90 €).",
@@ -1024,6 +1038,9 @@ COURSE = [
             "Kováč & syn, Horák & dcéra. Ceny: 10 $, 20 $ a 50 $.",
             "Je 9 > 8 > 7 a 2 < 3. Priečinky C:\\Hry\\Šach a C:\\Hry\\Dáma.",
             "Zoznam [1, 2] | množina {3, 4} | súčin 2 * 3 = 6.",
+            "Na ďalšiu schôdzu (v stredu o 16:00) príďte včas!",
+            "Vŕba pri potoku je vysoká 12 m; kôň pod ňou spí.",
+            "Päť gólov v 1. polčase? Áno, futbalový zápas skončil 5:0.",
         ],
         "pok": _pok("",
                     "Opakujete číslice, interpunkciu a znaky s AltGr. Shift alebo AltGr stlačte skôr "

@@ -60,7 +60,7 @@ TEXTS = [
         "Robotnica počas svojho krátkeho života vystrieda niekoľko úloh. Najprv čistí bunky plástov, potom kŕmi larvy, stavia plásty z vosku a stráži vchod do úľa. Až v poslednej časti života vylieta von a zbiera nektár a peľ. Keď nájde bohatý zdroj potravy, vráti sa a oznámi ho ostatným zvláštnym tancom, z ktorého vyčítajú smer aj vzdialenosť.",
         "Z nektáru včely vyrábajú med. Pridajú doň látky zo svojich žliaz, ukladajú ho do buniek a vetrajú krídlami, kým sa z neho neodparí väčšina vody. Včely sú však dôležité nielen pre med. Pri zbere opeľujú kvety ovocných stromov aj poľných plodín a práve vďaka opeľovaniu máme dosť jabĺk, čerešní či slnečníc.",
     ], _pok(140, "Zo života včiel: odborné slová ako včelstvo, robotnica a opeľovanie.",
-            "Dvojhlásky ia, ie, iu a ô píšte ako jeden plynulý pohyb.")),
+            "Dvojhlásky ia a ie (včiel, zbiera, stavia) píšte jedným plynulým pohybom, bez zastavenia.")),
     ("Knižnica", [
         "V knižnici je ticho, ale nie je to prázdne ticho. Ozýva sa šuchot stránok, tiché kroky medzi regálmi a občas pípnutie čítačky pri výpožičnom pulte. Knihovníčka vie, kde nájde atlas, kuchársku knihu aj detektívku, a keď to nevie, nájde to v katalógu.",
         "Knižnice sú takmer také staré ako písmo. Už v staroveku zhromažďovali panovníci hlinené tabuľky a zvitky, aby zachovali zákony, príbehy aj účty. V stredoveku sa knihy odpisovali ručne v kláštoroch a jedna kniha stála toľko ako dom. Až kníhtlač ich sprístupnila mnohým ľuďom.",
@@ -84,7 +84,7 @@ TEXTS = [
         "Dospelí majú v zime inú prácu ako v lete. Treba odhŕňať sneh z dvora a z cesty, nanosiť drevo do kuchyne a postarať sa o zvieratá. Kedysi sa v zime dralo perie, priadla sa vlna a muži opravovali náradie na jar. Večery boli dlhé, a tak sa susedia schádzali v jednej izbe, rozprávali si príbehy a spievali.",
         "Vianoce sú najkrajšou časťou zimy. Domy voňajú medovníkmi a kapustnicou, na stole sú oblátky s medom a pod stromčekom čakajú darčeky. Na Štedrý večer sa ide na polnočnú omšu a sneh pod nohami vŕzga. Po sviatkoch sa dni pomaly predlžujú a všetci už čakajú, kedy z dediny zmizne sneh a na lúkach vykvitnú prvé snežienky.",
     ], _pok(160, "Zima a Vianoce na dedine: rozprávanie v minulom aj prítomnom čase.",
-            "Ŕ píšte mŕtvym klávesom ´ a písmenom r: vŕzga, odhŕňať.")),
+            "Písmeno ŕ píšte mŕtvym klávesom ´ a písmenom r: vŕzga, odhŕňať.")),
     ("Hrady a zámky", [
         "Na Slovensku je viac ako sto hradov a ich zrúcanín a ešte viac kaštieľov. Väčšina hradov vznikla v trinástom storočí, keď krajinu spustošili Tatári a panovník chcel, aby ju chránili pevné kamenné stavby. Stavali ich na vysokých skalách, odkiaľ bolo vidieť ďaleko do okolia a odkiaľ sa dali strážiť obchodné cesty.",
         "Najväčší z nich je Spišský hrad. Jeho múry obopínajú plochu vyše štyroch hektárov a od roku 1993 je spolu s okolím zapísaný v zozname svetového dedičstva UNESCO. Oravský hrad stojí na strmom brale nad riekou a nakrúcali sa v ňom aj filmy. Bojnický zámok s vežičkami pripomína rozprávku a každú jar sa v ňom konajú slávnosti duchov a strašidiel.",
