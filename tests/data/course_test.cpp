@@ -44,7 +44,7 @@ constexpr std::size_t MinProse = 800;
 } // namespace
 
 // The list, in the program's own order, runs 01, 02, ... A lesson in two parts
-// keeps one number for both ("17 Veľké písmená ľavej ruky a bodka", "17 Veľké
+// keeps one number for both ("17 Veľké písmená a bodka", "17 Veľké
 // písmená pravej ruky"), so that the lessons after it keep the file names by
 // which the history of results and the settings file know them.
 TEST(Course, HasAtLeastThirtyExercisesNumberedInCourseOrder) {

@@ -43,28 +43,26 @@ mkdir "$old/Staré" "$old/Staré/vnútri"
 printf 'old text\r\n' >"$old/Staré/vnútri/text.txt"
 cp -r "$old" "$new"
 rm -r "$new/Staré"
-rm "$new/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" \
-    "$new/Cvičenia/17 Veľké písmená ľavej ruky a bodka.txt" \
+rm "$new/Cvičenia/17 Veľké písmená a bodka.pok" "$new/Cvičenia/17 Veľké písmená a bodka.txt" \
     "$new/Cvičenia/18 Krátke vety.pok" "$new/Cvičenia/18 Krátke vety.txt"
 
 home dropped
 install "$old"
-printf 'my instructions\r\n' >>"$folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok"
-cp "$folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" "$work/mine"
+printf 'my instructions\r\n' >>"$folder/Cvičenia/17 Veľké písmená a bodka.pok"
+cp "$folder/Cvičenia/17 Veľké písmená a bodka.pok" "$work/mine"
 install "$new"
-for f in "Cvičenia/18 Krátke vety.pok" "Cvičenia/18 Krátke vety.txt" \
-    "Cvičenia/17 Veľké písmená ľavej ruky a bodka.txt" \
+for f in "Cvičenia/18 Krátke vety.pok" "Cvičenia/18 Krátke vety.txt" "Cvičenia/17 Veľké písmená a bodka.txt" \
     Staré/vnútri/text.txt Staré/vnútri Staré; do
     [ -e "$folder/$f" ] && fail "the upgrade left $f, which the new version does not ship"
 done
-cmp -s "$work/mine" "$folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" ||
+cmp -s "$work/mine" "$folder/Cvičenia/17 Veľké písmená a bodka.pok" ||
     fail "the upgrade did not keep the instructions the user changed"
-grep -q 'Krátke vety\|17 Veľké písmená ľavej\|Staré' "$folder/.installed" && fail "the list of the upgrade names what it does not ship"
-grep -qxF "Ponechaný, lebo sa od inštalácie zmenil (táto verzia ho už nemá): $folder/Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" \
+grep -q 'Krátke vety\|17 Veľké písmená a bodka\|Staré' "$folder/.installed" && fail "the list of the upgrade names what it does not ship"
+grep -qxF "Ponechaný, lebo sa od inštalácie zmenil (táto verzia ho už nemá): $folder/Cvičenia/17 Veľké písmená a bodka.pok" \
     "$work/install.log" || { cat "$work/install.log"; fail "the upgrade did not say it kept the changed instructions"; }
 uninstall
 (cd "$folder" && find . -type f) >"$work/left"
-[ "$(cat "$work/left")" = "./Cvičenia/17 Veľké písmená ľavej ruky a bodka.pok" ] ||
+[ "$(cat "$work/left")" = "./Cvičenia/17 Veľké písmená a bodka.pok" ] ||
     { cat "$work/left"; fail "uninstall after the upgrade did not leave exactly the user's file"; }
 
 # The manual page where an earlier install put it, in the data directory

@@ -310,7 +310,7 @@ COURSE = [
     # Capitals: a letter takes the Shift of the other hand, so the capitals of
     # the left hand's letters come first, with the full stop, then the right's.
     {
-        "name": "17 Veľké písmená ľavej ruky a bodka",
+        "name": "17 Veľké písmená a bodka",
         "new": "ABCDEFGRSTVY.",
         "seed": 17,
         "drill": False,

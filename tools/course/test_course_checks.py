@@ -86,7 +86,7 @@ class CourseChecks(unittest.TestCase):
             return spoil
         for lesson, name, problem in (
                 ("17 Veľké písmená pravej", "17 Veľké písmená - pravá ruka",
-                 "17 Veľké písmená - pravá ruka: the exercise list shows it before 17 Veľké písmená ľavej ruky"),
+                 "17 Veľké písmená - pravá ruka: the exercise list shows it before 17 Veľké písmená a bodka"),
                 ("18 ", "19 Krátke vety", "19 Krátke vety: numbered 19 after 17"),
                 ("18 ", "17 Vety", "17 Vety: numbered 17 after 17"),
                 ("48 ", "Súvislý text - Ranné mesto", "Súvislý text - Ranné mesto: the name does not begin")):
@@ -193,10 +193,10 @@ class CourseChecks(unittest.TestCase):
 
     def test_the_capitals_of_both_hands_in_one_lesson(self):
         def spoil(ex):
-            left, right = ex[named("17 Veľké písmená ľavej")], ex.pop(named("17 Veľké písmená pravej"))
+            left, right = ex[named("17 Veľké písmená a bodka")], ex.pop(named("17 Veľké písmená pravej"))
             left.lines += right.lines
             left.pok[0] += right.pok[0][len("Nové znaky:"):]
-        self.expect(spoil, "17 Veľké písmená ľavej ruky a bodka: brings HIJKLMNOPUZ with the left Shift and "
+        self.expect(spoil, "17 Veľké písmená a bodka: brings HIJKLMNOPUZ with the left Shift and "
                     "ABCDEFGRSTVY with the right one")
 
     def test_prose_instructions_that_open_alike(self):
@@ -241,8 +241,8 @@ class CourseChecks(unittest.TestCase):
                 ("09 ", ", kde ho píše ľavý malíček,", "", "09 Horný rad - t z: the instructions do not name "
                  "the finger of z on QWERTY (LM)"),
                 ("14 ", ", a píše ho pravý ukazovák", "", "the finger of y on QWERTY (PU)"),
-                ("17 Veľké písmená ľavej", "píše Y pravý ukazovák", "píše Y pravá ruka",
-                 "17 Veľké písmená ľavej ruky a bodka: the instructions do not name the finger of Y on QWERTY")):
+                ("17 Veľké písmená a bodka", "píše Y pravý ukazovák", "píše Y pravá ruka",
+                 "17 Veľké písmená a bodka: the instructions do not name the finger of Y on QWERTY")):
             self.expect(reworded(lesson, old, new), problem)
 
     def test_instructions_that_promise_a_letter_the_text_lacks(self):
