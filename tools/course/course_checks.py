@@ -40,8 +40,8 @@ DATA = os.path.join(build_course.ROOT, "data")
 # Words the dictionary does not know that the course uses on purpose: names of
 # keyboards and places, a file extension and a domain, and correct Slovak
 # words missing from the dictionary.
-ALLOWED = {"QWERTZ", "QWERTY", "Schwarzwald", "Hincovo", "txt", "sk", "Xantipa", "Quebec",
-           "Walter", "AltGr", "Solúna", "bublinkovať", "debničiek", "ošatky", "dvetisícpäťsto"}
+ALLOWED = {"QWERTZ", "QWERTY", "Schwarzwald", "Hincovo", "txt", "sk", "Quebec", "AltGr",
+           "Solúna", "bublinkovať", "debničiek", "ošatky", "dvetisícpäťsto"}
 
 LOWER_DIACRITICS = "áäčďéíĺľňóôŕšťúýž"
 UPPER_DIACRITICS = LOWER_DIACRITICS.upper()
