@@ -11,7 +11,8 @@ is announced by the instructions of the lesson that brings it and used no
 earlier; the diacritics come at most two a lesson and are reviewed before the
 prose; the prose writes an e-mail address, a time, a date with its year, a
 price and a percentage, as a working day does; every line that is not a drill
-group passes the Slovak dictionary; a word drawn in rounds comes back no
+group passes the Slovak dictionary, and the lessons use none of the words
+slovak_words.py keeps from a child; a word drawn in rounds comes back no
 sooner than after two others; half of every lesson with a vowel is real words;
 every line of a lesson fits a practice line; every key is practised often
 enough, in its own lesson and in the course; a review types every letter
@@ -34,6 +35,7 @@ import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_course  # noqa: E402
+import slovak_words  # noqa: E402
 
 DATA = os.path.join(build_course.ROOT, "data")
 
@@ -439,6 +441,15 @@ def check(exercises, dictionary=None):
                 bad = [w for w in WORD.findall(line) if not dictionary.knows(w)]
                 if bad:
                     problems.append(f"{ex.name}: not in the dictionary: {', '.join(bad)} in '{line}'")
+
+    # The lessons drill words that a child knows.
+    for ex in lessons:
+        for kind, line in ex.lines:
+            if kind == build_course.DRILL:
+                continue
+            avoided = [w for w in WORD.findall(line) if w.lower() in slovak_words.AVOIDED]
+            if avoided:
+                problems.append(f"{ex.name}: a word the lessons avoid: {', '.join(avoided)} in '{line}'")
 
     # The words drawn in rounds keep apart from themselves.
     for ex in lessons:

@@ -14,6 +14,13 @@ import sys
 DIC = "/usr/share/hunspell/sk_SK.dic"
 AFF = "/usr/share/hunspell/sk_SK.aff"
 
+# Words the dictionary knows that the lessons leave out: rare, archaic or
+# technical, or not for children. A ten-year-old drills them without knowing
+# them, so the candidates do not offer them and the checks keep them out.
+AVOIDED = {"alfa", "dlaha", "exotika", "fajka", "fax", "figa", "gala", "halda", "idea", "index",
+           "kilowatt", "molo", "pluh", "slepo", "sluha", "textil", "watt", "wattov", "western",
+           "xantipa", "xerox"}
+
 
 def ensure_dictionary():
     if os.path.exists(DIC) and shutil_which("unmunch"):
@@ -42,7 +49,7 @@ def word_forms():
 
 def candidates(forms, letters, min_len=2):
     allowed = set(letters)
-    return sorted((w for w in forms if len(w) >= min_len and set(w) <= allowed),
+    return sorted((w for w in forms if len(w) >= min_len and set(w) <= allowed and w not in AVOIDED),
                   key=lambda w: (len(w), w))
 
 

@@ -16,6 +16,7 @@ import build_course  # noqa: E402
 import course_checks  # noqa: E402
 import lessons  # noqa: E402
 import prose  # noqa: E402
+import slovak_words  # noqa: E402
 
 COURSE = build_course.course()
 DICTIONARY = course_checks.Dictionary(COURSE)
@@ -133,6 +134,24 @@ class CourseChecks(unittest.TestCase):
     def test_a_misspelled_line(self):
         self.expect(lambda ex: replace_line(ex, "18 ", 10, "V rieke plavali ryby. Dedko sedel pri peci."),
                     "not in the dictionary: plavali")
+
+    def test_a_word_the_lessons_avoid(self):
+        for lesson, kind, line, problem in (
+                ("04 ", build_course.WORDS, "sklad fajka kajak",
+                 "04 Základný rad - a ô: a word the lessons avoid: fajka in 'sklad fajka kajak'"),
+                ("17 Veľké písmená pravej", build_course.WORDS, "Hana PLUH Igor",
+                 "17 Veľké písmená pravej ruky: a word the lessons avoid: PLUH"),
+                ("19 ", build_course.TEXT, "Lampa má príkon maximálne sto wattov.",
+                 "19 Zriedkavé písmená q w x: a word the lessons avoid: wattov")):
+            self.expect(lambda ex, a=(lesson, line, kind): add_line(ex, a[0], a[1], a[2]), problem)
+
+    def test_the_prose_may_use_a_word_the_lessons_avoid(self):
+        problems = spoiled(lambda ex: add_line(ex, "48 ", "To je dobrá idea."))
+        self.assertFalse(any("avoid" in p for p in problems), problems[:5])
+
+    def test_the_candidates_leave_out_the_words_the_lessons_avoid(self):
+        self.assertEqual(slovak_words.candidates({"fajka", "kajak", "dlaha", "hlad"}, "fjdkslaôgh"),
+                         ["hlad", "kajak"])
 
     def test_a_drawn_word_beside_itself(self):
         def drawn(*lines):
