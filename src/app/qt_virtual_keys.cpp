@@ -34,7 +34,7 @@ std::uint16_t namedKey(int key) {
     case Qt::Key_CapsLock:
         return 20;
     case Qt::Key_Escape:
-        return 27;
+        return vk::Escape;
     case Qt::Key_Space:
         return 32;
     case Qt::Key_PageUp:

@@ -44,9 +44,16 @@ bool TypingField::keyDown(std::uint16_t& key) {
 
 void TypingField::keyPressEvent(QKeyEvent* event) {
     event->accept();
+    // A key held down is one keystroke: the repeats the keyboard sends while
+    // a finger rests on it are no keys the learner pressed.
+    if (event->isAutoRepeat())
+        return;
     std::uint16_t key = virtualKeyFor(*event);
-    // Backspace and Delete never edit the typed line, whatever the handler says.
+    // Backspace and Delete never edit the typed line, whatever the handler
+    // says; with Escape they take back a dead key pressed by mistake.
     const bool editingKey = key == vk::Back || key == vk::Delete;
+    if (editingKey || key == vk::Escape)
+        pendingDeadKey_ = 0;
     if (!keyDown(key) || editingKey)
         return;
 
@@ -69,7 +76,11 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
     if (pendingDeadKey_ != 0) {
         const int deadKey = pendingDeadKey_;
         pendingDeadKey_ = 0;
-        deliver(dead_keys::compose(deadKey, text));
+        // Tab or Enter after a dead key drops it and is itself.
+        if (text.at(0) < QChar(0x20))
+            deliver(text);
+        else
+            deliver(dead_keys::compose(deadKey, text));
         return;
     }
     deliver(text);
@@ -104,6 +115,10 @@ void TypingField::deliverOne(char32_t codePoint) {
         return;
     if (codePoint == 0x7F)
         return;
+    // AltGr with the space bar types a no-break space on the Slovak layout;
+    // it looks like a space and no exercise has one: it is the space.
+    if (codePoint == 0xA0)
+        codePoint = ' ';
     const std::optional<char> byte = cp1250Char(codePoint);
     if (!byte) {
         QApplication::beep();

@@ -11,6 +11,7 @@ inline constexpr std::uint16_t Return = 13;
 inline constexpr std::uint16_t Shift = 16;
 inline constexpr std::uint16_t Control = 17;
 inline constexpr std::uint16_t Menu = 18;
+inline constexpr std::uint16_t Escape = 27;
 inline constexpr std::uint16_t Delete = 46;
 // What Windows reports for a keystroke an input method consumed.
 inline constexpr std::uint16_t ProcessKey = 229;

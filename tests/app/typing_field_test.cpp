@@ -267,6 +267,53 @@ INSTANTIATE_TEST_SUITE_P(SlovakDeadKeys, DeadKeyTest, ::testing::ValuesIn(deadKe
                              return std::string(row.param.name);
                          });
 
+// A dead key pressed by mistake: Backspace, Delete or Escape takes it back,
+// so the next letter is plain; Tab and Enter drop it and are themselves.
+TEST_F(TypingFieldTest, AKeyAfterADeadKeyTakesItBack) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        QString text;
+        std::string typed;
+    } cases[] = {
+        {"Backspace", Qt::Key_Backspace, QStringLiteral("\b"), "s"},
+        {"Delete", Qt::Key_Delete, QStringLiteral("\x7f"), "s"},
+        {"Escape", Qt::Key_Escape, QStringLiteral("\x1b"), "s"},
+        {"Tab", Qt::Key_Tab, QStringLiteral("\t"), "s"},
+    };
+    for (const auto& c : cases) {
+        field.setTypedLine("");
+        press(&field, Qt::Key_Dead_Caron);
+        press(&field, c.key, {}, c.text);
+        press(&field, Qt::Key_S, {}, QStringLiteral("s"));
+        EXPECT_EQ(field.typedLine(), c.typed) << c.name;
+    }
+    recorder.log.clear();
+    press(&field, Qt::Key_Dead_Acute);
+    press(&field, Qt::Key_Return, {}, QStringLiteral("\r"));
+    EXPECT_EQ(recorder.log, (Log{"down 187", "down 13", "press 13"})) << "Enter typed the accent";
+}
+
+// A key held down sends repeats: one keystroke, one character.
+TEST_F(TypingFieldTest, AKeyHeldDownIsOneKeystroke) {
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_F, {}, QStringLiteral("f"));
+    QApplication::sendEvent(&field, &first);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_F, {}, QStringLiteral("f"), true);
+        QApplication::sendEvent(&field, &again);
+    }
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_F, {}, QStringLiteral("f"));
+    QApplication::sendEvent(&field, &up);
+    EXPECT_EQ(recorder.log, (Log{"down 70", "press 102", "change f"}));
+}
+
+// AltGr with the space bar on the Slovak layout types a no-break space,
+// which shows as a space: it is typed as one.
+TEST_F(TypingFieldTest, ANoBreakSpaceIsTypedAsASpace) {
+    press(&field, Qt::Key_Space, {}, QString(QChar(0xA0)));
+    EXPECT_EQ(recorder.log, (Log{"down 32", "press 32", "change  "}));
+}
+
 TEST_F(TypingFieldTest, ShiftBetweenDeadKeyAndLetterKeepsTheDeadKey) {
     press(&field, Qt::Key_Dead_Caron);
     press(&field, Qt::Key_Shift, Qt::ShiftModifier);
