@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <QToolTip>
 #include <cmath>
 
 TypingField::TypingField(QWidget* parent) : LineField(parent) {
@@ -73,6 +74,7 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty())
         return;
+    noticeCapsLock(text, modifiers);
     if (pendingDeadKey_ != 0) {
         const int deadKey = pendingDeadKey_;
         pendingDeadKey_ = 0;
@@ -84,6 +86,23 @@ void TypingField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     deliver(text);
+}
+
+QString TypingField::capsLockHint() {
+    return QStringLiteral("Caps Lock je zapnutý");
+}
+
+void TypingField::noticeCapsLock(const QString& text, Qt::KeyboardModifiers modifiers) {
+    const QChar letter = text.at(0);
+    if (text.size() != 1 || letter.toUpper() == letter.toLower())
+        return;
+    if (letter.isUpper() != modifiers.testFlag(Qt::ShiftModifier)) {
+        capsLockHinted_ = true;
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), capsLockHint(), this);
+    } else if (capsLockHinted_) {
+        capsLockHinted_ = false;
+        QToolTip::hideText();
+    }
 }
 
 // The line edit would restart its own insertion point's blinking here and

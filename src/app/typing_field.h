@@ -37,6 +37,8 @@ public:
     // A dead key waits for the next key only while nothing else happens: a
     // command, another line or the focus going elsewhere forgets it.
     void forgetDeadKey() { pendingDeadKey_ = 0; }
+    // The hint a letter of the wrong case shows under the field.
+    static QString capsLockHint();
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -59,6 +61,9 @@ protected:
 
 private:
     bool keyDown(std::uint16_t& key);
+    // A letter in the case Shift does not ask for tells that Caps Lock is
+    // on: a hint under the field says so until a letter comes right again.
+    void noticeCapsLock(const QString& text, Qt::KeyboardModifiers modifiers);
     void deliver(const QString& characters);
     void deliverOne(char32_t codePoint);
     void showTyped();
@@ -68,6 +73,7 @@ private:
 
     std::string typed_;
     int pendingDeadKey_ = 0;
+    bool capsLockHinted_ = false;
     QBasicTimer blink_;
     bool cursorOn_ = false;
 };

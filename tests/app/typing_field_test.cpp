@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -312,6 +313,27 @@ TEST_F(TypingFieldTest, AKeyHeldDownIsOneKeystroke) {
 TEST_F(TypingFieldTest, ANoBreakSpaceIsTypedAsASpace) {
     press(&field, Qt::Key_Space, {}, QString(QChar(0xA0)));
     EXPECT_EQ(recorder.log, (Log{"down 32", "press 32", "change  "}));
+}
+
+// Caps Lock on by mistake shows in letters of the wrong case: a capital
+// without Shift, a small letter with it. A hint says so, and goes once a
+// letter comes in its case again; digits and signs tell nothing.
+TEST_F(TypingFieldTest, ALetterOfTheWrongCaseTellsThatCapsLockIsOn) {
+    const auto hinted = [] {
+        return QToolTip::isVisible() && QToolTip::text() == TypingField::capsLockHint();
+    };
+    press(&field, Qt::Key_F, {}, QStringLiteral("f"));
+    press(&field, Qt::Key_F, Qt::ShiftModifier, QStringLiteral("F"));
+    EXPECT_FALSE(hinted()) << "letters in their case";
+    press(&field, Qt::Key_F, {}, QStringLiteral("F"));
+    EXPECT_TRUE(QTest::qWaitFor(hinted, 1000)) << "a capital without Shift";
+    press(&field, Qt::Key_1, {}, QStringLiteral("+"));
+    EXPECT_TRUE(hinted()) << "a sign is no letter";
+    press(&field, Qt::Key_J, {}, QStringLiteral("j"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hinted(); }, 1000)) << "a small letter without Shift";
+    press(&field, Qt::Key_J, Qt::ShiftModifier, QStringLiteral("j"));
+    EXPECT_TRUE(QTest::qWaitFor(hinted, 1000)) << "a small letter with Shift";
+    EXPECT_EQ(field.typedLine(), "fFF+jj");
 }
 
 TEST_F(TypingFieldTest, ShiftBetweenDeadKeyAndLetterKeepsTheDeadKey) {
