@@ -22,9 +22,7 @@ TEST_F(WaylandHelpTest, F1BringsTheHelpBackFromBehindTheMainWindow) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
     startProgram();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
-    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    ASSERT_TRUE(answers.done());
+    ASSERT_NO_FATAL_FAILURE(startTheExercise());
     TForm1& main = p().form1;
     // Weston gives the keyboard back to the main window a while after a
     // dialog has closed.

@@ -102,9 +102,7 @@ TEST_F(WaylandTitleBarTest, HelpMovesMaximisesAndClosesByItsTitleBar) {
 TEST_F(WaylandTitleBarTest, MainWindowStaysWhileTheAboutBoxIsUp) {
     startProgram();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
-    answers.then([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    ASSERT_TRUE(answers.done());
+    ASSERT_NO_FATAL_FAILURE(startTheExercise());
     TForm1& main = p().form1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.isVisible() && !p().form2.isVisible(); }, 5000));
     const auto contents = placeShown(QStringLiteral("title-bar-main"), &main);

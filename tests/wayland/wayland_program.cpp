@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QTest>
 
 WaylandProgramTest::WaylandProgramTest()
     : folder("01 Skúška", "fjá jf\r\njf\r\n"), previousDir(QDir::currentPath()) {
@@ -23,6 +25,14 @@ void WaylandProgramTest::startProgram(ExerciseSettings settings) {
     folder.writeSettings(settings, "01 Skúška.txt");
     program = std::make_unique<Program>(folder.dir(), folder.executable());
     program->show();
+}
+
+void WaylandProgramTest::startTheExercise(ModalAnswers::Answer instructions) {
+    if (!instructions)
+        instructions = [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); };
+    answers.then(std::move(instructions));
+    p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    ASSERT_TRUE(answers.done()) << "no instructions came up";
 }
 
 int runWaylandTests(int argc, char* argv[]) {

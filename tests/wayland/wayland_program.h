@@ -23,6 +23,9 @@ protected:
     // Starts the program on the folder's exercise with these settings, as a
     // learner starts it; the settings window comes up.
     void startProgram(ExerciseSettings settings = {});
+    // Ok in the settings window starts the exercise; `instructions` answers
+    // the instructions that come up first (Enter, unless it is given).
+    void startTheExercise(ModalAnswers::Answer instructions = {});
     Program::Parts& p() { return program->parts(); }
 
     ProgramFolder folder;

@@ -27,13 +27,11 @@ TEST_F(WaylandWindowsTest, EveryWindowOpensAndShows) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form2.isVisible(); }, 10000));
     EXPECT_TRUE(shows(QStringLiteral("settings"), &p().form2)) << "the settings window is not shown";
 
-    answers.then([](QWidget* modal) {
+    ASSERT_NO_FATAL_FAILURE(startTheExercise([](QWidget* modal) {
         EXPECT_EQ(modal->objectName(), QStringLiteral("OKDlg"));
         EXPECT_TRUE(shows(QStringLiteral("instructions"), modal)) << "the instructions are not shown";
         QTest::keyClick(modal, Qt::Key_Return);
-    });
-    p().form2.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    ASSERT_TRUE(answers.done());
+    }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return p().form1.isVisible() && !p().form2.isVisible(); }, 5000));
 
     // A dead key and its letter, as Qt's Wayland client hands them over.
