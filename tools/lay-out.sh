@@ -96,15 +96,7 @@ if [ -f "$list" ]; then
         !(path in listed) && index(path, ENVIRON["under"]) == 1
         ' - "$list")
     if [ -n "$dropped" ]; then
-        printf '%s\n' "$dropped" | grep -v '^folder  ' | md5sum -c 2>/dev/null | while IFS= read -r line; do
-            case $line in
-                *": OK") rm -f "${line%: OK}" ;;
-                *": FAILED") echo "Ponechaný, lebo sa od inštalácie zmenil (táto verzia ho už nemá): ${line%: FAILED}" ;;
-            esac
-        done
-        printf '%s\n' "$dropped" | sed -n 's/^folder  //p' | while IFS= read -r d; do
-            rmdir "$d" 2>/dev/null || true
-        done
+        printf '%s\n' "$dropped" | sh "$(dirname "$0")/drop-listed.sh"
     fi
     listed=$(printf '%s\n' "$listed"
         under=$dest/ awk '{ path = $0; sub(/^[^ ]*  /, "", path) } index(path, ENVIRON["under"]) != 1' "$list")

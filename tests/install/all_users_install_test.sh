@@ -11,7 +11,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 . "$(dirname "$0")/starts.sh"
 install_package "$work"
-for f in bin/klepotnik lib/klepotnik/klepotnik lib/klepotnik/lay-out.sh share/applications/klepotnik.desktop \
+for f in bin/klepotnik lib/klepotnik/klepotnik lib/klepotnik/lay-out.sh lib/klepotnik/drop-listed.sh \
+    share/applications/klepotnik.desktop \
     share/icons/hicolor/48x48/apps/klepotnik.png share/icons/hicolor/256x256/apps/klepotnik.png \
     share/icons/hicolor/scalable/apps/klepotnik.svg share/metainfo/invalid.klepotnik.klepotnik.metainfo.xml \
     share/man/man1/klepotnik.1.gz share/doc/klepotnik/copyright share/doc/klepotnik/changelog.gz; do

@@ -112,15 +112,7 @@ if [ -f "$manifest" ]; then
         { path = $0; sub(/^[^ ]*  /, "", path) }
         !(path in listed) && (index(path, ENVIRON["share_under"]) == 1 || index(path, ENVIRON["local_under"]) == 1)
         ' "$manifest.new" "$manifest")
-    printf '%s\n' "$dropped" | grep -v -e '^folder  ' -e '^$' | md5sum -c 2>/dev/null | while IFS= read -r line; do
-        case $line in
-            *": OK") rm -f "${line%: OK}" ;;
-            *": FAILED") echo "Ponechaný, lebo sa od inštalácie zmenil (táto verzia ho už nemá): ${line%: FAILED}" ;;
-        esac
-    done
-    printf '%s\n' "$dropped" | sed -n 's/^folder  //p' | while IFS= read -r d; do
-        rmdir "$d" 2>/dev/null || true
-    done
+    printf '%s\n' "$dropped" | sh "$here/../drop-listed.sh"
 fi
 mv -f "$manifest.new" "$manifest"
 
