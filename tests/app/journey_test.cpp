@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -890,6 +891,37 @@ TEST_F(JourneyTest, AKeyboardUserWritesADrillFromTheEvaluationAndStartsIt) {
     auto* ok = p().form2.findChild<QPushButton*>(QStringLiteral("Button1"));
     EXPECT_TRUE(ok->isDefault()) << "Ok no longer looks like the button Enter presses";
     startDrill(QStringLiteral("!chybnéz.txt"));
+}
+
+// A learner's fingers on a real keyboard: j held a moment too long (the
+// keyboard repeats it), a dead key pressed by mistake and taken back with
+// Backspace, AltGr still down over the space bar (a no-break space). The
+// exercise ends without an error, and its characters are the text's.
+TEST_F(JourneyTest, HeldKeysAMistakenDeadKeyAndAltGrOverTheSpaceAreNoErrors) {
+    folder.writeSettings(settingsWithErrorPercent(5), Exercise + ".txt");
+    start();
+    const auto send = [](Qt::Key key, const QString& text, bool repeat = false) {
+        QWidget* target = keyTarget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text, repeat);
+        QApplication::sendEvent(target, &down);
+    };
+    send(Qt::Key_J, QStringLiteral("j"));
+    for (int repeat = 0; repeat < 3; ++repeat)
+        send(Qt::Key_J, QStringLiteral("j"), true);
+    send(Qt::Key_Dead_Caron, QString());
+    send(Qt::Key_Backspace, QStringLiteral("\b"));
+    send(Qt::Key_F, QStringLiteral("f"));
+    send(Qt::Key_Space, QString(QChar(0xA0)));
+    ASSERT_EQ(form().Edit2->text(), QStringLiteral("jf "));
+    answers.then([](QWidget* modal) {
+        EXPECT_EQ(verdictOf(modal).value(0),
+                  QStringLiteral("Gratulujem, podarilo sa Vám dokončiť cvičenie."));
+        pressOk(modal);
+    });
+    type((Line1 + Line2).substr(3));
+    EXPECT_TRUE(answers.done()) << "no evaluation at the end of the text";
+    EXPECT_EQ(p().model.ErrorCount, 0);
 }
 
 // A text copied from a web page or a PDF: a no-break space after a one-letter
